@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "core/random_source.h"
-#include "core/session.h"
 #include "games/catalogue.h"
+#include "session/session.h"
 #include "store/players.h"
 #include "store/settings.h"
 #include "ui/dialog_host.h"

@@ -13,7 +13,6 @@
 namespace cw {
 
 class Table;
-class SettingsFile;
 struct GameRecord;
 
 constexpr int MaxPiles = 32;
@@ -94,7 +93,6 @@ public:
 
     Host& host;
     RandomSource& random;
-    SettingsFile* settings = nullptr;
     TableEvents* events = nullptr;
     const GameRecord* game = nullptr;
     GameHooks Hooks;

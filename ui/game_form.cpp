@@ -15,9 +15,9 @@
 
 #include "core/move_input.h"
 #include "core/undo.h"
-#include "core/window_placement.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
+#include "session/window_placement.h"
 #include "ui/color_value.h"
 #include "ui/dialog_host.h"
 #include "ui/effects.h"

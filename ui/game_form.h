@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/host.h"
-#include "core/session.h"
+#include "session/session.h"
 
 class QAction;
 class QMenu;

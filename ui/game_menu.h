@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "core/session.h"
+#include "session/session.h"
 #include "ui/dialog_host.h"
 
 class QAction;

@@ -4,9 +4,9 @@
 
 #include "core/move_input.h"
 #include "core/piles.h"
-#include "core/session.h"
 #include "core/undo.h"
 #include "games/catalogue.h"
+#include "session/session.h"
 #include "support/fixtures.h"
 #include "support/game_moves.h"
 #include "support/session_fixture.h"

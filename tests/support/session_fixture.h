@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/session.h"
+#include "session/session.h"
 #include "store/players.h"
 #include "store/settings.h"
 #include "support/fixtures.h"

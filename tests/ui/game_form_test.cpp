@@ -17,8 +17,8 @@
 
 #include "core/move_input.h"
 #include "core/piles.h"
-#include "core/window_placement.h"
 #include "games/catalogue.h"
+#include "session/window_placement.h"
 #include "support/session_fixture.h"
 #include "ui/table_view.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/host.h"
-#include "core/session.h"
+#include "session/session.h"
 
 namespace cw {
 

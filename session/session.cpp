@@ -1,4 +1,4 @@
-#include "core/session.h"
+#include "session/session.h"
 
 #include "core/piles.h"
 #include "core/undo.h"
@@ -26,7 +26,6 @@ std::array<uint32_t, GameSlots> DefaultBackColors() {
 
 Session::Session(Host& host, AppContext& app) : table(host, app.random), app_(app) {
     table.events = this;
-    table.settings = &app.settings;
 }
 
 std::string Session::PlayerName() const {

@@ -1,4 +1,4 @@
-#include "core/session.h"
+#include "session/session.h"
 #include "games/catalogue.h"
 #include "store/players.h"
 #include "store/saved_games.h"

@@ -1,4 +1,4 @@
-#include "core/window_placement.h"
+#include "session/window_placement.h"
 
 #include "store/settings.h"
 
