@@ -75,7 +75,7 @@ struct BenchTable {
         t.LastTableau = 7;
         t.ColumnCount = 7;
         for (int p = 1; p <= 7; ++p) {
-            Pile& pile = t.Piles[static_cast<size_t>(p)];
+            Pile& pile = t.PileAt(p);
             pile.Left = static_cast<int16_t>(10 + (p - 1) * 90);
             pile.Top = 130;
             pile.DropRight = static_cast<int16_t>(pile.Left + CardWidth - 1);
@@ -124,8 +124,7 @@ void BM_CanPlace(benchmark::State& state) {
     for (int p = 1; p <= 7; ++p)
         for (int q = 1; q <= 7; ++q)
             if (p != q) pairs.emplace_back(TopCard(t, p), TopCard(t, q));
-    for (int p = 1; p <= 7; ++p)
-        t.Piles[static_cast<size_t>(p)].DropRule = static_cast<int16_t>(p * 2);
+    for (int p = 1; p <= 7; ++p) t.PileAt(p).DropRule = static_cast<int16_t>(p * 2);
     long before = allocations;
     size_t i = 0;
     for (auto _ : state) {
@@ -149,7 +148,7 @@ std::vector<PlannedMove> PlanMoves(Table& t, int count, uint32_t seed) {
     std::vector<PlannedMove> moves;
     while (static_cast<int>(moves.size()) < count) {
         int src = 1 + static_cast<int>(rng() % 7);
-        const Pile& pile = t.Piles[static_cast<size_t>(src)];
+        const Pile& pile = t.PileAt(src);
         if (pile.CardCount == 0) continue;
         int size = 1 + static_cast<int>(rng() % 4);
         if (size > pile.CardCount) size = pile.CardCount;

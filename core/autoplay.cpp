@@ -46,7 +46,7 @@ bool TryToFoundation(Table& t, int p) {
     int card = TopCard(t, p);
     if (card == 0 || !t.Lib.GetCardStatus(card) || t.FirstFoundation == 0) return false;
     for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) {
-        const Pile& foundation = t.Piles[static_cast<size_t>(f)];
+        const Pile& foundation = t.PileAt(f);
         bool takes;
         if (foundation.CardCount == 0) {
             takes = Lib::GetCardValue(card) == foundation.EmptyRank;
@@ -68,7 +68,7 @@ void RunAutoPlay(Table& t) {
     while (changed) {
         changed = false;
         for (int p = 1; p <= t.PileTotal; ++p) {
-            if (!t.Piles[static_cast<size_t>(p)].AutoSource) continue;
+            if (!t.PileAt(p).AutoSource) continue;
             while (TryToFoundation(t, p)) {
                 changed = true;
                 t.AutoPlay = false;

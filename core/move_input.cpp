@@ -15,11 +15,11 @@ int Round(double v) {
 }
 
 bool IsEmpty(const Table& t, int p) {
-    return t.Piles[static_cast<size_t>(p)].CardCount == 0;
+    return t.PileAt(p).CardCount == 0;
 }
 
 bool EmptyPileTakes(const Table& t, int p, int card) {
-    int rank = t.Piles[static_cast<size_t>(p)].EmptyRank;
+    int rank = t.PileAt(p).EmptyRank;
     return rank == 0 || rank == CardLibrary::GetCardValue(card);
 }
 
@@ -223,8 +223,7 @@ void MouseDoubleClick(Table& t) {
     if (!(p < t.FirstFoundation || (p == t.WastePile && p != 0))) return;
     for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) {
         if (IsEmpty(t, f)) {
-            if (t.Piles[static_cast<size_t>(f)].EmptyRank ==
-                CardLibrary::GetCardValue(t.DragCard)) {
+            if (t.PileAt(f).EmptyRank == CardLibrary::GetCardValue(t.DragCard)) {
                 PlayToFoundation(t, t.DragCard, f);
                 RunAfterMove(t);
                 return;

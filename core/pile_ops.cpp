@@ -18,7 +18,7 @@ void TurnTopCardOnto(Table& t, int from, int to) {
 
 int TurnOnto(Table& t, int n, int from, int to) {
     int moved = 0;
-    while (moved < n && t.Piles[static_cast<size_t>(from)].CardCount > 0) {
+    while (moved < n && t.PileAt(from).CardCount > 0) {
         TurnTopCardOnto(t, from, to);
         ++moved;
     }
@@ -44,7 +44,7 @@ void DealRound(Table& t, int source, int rounds, int first, int last, bool faceU
     int dealt = 0;
     int top = TopCard(t, source);
     int sourceStatus = top != 0 && t.Lib.GetCardStatus(top) ? 1 : 0;
-    Pile& stock = t.Piles[static_cast<size_t>(source)];
+    Pile& stock = t.PileAt(source);
     for (int r = 0; r < rounds; ++r) {
         for (int p = first; p <= last && stock.CardCount > 0; ++p) {
             int card = TopCard(t, source);
@@ -67,7 +67,7 @@ void TurnCards(Table& t, int n, int from, int to) {
 }
 
 void TurnOverPile(Table& t, int from, int to) {
-    int moved = TurnOnto(t, t.Piles[static_cast<size_t>(from)].CardCount, from, to);
+    int moved = TurnOnto(t, t.PileAt(from).CardCount, from, to);
     if (moved > 0) LogMove(t, MoveKind::Redeal, moved, from, to);
 }
 
@@ -77,7 +77,7 @@ void TurnUpTopCards(Table& t) {
         if (card == 0 || t.Lib.GetCardStatus(card)) continue;
         t.Lib.SetCardDisabled(card, false);
         TurnCard(t, card, true);
-        Pile& pile = t.Piles[static_cast<size_t>(p)];
+        Pile& pile = t.PileAt(p);
         if (pile.FaceDownCount > 0)
             pile.FaceDownCount = static_cast<int16_t>(pile.FaceDownCount - 1);
         LogMove(t, MoveKind::TurnUp, card, p, p);
@@ -85,9 +85,9 @@ void TurnUpTopCards(Table& t) {
 }
 
 void FillEmptyPiles(Table& t, int source) {
-    const Pile& reserve = t.Piles[static_cast<size_t>(source)];
+    const Pile& reserve = t.PileAt(source);
     for (int p = t.FirstTableau; p <= t.LastTableau && p > 0 && reserve.CardCount > 0; ++p) {
-        if (t.Piles[static_cast<size_t>(p)].CardCount != 0) continue;
+        if (t.PileAt(p).CardCount != 0) continue;
         int card = TopCard(t, source);
         TakeTopCard(t, card, false);
         AddCardToPile(t, card, p, false);
@@ -97,7 +97,7 @@ void FillEmptyPiles(Table& t, int source) {
 
 void RemoveCompletedRuns(Table& t, int to) {
     for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         if (pile.CardCount <= 12) continue;
         // Only a King 13 cards below the top can head a run that reaches the top.
         int k = pile.CardCount - 12;
@@ -125,7 +125,7 @@ void RemovePair(Table& t, int to) {
 }
 
 void GatherPile(Table& t, int from, int to, bool turnDown) {
-    while (t.Piles[static_cast<size_t>(from)].CardCount > 0) {
+    while (t.PileAt(from).CardCount > 0) {
         int card = TopCard(t, from);
         if (turnDown) TurnCard(t, card, false);
         TakeTopCard(t, card, true);

@@ -3,7 +3,7 @@
 namespace cw {
 
 void AddCardToPile(Table& t, int card, int p, bool dropped) {
-    Pile& pile = t.Piles[static_cast<size_t>(p)];
+    Pile& pile = t.PileAt(p);
     int n = pile.CardCount + 1;
     pile.CardCount = static_cast<int16_t>(n);
     pile.Cards[static_cast<size_t>(n)] = static_cast<int16_t>(card);
@@ -31,13 +31,13 @@ void TakeTopCard(Table& t, int card, bool erase) {
 }
 
 int TopCard(const Table& t, int p) {
-    const Pile& pile = t.Piles[static_cast<size_t>(p)];
+    const Pile& pile = t.PileAt(p);
     return pile.Cards[static_cast<size_t>(pile.CardCount)];
 }
 
 int PileAtPoint(const Table& t, int x, int y) {
     for (int p = 1; p <= t.PileTotal; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         if (pile.Left <= x && x <= pile.DropRight && pile.Top <= y && y <= pile.DropBottom)
             return p;
     }
@@ -62,8 +62,7 @@ int RowY(const Table& t, int n, int k) {
 bool IsComplete(const Table& t) {
     if (t.FirstFoundation == 0) return false;
     int sum = 0;
-    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
-        sum += t.Piles[static_cast<size_t>(f)].CardCount;
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) sum += t.PileAt(f).CardCount;
     return sum == t.CardTotal;
 }
 

@@ -90,7 +90,7 @@ constexpr std::array<PairTest, 9> SequenceRules{{
 int FreePlaces(Table& t) {
     int count = 0;
     for (int p = t.FirstTableau; p <= t.FirstTableau + t.ColumnCount + 3 && p <= t.PileTotal; ++p) {
-        if (t.Piles[static_cast<size_t>(p)].CardCount != 0) continue;
+        if (t.PileAt(p).CardCount != 0) continue;
         if (t.KingOnly && p <= t.LastTableau) continue;
         ++count;
     }

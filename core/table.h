@@ -153,7 +153,9 @@ public:
     CloseReason Close = CloseReason::Unfinished;
     std::string GameSection;
 
-    Pile& PileOf(int card) { return Piles[static_cast<size_t>(Lib.GetUser2(card))]; }
+    Pile& PileAt(int p) { return Piles[static_cast<size_t>(p)]; }
+    const Pile& PileAt(int p) const { return Piles[static_cast<size_t>(p)]; }
+    Pile& PileOf(int card) { return PileAt(Lib.GetUser2(card)); }
     bool IsFoundation(int p) const {
         return FirstFoundation != 0 && p >= FirstFoundation && p <= LastFoundation;
     }

@@ -33,7 +33,7 @@ void RedoCard(Table& t, const MoveRecord& r, bool faceUp, bool dropped) {
 
 // Takes `count` cards off the top of `from` onto `to`, each turned over when `turn`.
 void MoveTopCards(Table& t, int count, int from, int to, bool turn) {
-    for (int i = 0; i < count && t.Piles[static_cast<size_t>(from)].CardCount > 0; ++i) {
+    for (int i = 0; i < count && t.PileAt(from).CardCount > 0; ++i) {
         int card = TopCard(t, from);
         if (turn) {
             t.Lib.SetCardDisabled(card, false);
@@ -45,7 +45,7 @@ void MoveTopCards(Table& t, int count, int from, int to, bool turn) {
 }
 
 void ShowStockMark(Table& t, int mark) {
-    Pile& stock = t.Piles[static_cast<size_t>(t.StockPile)];
+    Pile& stock = t.PileAt(t.StockPile);
     stock.EmptyMark = static_cast<int16_t>(mark);
     t.Lib.DrawSymbol(mark, stock.Left, stock.Top);
 }

@@ -15,7 +15,7 @@ bool PressedOnStock(Table& t) {
 
 bool AnyTableauEmpty(const Table& t) {
     for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
-        if (t.Piles[static_cast<size_t>(p)].CardCount == 0) return true;
+        if (t.PileAt(p).CardCount == 0) return true;
     return false;
 }
 
@@ -50,8 +50,7 @@ void FillFromReserveThenAutoPlay(Table& t) {
 }
 
 void EnableReDealWhenStockEmpty(Table& t) {
-    if (t.Piles[static_cast<size_t>(t.StockPile)].CardCount != 0 || t.Menu.cmdReDeal.enabled)
-        return;
+    if (t.PileAt(t.StockPile).CardCount != 0 || t.Menu.cmdReDeal.enabled) return;
     t.Menu.cmdReDeal.enabled = true;
     t.host.MenuChanged();
 }
@@ -61,13 +60,13 @@ bool FoundationsComplete(Table& t) {
 }
 
 bool WasteHoldsAll(Table& t) {
-    return t.WastePile != 0 && t.Piles[static_cast<size_t>(t.WastePile)].CardCount == t.CardTotal;
+    return t.WastePile != 0 && t.PileAt(t.WastePile).CardCount == t.CardTotal;
 }
 
 bool FourCompletedRuns(Table& t) {
     int runs = 0;
     for (int p = t.FirstTableau; p <= t.LastTableau; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         if (pile.CardCount != 13) continue;
         bool run = true;
         for (int k = 1; k <= 13 && run; ++k) {
@@ -119,7 +118,7 @@ void CancelTablePress(Table& t, double, double) {
 
 bool InsideStock(const Table& t, double x, double y) {
     if (t.StockPile == 0) return false;
-    const Pile& stock = t.Piles[static_cast<size_t>(t.StockPile)];
+    const Pile& stock = t.PileAt(t.StockPile);
     return stock.Left <= x && x <= stock.Left + CardWidth && stock.Top <= y &&
            y <= stock.Top + CardHeight;
 }
@@ -133,7 +132,7 @@ bool CountRedeal(Table& t, double x, double y) {
     if (!InsideStock(t, x, y) || t.RedealsDone >= t.MaxShuffles) return false;
     ++t.RedealsDone;
     if (t.RedealsDone == t.MaxShuffles) {
-        Pile& stock = t.Piles[static_cast<size_t>(t.StockPile)];
+        Pile& stock = t.PileAt(t.StockPile);
         stock.EmptyMark = 1;
         t.Lib.DrawSymbol(1, stock.Left, stock.Top);
     }
@@ -144,7 +143,7 @@ bool CountRedeal(Table& t, double x, double y) {
 // Undo gives back.
 void RedealLimited(Table& t, double x, double y) {
     t.Lib.AbortDrag();
-    if (t.Piles[static_cast<size_t>(t.WastePile)].CardCount == 0) return;
+    if (t.PileAt(t.WastePile).CardCount == 0) return;
     if (CountRedeal(t, x, y)) TurnOverPile(t, t.WastePile, t.StockPile);
 }
 
@@ -154,7 +153,7 @@ bool WasteRefused(Table& t) {
 
 bool FoundationBaseRefused(Table& t) {
     int p = PressedPile(t);
-    return t.IsFoundation(p) && t.Piles[static_cast<size_t>(p)].CardCount == 1;
+    return t.IsFoundation(p) && t.PileAt(p).CardCount == 1;
 }
 
 }  // namespace cw

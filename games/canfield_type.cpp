@@ -28,7 +28,7 @@ void SetPiles(Table& t, int tableauRule) {
 }
 
 int CardCount(const Table& t, int p) {
-    return t.Piles[static_cast<size_t>(p)].CardCount;
+    return t.PileAt(p).CardCount;
 }
 
 // Counted, so that the reserve shows as a tight stack with only its top card whole.
@@ -49,7 +49,7 @@ public:
         Skip();
         int card = t_.Deck[static_cast<size_t>(d_++)];
         t_.Lib.SetCardStatus(card, faceUp);
-        Pile& p = t_.Piles[static_cast<size_t>(pile)];
+        Pile& p = t_.PileAt(pile);
         if (counted) p.FaceDownCount = static_cast<int16_t>(p.FaceDownCount + 1);
         AddCardToPile(t_, card, pile, false);
     }
@@ -74,8 +74,7 @@ void DealCanfield(Table& t) {
     dealer.FaceUp(5);
     // The card the deal turns up sets the rank every foundation starts from.
     int baseRank = CardLibrary::GetCardValue(TopCard(t, 5));
-    for (int p = 5; p <= 8; ++p)
-        t.Piles[static_cast<size_t>(p)].EmptyRank = static_cast<int16_t>(baseRank);
+    for (int p = 5; p <= 8; ++p) t.PileAt(p).EmptyRank = static_cast<int16_t>(baseRank);
     for (int p = 1; p <= 4; ++p) dealer.FaceUp(p);
     while (dealer.Position() <= t.CardTotal) dealer.FaceDown(Stock);
 }

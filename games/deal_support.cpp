@@ -11,13 +11,13 @@ void Dealer::Deal(int pile, bool faceUp, bool disabled, bool counted) {
     int card = t_.Deck[static_cast<size_t>(d_++)];
     t_.Lib.SetCardStatus(card, faceUp);
     if (disabled) t_.Lib.SetCardDisabled(card, true);
-    Pile& p = t_.Piles[static_cast<size_t>(pile)];
+    Pile& p = t_.PileAt(pile);
     if (counted) p.FaceDownCount = static_cast<int16_t>(p.FaceDownCount + 1);
     AddCardToPile(t_, card, pile, false);
 }
 
 void SetPile(Table& t, int p, const PileSpec& s) {
-    Pile& pile = t.Piles[static_cast<size_t>(p)];
+    Pile& pile = t.PileAt(p);
     pile.Left = static_cast<int16_t>(s.left);
     pile.DropRight = static_cast<int16_t>(s.dropRight);
     pile.Top = static_cast<int16_t>(s.top);
@@ -36,8 +36,8 @@ void DrawOutline(Table& t, int first, int last, int columns, int rows) {
     if (first < 1 || last < 1 || first > t.PileTotal || last > t.PileTotal) return;
     int mx = static_cast<int>(std::lround(ColumnX(t, columns, 1) / 2.0));
     int my = RowY(t, rows, 1) / 2;
-    const Pile& a = t.Piles[static_cast<size_t>(first)];
-    const Pile& b = t.Piles[static_cast<size_t>(last)];
+    const Pile& a = t.PileAt(first);
+    const Pile& b = t.PileAt(last);
     t.Lib.DrawOutline(
         Rect{a.Left - mx, a.Top - my, b.Left + CardWidth + mx, b.Top + CardHeight + my});
 }
@@ -46,7 +46,7 @@ void DrawOutline(Table& t, int first, int last, int columns, int rows) {
 
 void DrawTableMarks(Table& t) {
     for (int p = 1; p <= t.PileTotal; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         if (pile.EmptyMark >= 1 && pile.EmptyMark <= 3)
             t.Lib.DrawSymbol(pile.EmptyMark, pile.Left, pile.Top);
         else if (pile.EmptyMark == 4)

@@ -62,8 +62,7 @@ void DealEagleWing(Table& t) {
     DealRound(t, Stock, 1, 1, 8, true, true);
     DealRound(t, Stock, 1, 9, 9, true, true);
     int baseRank = CardLibrary::GetCardValue(TopCard(t, 9));
-    for (int p = 9; p <= 12; ++p)
-        t.Piles[static_cast<size_t>(p)].EmptyRank = static_cast<int16_t>(baseRank);
+    for (int p = 9; p <= 12; ++p) t.PileAt(p).EmptyRank = static_cast<int16_t>(baseRank);
     int card = TopCard(t, Stock);
     if (card != 0) {
         TurnCard(t, card, true);

@@ -88,7 +88,7 @@ void DealShamrocks(Table& t) {
 
 void SinkKings(Table& t) {
     for (int p = 1; p < FanCount; ++p) {
-        Pile& fan = t.Piles[static_cast<size_t>(p)];
+        Pile& fan = t.PileAt(p);
         if (fan.CardCount != 3) continue;
         bool moved = false;
         for (int k = 2; k <= 3; ++k) {
@@ -105,10 +105,10 @@ void SinkKings(Table& t) {
 }
 
 void RedealFans(Table& t) {
-    const Pile& redeal = t.Piles[static_cast<size_t>(RedealPile)];
+    const Pile& redeal = t.PileAt(RedealPile);
     std::vector<int> cards;
     for (int p = 1; p <= FanCount; ++p) {
-        while (t.Piles[static_cast<size_t>(p)].CardCount > 0) {
+        while (t.PileAt(p).CardCount > 0) {
             int card = TopCard(t, p);
             cards.push_back(card);
             TakeTopCard(t, card, false);

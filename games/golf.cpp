@@ -56,12 +56,11 @@ void GolfClick(Table& t, int x, int y) {
         TurnCards(t, 1, t.StockPile, t.WastePile);
     }
     if (!t.events) return;
-    if (t.Piles[static_cast<size_t>(t.WastePile)].CardCount == t.CardTotal) {
+    if (t.PileAt(t.WastePile).CardCount == t.CardTotal) {
         t.events->GameWon();
         return;
     }
-    if (t.Piles[static_cast<size_t>(t.StockPile)].CardCount == 0 && !AnyTableauCardFits(t) &&
-        t.events->ConfirmResign())
+    if (t.PileAt(t.StockPile).CardCount == 0 && !AnyTableauCardFits(t) && t.events->ConfirmResign())
         t.events->Resign();
 }
 

@@ -64,7 +64,7 @@ void DealSeahavenTowers(Table& t) {
 }
 
 void SinkKings(Table& t, int pile) {
-    Pile& p = t.Piles[static_cast<size_t>(pile)];
+    Pile& p = t.PileAt(pile);
     int count = p.CardCount;
     std::vector<int> cards(p.Cards.begin() + 1, p.Cards.begin() + 1 + count);
     bool moved = false;

@@ -13,7 +13,7 @@ namespace {
 constexpr int NeverRefilled = 14;
 
 int CardCount(const Table& t, int p) {
-    return t.Piles[static_cast<size_t>(p)].CardCount;
+    return t.PileAt(p).CardCount;
 }
 
 // True only right after a drop that laid DragCard straight onto TargetCard: AfterMove also runs

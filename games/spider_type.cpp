@@ -67,7 +67,7 @@ void DealSpider(Table& t) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 10; ++p) {
         SetPile(t, p, {ColumnX(t, 10, p), ColumnX(t, 10, p + 1), 102, h, 0, 1, 0, 0, 4, true});
-        t.Piles[static_cast<size_t>(p)].FaceDownCount = static_cast<int16_t>(p <= 4 ? 5 : 4);
+        t.PileAt(p).FaceDownCount = static_cast<int16_t>(p <= 4 ? 5 : 4);
     }
     SetPile(t, 11, {ColumnX(t, 10, 1), ColumnX(t, 10, 2), 3, 102, 0, 0, 0, 14, 0, true});
     SetPile(t, 12, {ColumnX(t, 10, 2), ColumnX(t, 10, 10), 3, 102, 8, 0, 0, 14, 0, true});

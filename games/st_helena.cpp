@@ -106,10 +106,10 @@ void StHelenaTableClicked(Table& t, double x, double y) {
 }
 
 void GatherAndRedeal(Table& t) {
-    const Pile& stock = t.Piles[static_cast<size_t>(Stock)];
+    const Pile& stock = t.PileAt(Stock);
     std::vector<int> gathered;
     for (int p = 1; p <= 12; ++p) {
-        while (t.Piles[static_cast<size_t>(p)].CardCount > 0) {
+        while (t.PileAt(p).CardCount > 0) {
             int card = TopCard(t, p);
             gathered.push_back(card);
             TakeTopCard(t, card, false);

@@ -50,7 +50,7 @@ void PlayStockAce(Table& t) {
     int card = TopCard(t, Stock);
     if (card == 0 || CardLibrary::GetCardValue(card) != 1) return;
     for (int f = t.FirstFoundation; f <= t.LastFoundation && f > 0; ++f) {
-        if (t.Piles[static_cast<size_t>(f)].CardCount != 0) continue;
+        if (t.PileAt(f).CardCount != 0) continue;
         PlayToFoundation(t, card, f);
         return;
     }

@@ -104,7 +104,7 @@ void Session::ToggleKingOnly() {
     t.KingOnly = !t.Menu.mnuKing.checked;
     t.Menu.mnuKing.checked = t.KingOnly;
     for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p)
-        t.Piles[static_cast<size_t>(p)].EmptyRank = static_cast<int16_t>(t.KingOnly ? 13 : 0);
+        t.PileAt(p).EmptyRank = static_cast<int16_t>(t.KingOnly ? 13 : 0);
     MenuChanged();
 }
 

@@ -211,7 +211,7 @@ void Session::RedrawTable() {
     if (t.PaintSuspended) return;
     if (t.Hooks.DrawTableMarks) t.Hooks.DrawTableMarks(t);
     for (int p = t.PileTotal; p >= 1; --p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         for (int k = 1; k <= pile.CardCount; ++k) {
             int card = pile.Cards[static_cast<size_t>(k)];
             t.Lib.DrawCard(card, t.Lib.GetCardX(card), t.Lib.GetCardY(card));

@@ -393,7 +393,7 @@ void ApplyPosition(Table& t, SavedPosition& s) {
     ResetPiles(t, t.PileTotal);
     for (int p = 1; p <= t.PileTotal; ++p) {
         const SavedPile& saved = s.piles[static_cast<size_t>(p - 1)];
-        Pile& pile = t.Piles[static_cast<size_t>(p)];
+        Pile& pile = t.PileAt(p);
         pile = saved.fields;
         DrawEmptyMark(t, pile);
         const int count = static_cast<int>(saved.cards.size());
@@ -465,7 +465,7 @@ std::string WriteSavedGameText(const Table& t) {
     const int pileTotal = std::max(0, std::min(t.PileTotal, static_cast<int>(t.Piles.size()) - 1));
     AppendLine(out, {pileTotal});
     for (int p = 1; p <= pileTotal; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         const int count = std::max(0, std::min<int>(pile.CardCount, MaxCards));
         AppendLine(out, {pile.Left, pile.DropRight, pile.Top, pile.DropBottom});
         AppendLine(out, {pile.StepX, pile.FanDown, count, pile.FaceDownCount});

@@ -23,7 +23,7 @@ struct AutoTable : test::TestTable {
         t.SafeAutoPlay = safe;
         t.AutoPlay = true;
         for (int p = 1; p <= 6; ++p) {
-            Pile& pile = t.Piles[static_cast<size_t>(p)];
+            Pile& pile = t.PileAt(p);
             pile.Left = static_cast<int16_t>(p * 80);
             pile.Top = 10;
             pile.AutoSource = p <= 2;

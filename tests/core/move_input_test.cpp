@@ -295,8 +295,7 @@ TEST(MoveInputOwnPile, ACardIsNeverMovedOntoItsOwnPile) {
         test::TestTable fresh;
         Table& t = fresh.table;
         BuildLayout(t);
-        for (int p = 1; p <= 4; ++p)
-            t.Piles[static_cast<size_t>(p)].DropRule = static_cast<int16_t>(rule);
+        for (int p = 1; p <= 4; ++p) t.PileAt(p).DropRule = static_cast<int16_t>(rule);
         LayCards(t, 1, "7S");
         LayCards(t, 2, "5C");
         LayCards(t, 3, "KD 7H");

@@ -84,7 +84,7 @@ void BuildAndDeal(Table& t) {
     Shuffle(t);
     int d = 1;
     for (int p = 1; p <= 7; ++p) {
-        t.Piles[static_cast<size_t>(p)].FaceDownCount = static_cast<int16_t>(p - 1);
+        t.PileAt(p).FaceDownCount = static_cast<int16_t>(p - 1);
         for (int k = 1; k <= p; ++k) {
             int card = t.Deck[static_cast<size_t>(d++)];
             t.Lib.SetCardStatus(card, k == p);
@@ -109,7 +109,7 @@ bool FaceUpTop(const Table& t, int p) {
 // Places from which the run to the top is all face up and can be dragged as a block.
 std::vector<int> BlockStarts(const Table& t, int p) {
     std::vector<int> starts;
-    const Pile& pile = t.Piles[static_cast<size_t>(p)];
+    const Pile& pile = t.PileAt(p);
     for (int k = pile.CardCount - 1; k >= 1; --k) {
         if (!t.Lib.GetCardStatus(pile.Cards[static_cast<size_t>(k)])) break;
         starts.push_back(k);
@@ -199,7 +199,7 @@ void RandomStep(Table& t, Rng& rng) {
         std::vector<int> starts = BlockStarts(t, src);
         if (starts.empty()) return;
         int k = starts[static_cast<size_t>(Pick(rng, static_cast<int>(starts.size())))];
-        const Pile& pile = t.Piles[static_cast<size_t>(src)];
+        const Pile& pile = t.PileAt(src);
         int first = pile.Cards[static_cast<size_t>(k)];
         int last = TopCard(t, src);
         std::vector<int> dests;
@@ -252,13 +252,12 @@ void RandomStep(Table& t, Rng& rng) {
         // AfterMove still runs and would turn up a card that an Undo left exposed.
         for (int p = 1; p <= 7; ++p)
             if (TopCard(t, p) != 0 && !FaceUpTop(t, p)) return;
-        int k = t.Piles[static_cast<size_t>(src)].CardCount;
+        int k = t.PileAt(src).CardCount;
         if (!starts.empty() && Pick(rng, 2) == 0)
             k = starts[static_cast<size_t>(Pick(rng, static_cast<int>(starts.size())))];
         const std::string before = Snapshot(t);
         size_t logged = t.UndoLog.size();
-        test::DragCardTo(t, t.Piles[static_cast<size_t>(src)].Cards[static_cast<size_t>(k)], 1500,
-                         1500);
+        test::DragCardTo(t, t.PileAt(src).Cards[static_cast<size_t>(k)], 1500, 1500);
         ASSERT_EQ(Snapshot(t), before);
         ASSERT_EQ(t.UndoLog.size(), logged);
     } else if (choice < 88) {

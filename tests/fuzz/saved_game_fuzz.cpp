@@ -20,7 +20,7 @@ void Require(bool condition) {
 
 void CheckEmpty(const cw::Table& t) {
     Require(t.PileTotal == 13 && t.Piles.size() == 14);
-    for (int p = 1; p <= 13; ++p) Require(t.Piles[static_cast<size_t>(p)].CardCount == 0);
+    for (int p = 1; p <= 13; ++p) Require(t.PileAt(p).CardCount == 0);
     Require(t.UndoLog.empty() && t.RedoLog.empty());
     Require(!t.Menu.mnuUndo.enabled && !t.Menu.mnuRedo.enabled);
     Require(t.Lib.ShownCount() == 0);
@@ -29,7 +29,7 @@ void CheckEmpty(const cw::Table& t) {
 void CheckConsistent(const cw::Table& t) {
     std::vector<int> seen(static_cast<size_t>(t.CardTotal + 1), 0);
     for (int p = 1; p <= t.PileTotal; ++p) {
-        const cw::Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const cw::Pile& pile = t.PileAt(p);
         Require(pile.CardCount >= 0 && pile.CardCount <= t.CardTotal);
         for (int k = 1; k <= pile.CardCount; ++k) {
             int card = pile.Cards[static_cast<size_t>(k)];

@@ -34,7 +34,7 @@ void Deal(Table& t, int game, bool autoPlay) {
 }
 
 const Pile& PileAt(const Table& t, int p) {
-    return t.Piles[static_cast<size_t>(p)];
+    return t.PileAt(p);
 }
 
 void Press(Table& t, int x, int y) {
@@ -68,7 +68,7 @@ void ClearCards(Table& t) {
             t.Lib.SetCardDisabled(card, false);
             TakeTopCard(t, card, true);
         }
-        t.Piles[static_cast<size_t>(p)].FaceDownCount = 0;
+        t.PileAt(p).FaceDownCount = 0;
     }
     ClearMoveLogs(t);
 }

@@ -80,7 +80,7 @@ TEST(EagleWingDeal, TheTrunkSizeDecidesWhatTheStockKeeps) {
         EXPECT_EQ(PileText(t, Waste).find('*'), std::string::npos);
         EXPECT_EQ(t.Piles[Waste].CardCount, 1);
         EXPECT_EQ(t.Piles[9].CardCount, 1);
-        for (int p = 1; p <= 8; ++p) EXPECT_EQ(t.Piles[static_cast<size_t>(p)].CardCount, 1);
+        for (int p = 1; p <= 8; ++p) EXPECT_EQ(t.PileAt(p).CardCount, 1);
         for (int k = 1; k <= c.numTrunk; ++k) {
             int card = t.Piles[Trunk].Cards[static_cast<size_t>(k)];
             EXPECT_TRUE(t.Lib.GetCardStatus(card));
@@ -100,7 +100,7 @@ TEST(EagleWingDeal, TheWingsFormAVAroundTheCentredTrunk) {
     const int g = (480 - 4 * 96) / 5;
     const int levels[] = {0, 0, 1, 2, 3, 3, 2, 1, 0};
     for (int p = 1; p <= 8; ++p) {
-        const Pile& wing = t.Piles[static_cast<size_t>(p)];
+        const Pile& wing = t.PileAt(p);
         EXPECT_EQ(wing.Top, g * (levels[p] + 1) + 72 * levels[p]) << p;
         EXPECT_EQ(wing.DropBottom, wing.Top + 192) << p;
         EXPECT_EQ(wing.Left, ColumnX(t, 8, p)) << p;
@@ -119,7 +119,7 @@ TEST(EagleWingPlay, TheFirstFoundationCardSetsTheBaseOfAllFour) {
     StackFromTop(
         t, Opening("2C 3C 4C 5C 6C 7C 8C 10C JC QC KC AC 2D", "9H 8H 3D 4D 5D 6D 7D 8D", "9C"));
     Deal(t, false);
-    for (int p = 9; p <= 12; ++p) EXPECT_EQ(t.Piles[static_cast<size_t>(p)].EmptyRank, 9);
+    for (int p = 9; p <= 12; ++p) EXPECT_EQ(t.PileAt(p).EmptyRank, 9);
     EXPECT_TRUE(CanPlaceCard(t, CardFromName("10C"), CardFromName("9C")));
     EXPECT_FALSE(CanPlaceCard(t, CardFromName("8C"), CardFromName("9C")));
     test::DragCardToPile(t, CardFromName("8H"), 10);

@@ -87,7 +87,7 @@ TEST(FansDeal, SeventeenFansOfThreeAndOneOfOneInRowsOfFive) {
         Deal(t, c.game, false);
         EXPECT_EQ(test::CheckInvariants(t), "");
         for (int p = 1; p <= 18; ++p) {
-            const Pile& fan = t.Piles[static_cast<size_t>(p)];
+            const Pile& fan = t.PileAt(p);
             EXPECT_EQ(fan.CardCount, p == 18 ? 1 : 3) << p;
             EXPECT_EQ(fan.DropRule, c.game == LaBelleLucie ? 3 : 15);
             int column = (p - 1) % 5 + 1;
@@ -107,8 +107,7 @@ TEST(FansDeal, SeventeenFansOfThreeAndOneOfOneInRowsOfFive) {
                 EXPECT_EQ(t.Lib.GetCardX(card), fan.Left + 8 * (k - 1));
             }
         }
-        for (int p = 19; p <= 22; ++p)
-            EXPECT_EQ(t.Piles[static_cast<size_t>(p)].Left, ColumnX(t, 5, p - 17));
+        for (int p = 19; p <= 22; ++p) EXPECT_EQ(t.PileAt(p).Left, ColumnX(t, 5, p - 17));
         if (c.game == LaBelleLucie) {
             EXPECT_EQ(t.Piles[RedealPile].CardCount, 0);
             EXPECT_EQ(t.Piles[RedealPile].EmptyMark, 2);
@@ -142,7 +141,7 @@ TEST(ShamrocksDeal, AKingAboveACardOfItsSuitSinksToTheBottom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dealt);
         EXPECT_EQ(PileText(t, fan), c.after);
-        const Pile& pile = t.Piles[static_cast<size_t>(fan)];
+        const Pile& pile = t.PileAt(fan);
         for (int k = 1; k <= 3; ++k) {
             int card = pile.Cards[static_cast<size_t>(k)];
             EXPECT_EQ(t.Lib.GetCardX(card), pile.Left + 8 * (k - 1));
@@ -177,7 +176,7 @@ TEST(ShamrocksPlay, AFanTakesOneUpOrDownOnlyWhileItHoldsFewerThanThree) {
 // Moves cards from the fans' tops to the foundations' sides of the model until `left` remain.
 void ThinFans(Table& t, int left) {
     for (int p = 18, moved = 0; p >= 1 && 52 - moved > left; --p)
-        while (t.Piles[static_cast<size_t>(p)].CardCount > 0 && 52 - moved > left) {
+        while (t.PileAt(p).CardCount > 0 && 52 - moved > left) {
             int card = TopCard(t, p);
             TakeTopCard(t, card, true);
             AddCardToPile(t, card, 19, true);
@@ -194,8 +193,8 @@ TEST(LaBelleLucieRedeal, FansAreRefilledThreeAtATimeInPileOrder) {
     LogMove(t, MoveKind::Single, TopCard(t, 19), 14, 19);
     std::vector<int> before;
     for (int p = 1; p <= 18; ++p)
-        for (int k = 1; k <= t.Piles[static_cast<size_t>(p)].CardCount; ++k)
-            before.push_back(t.Piles[static_cast<size_t>(p)].Cards[static_cast<size_t>(k)]);
+        for (int k = 1; k <= t.PileAt(p).CardCount; ++k)
+            before.push_back(t.PileAt(p).Cards[static_cast<size_t>(k)]);
     PressRedeal(t);
     EXPECT_EQ(test::CheckInvariants(t), "");
     EXPECT_EQ(t.RedealsDone, 1);
@@ -204,7 +203,7 @@ TEST(LaBelleLucieRedeal, FansAreRefilledThreeAtATimeInPileOrder) {
     EXPECT_FALSE(t.Menu.mnuUndo.enabled);
     std::vector<int> after;
     for (int p = 1; p <= 18; ++p) {
-        const Pile& fan = t.Piles[static_cast<size_t>(p)];
+        const Pile& fan = t.PileAt(p);
         EXPECT_EQ(fan.CardCount, p <= 13 ? 3 : p == 14 ? 1 : 0) << p;
         for (int k = 1; k <= fan.CardCount; ++k) after.push_back(fan.Cards[static_cast<size_t>(k)]);
     }

@@ -144,8 +144,7 @@ TEST(ThreesCompany, FoundationsWrapFromKingToAceAndTwo) {
     test::StackStockTop(t, "AC KC KD KS KD' KS' QC QD  4H  5H 6H 7H 8H 9H 10H JH QH KH AH 2H");
     test::DealAlone(t, true);
     EXPECT_EQ(test::CheckInvariants(t), "");
-    for (int f = 9; f <= 16; ++f)
-        EXPECT_EQ(t.Piles[static_cast<size_t>(f)].Cards[1], 3 + 13 * (f - 9));
+    for (int f = 9; f <= 16; ++f) EXPECT_EQ(t.PileAt(f).Cards[1], 3 + 13 * (f - 9));
     EXPECT_EQ(PileText(t, 11), "3H 4H");  // the waste card went up after the deal
     EXPECT_EQ(Count(t, 17), 104 - 8 - 8 - 1);
     for (int i = 0; i < 11; ++i) test::PressPile(t, 17);

@@ -42,7 +42,7 @@ TEST(GolfDeal, SevenPilesOfFiveAStockOfSixteenAndOneWasteCard) {
     DealGolf(t);
     EXPECT_EQ(test::CheckInvariants(t), "");
     for (int p = 1; p <= 7; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         ASSERT_EQ(pile.CardCount, 5);
         for (int k = 1; k <= 5; ++k) {
             int card = pile.Cards[static_cast<size_t>(k)];

@@ -284,9 +284,9 @@ TEST(GameOptions, KingOnlyAppliesToTheTableauAtOnce) {
     KlondikeSession f;
     f.session->ToggleKingOnly();
     EXPECT_FALSE(f.table().KingOnly);
-    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().Piles[static_cast<size_t>(p)].EmptyRank, 0);
+    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().PileAt(p).EmptyRank, 0);
     f.session->ToggleKingOnly();
-    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().Piles[static_cast<size_t>(p)].EmptyRank, 13);
+    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().PileAt(p).EmptyRank, 13);
 }
 
 TEST(GameOptions, BabySpideretteStoredLetsMixedRunsMove) {

@@ -29,9 +29,9 @@ TEST(KlondikeDeal, LaysOutTheStaircaseAndTheStock) {
     Deal(t, 1, true, false);
     EXPECT_EQ(test::CheckInvariants(t), "");
     for (int p = 1; p <= 7; ++p) {
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].CardCount, p);
+        EXPECT_EQ(t.PileAt(p).CardCount, p);
         EXPECT_EQ(FaceDown(t, p), p - 1);
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].FaceDownCount, p - 1);
+        EXPECT_EQ(t.PileAt(p).FaceDownCount, p - 1);
     }
     const Pile& seven = t.Piles[7];
     EXPECT_EQ(t.Lib.GetCardY(seven.Cards[6]), 102 + 5 * 6);
@@ -62,8 +62,8 @@ TEST(YukonDeal, PilesHoldFaceDownCardsUnderFiveFaceUp) {
     EXPECT_EQ(t.Piles[1].CardCount, 1);
     for (int p = 2; p <= 7; ++p) {
         EXPECT_EQ(FaceDown(t, p), p - 1);
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].CardCount - FaceDown(t, p), 5);
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].EmptyRank, 13);
+        EXPECT_EQ(t.PileAt(p).CardCount - FaceDown(t, p), 5);
+        EXPECT_EQ(t.PileAt(p).EmptyRank, 13);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(EastHavenDeal, OnlyTheStocksTopCardCanBePressed) {
     Deal(t, 3, true, false);
     EXPECT_EQ(test::CheckInvariants(t), "");
     for (int p = 1; p <= 7; ++p) {
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].CardCount, 3);
+        EXPECT_EQ(t.PileAt(p).CardCount, 3);
         EXPECT_EQ(FaceDown(t, p), 2);
     }
     const Pile& stock = t.Piles[12];
@@ -94,7 +94,7 @@ TEST(EastHavenDeal, AStockPressDealsARowFaceUpAndUndoTakesItBack) {
     MousePress(t, MouseButton::Left, stock.Left + 10, stock.Top + 10);
     EXPECT_EQ(stock.CardCount, 24);
     for (int p = 1; p <= 7; ++p) {
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].CardCount, 4);
+        EXPECT_EQ(t.PileAt(p).CardCount, 4);
         EXPECT_TRUE(t.Lib.GetCardStatus(TopCard(t, p)));
     }
     Undo(t);

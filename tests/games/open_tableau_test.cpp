@@ -50,7 +50,7 @@ void DragTo(Table& t, int card, int x, int y) {
 // Drags a card onto pile p: over its top card, or onto its place when empty.
 void DragToPile(Table& t, int card, int p) {
     int top = TopCard(t, p);
-    const Pile& pile = t.Piles[static_cast<size_t>(p)];
+    const Pile& pile = t.PileAt(p);
     if (top != 0)
         DragTo(t, card, t.Lib.GetCardX(top) + 3, t.Lib.GetCardY(top) + 10);
     else
@@ -104,7 +104,7 @@ TEST(OpenTableauDeal, PilesLieWhereTheLayoutPutsThem) {
         test::TestTable tt;
         Shuffle(tt.table);
         Deal(tt.table, c.game);
-        const Pile& p = tt.table.Piles[static_cast<size_t>(c.pile)];
+        const Pile& p = tt.table.PileAt(c.pile);
         const PileLayout& e = c.expected;
         EXPECT_EQ((PileLayout{p.Left, p.DropRight, p.Top, p.DropBottom, p.StepX, p.FanDown,
                               p.EmptyMark, p.EmptyRank, p.DropRule, p.AutoSource}),
@@ -132,7 +132,7 @@ TEST(OpenTableauDeal, EveryCardLiesFaceUpWhereTheDealPutsIt) {
         EXPECT_EQ(test::CheckInvariants(t), "");
         ASSERT_EQ(t.PileTotal, static_cast<int>(c.counts.size()));
         for (int p = 1; p <= t.PileTotal; ++p) {
-            const Pile& pile = t.Piles[static_cast<size_t>(p)];
+            const Pile& pile = t.PileAt(p);
             EXPECT_EQ(pile.CardCount, c.counts[static_cast<size_t>(p - 1)]) << "pile " << p;
             for (int k = 1; k <= pile.CardCount; ++k) {
                 int card = pile.Cards[static_cast<size_t>(k)];

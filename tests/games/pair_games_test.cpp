@@ -80,7 +80,7 @@ TEST(FourteenOut, DealsTwelveFannedPilesInThreeRows) {
     int s = (640 - 4 * 71) / 10;
     for (int p = 1; p <= 12; ++p) {
         SCOPED_TRACE(p);
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         int row = (p - 1) / 4 + 1;
         int k = p - 4 * (row - 1);
         EXPECT_EQ(pile.CardCount, p <= 4 ? 5 : 4);
@@ -195,10 +195,10 @@ TEST(FivePiles, DealsFiveCardsFromTheStockAndUndoTakesThemBack) {
     EXPECT_EQ(test::CheckInvariants(t), "");
     for (int p = 1; p <= 5; ++p) {
         SCOPED_TRACE(p);
-        ASSERT_EQ(t.Piles[static_cast<size_t>(p)].CardCount, 1);
+        ASSERT_EQ(t.PileAt(p).CardCount, 1);
         EXPECT_EQ(TopCard(t, p), 53 - p);
         EXPECT_TRUE(t.Lib.GetCardStatus(TopCard(t, p)));
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].Left, ColumnX(t, 6, p));
+        EXPECT_EQ(t.PileAt(p).Left, ColumnX(t, 6, p));
     }
     EXPECT_EQ(t.Piles[8].CardCount, 47);
     EXPECT_EQ(t.Piles[8].FaceDownCount, 52);

@@ -39,7 +39,7 @@ void ShuffleAndDeal(test::TestTable& tt, int game, bool kingOnly = true) {
 }
 
 const Pile& PileAt(const Table& t, int p) {
-    return t.Piles[static_cast<size_t>(p)];
+    return t.PileAt(p);
 }
 
 void PressStock(Table& t) {
@@ -60,7 +60,7 @@ void ClearCards(Table& t) {
             t.Lib.SetCardDisabled(card, false);
             TakeTopCard(t, card, true);
         }
-        t.Piles[static_cast<size_t>(p)].FaceDownCount = 0;
+        t.PileAt(p).FaceDownCount = 0;
     }
     ClearMoveLogs(t);
 }
@@ -72,7 +72,7 @@ void EmptyPileOnto(Table& t, int from, int to) {
         TakeTopCard(t, card, true);
         AddCardToPile(t, card, to, false);
     }
-    t.Piles[static_cast<size_t>(from)].FaceDownCount = 0;
+    t.PileAt(from).FaceDownCount = 0;
 }
 
 TEST(SpiderTypeDeal, LaysOutEachGamesPiles) {

@@ -91,7 +91,7 @@ TEST(StHelenaDeal, FirstDeckAcesAndKingsStartTheFoundationsAndEachPileGetsEight)
     EXPECT_EQ(PileText(t, 13) + PileText(t, 14) + PileText(t, 15) + PileText(t, 16), "KCKDKHKS");
     EXPECT_EQ(PileText(t, 17) + PileText(t, 18) + PileText(t, 19) + PileText(t, 20), "ACADAHAS");
     for (int p = 1; p <= 12; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         EXPECT_EQ(pile.CardCount, 8);
         EXPECT_EQ(pile.EmptyRank, 14);
         EXPECT_EQ(pile.DropRule, 8);
@@ -107,7 +107,7 @@ TEST(StHelenaDeal, FirstDeckAcesAndKingsStartTheFoundationsAndEachPileGetsEight)
     for (Place at :
          {Place{21, 1, 1}, Place{1, 2, 1}, Place{5, 6, 2}, Place{6, 6, 3}, Place{7, 5, 4},
           Place{10, 2, 4}, Place{11, 1, 3}, Place{12, 1, 2}, Place{13, 2, 2}, Place{20, 5, 3}}) {
-        const Pile& pile = t.Piles[static_cast<size_t>(at.pile)];
+        const Pile& pile = t.PileAt(at.pile);
         EXPECT_EQ(pile.Left, ColumnX(t, 6, at.column)) << at.pile;
         EXPECT_EQ(pile.DropRight, ColumnX(t, 6, at.column + 1)) << at.pile;
         EXPECT_EQ(pile.Top, RowY(t, 4, at.row)) << at.pile;
@@ -215,8 +215,7 @@ TEST(StHelenaRedeal, GathersEveryPileAndDealsTheLastGatheredFirst) {
     EXPECT_EQ(stock.EmptyMark, 2);
     EXPECT_TRUE(t.UndoLog.empty());
     EXPECT_FALSE(t.Menu.mnuUndo.enabled);
-    for (int p = 1; p <= 12; ++p)
-        EXPECT_EQ(t.Piles[static_cast<size_t>(p)].CardCount, p <= 4 ? 8 : 7) << p;
+    for (int p = 1; p <= 12; ++p) EXPECT_EQ(t.PileAt(p).CardCount, p <= 4 ? 8 : 7) << p;
     // Pile 12 was gathered last, bottom card last: its cards open the new deal.
     EXPECT_EQ(t.Piles[1].Cards[1], pile12[0]);
     EXPECT_EQ(t.Piles[2].Cards[1], pile12[1]);

@@ -50,13 +50,13 @@ struct StrategyTable : test::TestTable {
 void ClickPile(Table& t, int p) {
     int top = TopCard(t, p);
     if (top != 0) return Click(t, t.Lib.GetCardX(top) + 5, t.Lib.GetCardY(top) + 4);
-    const Pile& pile = t.Piles[static_cast<size_t>(p)];
+    const Pile& pile = t.PileAt(p);
     Click(t, pile.Left + 5, pile.Top + 4);
 }
 
 void DragStockCardTo(Table& t, int p) {
     int card = TopCard(t, Stock);
-    const Pile& to = t.Piles[static_cast<size_t>(p)];
+    const Pile& to = t.PileAt(p);
     int x = t.Lib.GetCardX(card) + 5;
     int y = t.Lib.GetCardY(card) + 4;
     MousePress(t, MouseButton::Left, x, y);
@@ -89,7 +89,7 @@ TEST(Strategy, DealsTheDeckFaceUpIntoTheStock) {
     EXPECT_EQ(t.Lib.GetCardY(TopCard(t, Stock)), 3);
     EXPECT_TRUE(t.UndoLog.empty());
     for (int p = 1; p <= 8; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         EXPECT_EQ(pile.Left, ColumnX(t, 8, p));
         EXPECT_EQ(pile.Top, 102);
         EXPECT_EQ(pile.EmptyMark, 3);

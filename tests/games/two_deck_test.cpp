@@ -182,8 +182,7 @@ TEST(Restart, DealsTheSameTableAgain) {
         f.session->NewGame();
         Table& t = f.table();
         std::string dealt = test::Snapshot(t);
-        while (t.Piles[static_cast<size_t>(t.StockPile)].CardCount > 0)
-            test::PressPile(t, t.StockPile);
+        while (t.PileAt(t.StockPile).CardCount > 0) test::PressPile(t, t.StockPile);
         test::PressPile(t, t.StockPile);
         EXPECT_EQ(t.RedealsDone, game == 30 ? 1 : 0);
         f.session->Restart();

@@ -10,7 +10,7 @@ namespace {
 
 void SetPile(Table& t, int p, int left, int right, int top, int bottom, int fanDown, int mark,
              int emptyRank, int dropRule, bool autoSource) {
-    Pile& pile = t.Piles[static_cast<size_t>(p)];
+    Pile& pile = t.PileAt(p);
     pile.Left = static_cast<int16_t>(left);
     pile.DropRight = static_cast<int16_t>(right);
     pile.Top = static_cast<int16_t>(top);
@@ -24,7 +24,7 @@ void SetPile(Table& t, int p, int left, int right, int top, int bottom, int fanD
 
 // The top `count` cards of `from` moved onto `to` in their order, logged as a block.
 void MoveBlockOf(Table& t, int count, int from, int to) {
-    const Pile& source = t.Piles[static_cast<size_t>(from)];
+    const Pile& source = t.PileAt(from);
     std::vector<int> cards;
     for (int k = source.CardCount - count + 1; k <= source.CardCount; ++k)
         cards.push_back(source.Cards[static_cast<size_t>(k)]);
@@ -68,7 +68,7 @@ void SetUpKlondikeTable(Table& t) {
     SetPile(t, 12, ColumnX(t, 7, 1), ColumnX(t, 7, 2), 3, 102, 0, 2, 14, 0, false);
     SetPile(t, 13, ColumnX(t, 7, 2), ColumnX(t, 7, 3), 3, 102, 0, 3, 14, 0, true);
     for (int p = 1; p <= 13; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         if (pile.EmptyMark != 0) t.Lib.DrawSymbol(pile.EmptyMark, pile.Left, pile.Top);
     }
 }
@@ -80,7 +80,7 @@ void DealKlondikeTable(Table& t) {
         t.Lib.SetCardStatus(card, faceUp);
         if (!faceUp && p <= 7) {
             t.Lib.SetCardDisabled(card, true);
-            ++t.Piles[static_cast<size_t>(p)].FaceDownCount;
+            ++t.PileAt(p).FaceDownCount;
         }
         AddCardToPile(t, card, p, false);
     };

@@ -98,7 +98,7 @@ TEST(LoadSavedGame, FileDeletedByHandGivesANewDealAndKeepsTheMarker) {
     EXPECT_FALSE(LoadSavedGame(t, store.settings, store.folder.Path(), "Ann", 1));
     EXPECT_EQ(store.Marker("Klondike", "Ann"), -1);
     EXPECT_EQ(t.PileTotal, 13);
-    for (int p = 1; p <= 13; ++p) EXPECT_EQ(t.Piles[static_cast<size_t>(p)].CardCount, 0);
+    for (int p = 1; p <= 13; ++p) EXPECT_EQ(t.PileAt(p).CardCount, 0);
     EXPECT_TRUE(t.UndoLog.empty());
     EXPECT_FALSE(t.Menu.mnuUndo.enabled);
     EXPECT_EQ(t.Lib.ShownCount(), 0);

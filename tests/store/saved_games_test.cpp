@@ -122,8 +122,8 @@ void ExpectSamePosition(const Table& expected, const Table& actual) {
     EXPECT_EQ(expected.Menu.mnuRedo.enabled, actual.Menu.mnuRedo.enabled);
     EXPECT_EQ(test::CheckInvariants(actual), "");
     for (int p = 1; p <= expected.PileTotal; ++p) {
-        const Pile& a = expected.Piles[static_cast<size_t>(p)];
-        const Pile& b = actual.Piles[static_cast<size_t>(p)];
+        const Pile& a = expected.PileAt(p);
+        const Pile& b = actual.PileAt(p);
         EXPECT_EQ(std::tie(a.Left, a.Top, a.DropRight, a.DropBottom, a.StepX, a.FanDown,
                            a.FaceDownCount, a.EmptyMark, a.EmptyRank, a.DropRule, a.AutoSource),
                   std::tie(b.Left, b.Top, b.DropRight, b.DropBottom, b.StepX, b.FanDown,
@@ -136,7 +136,7 @@ void ExpectEmptyTable(const Table& t) {
     EXPECT_EQ(t.PileTotal, 13);
     ASSERT_EQ(t.Piles.size(), 14u);
     for (int p = 1; p <= 13; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         EXPECT_EQ(pile.CardCount, 0) << "pile " << p;
         EXPECT_EQ(pile.Cards, decltype(pile.Cards){}) << "pile " << p;
     }
@@ -300,8 +300,8 @@ TEST(SavedGameText, RestoreDisablesOnlyFaceDownTableauCards) {
     const Table& t = target.t;
     int disabled = 0;
     for (int p = 1; p <= 13; ++p)
-        for (int j = 1; j <= t.Piles[static_cast<size_t>(p)].CardCount; ++j) {
-            int card = t.Piles[static_cast<size_t>(p)].Cards[static_cast<size_t>(j)];
+        for (int j = 1; j <= t.PileAt(p).CardCount; ++j) {
+            int card = t.PileAt(p).Cards[static_cast<size_t>(j)];
             bool expected = p <= 7 && !t.Lib.GetCardStatus(card);
             EXPECT_EQ(t.Lib.GetCardDisabled(card), expected) << "pile " << p << " card " << j;
             disabled += expected;

@@ -82,7 +82,7 @@ std::vector<int> CardsFromNames(const std::string& names) {
 }
 
 std::string PileText(const Table& t, int pile) {
-    const Pile& p = t.Piles[static_cast<size_t>(pile)];
+    const Pile& p = t.PileAt(pile);
     std::string text;
     for (int i = 1; i <= p.CardCount; ++i) {
         int card = p.Cards[static_cast<size_t>(i)];
@@ -94,11 +94,11 @@ std::string PileText(const Table& t, int pile) {
 }
 
 int Count(const Table& t, int pile) {
-    return t.Piles[static_cast<size_t>(pile)].CardCount;
+    return t.PileAt(pile).CardCount;
 }
 
 int FaceDown(const Table& t, int pile) {
-    const Pile& p = t.Piles[static_cast<size_t>(pile)];
+    const Pile& p = t.PileAt(pile);
     int n = 0;
     for (int k = 1; k <= p.CardCount; ++k)
         if (!t.Lib.GetCardStatus(p.Cards[static_cast<size_t>(k)])) ++n;
@@ -128,7 +128,7 @@ std::string CheckInvariants(const Table& t) {
     std::ostringstream problems;
     std::vector<int> seen(static_cast<size_t>(MaxCards + 1), 0);
     for (int p = 1; p <= t.PileTotal; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         if (pile.CardCount < 0 || pile.CardCount > MaxCards) {
             problems << "pile " << p << " count " << pile.CardCount << "; ";
             continue;
@@ -164,7 +164,7 @@ std::string CheckInvariants(const Table& t) {
 std::string Snapshot(const Table& t) {
     std::ostringstream out;
     for (int p = 1; p <= t.PileTotal; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         out << p << " [" << pile.FaceDownCount << "," << pile.EmptyMark << "]: ";
         for (int k = 1; k <= pile.CardCount; ++k) {
             int card = pile.Cards[static_cast<size_t>(k)];

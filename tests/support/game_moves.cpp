@@ -37,7 +37,7 @@ namespace {
 
 void PlacePoint(const Table& t, int pile, int& x, int& y) {
     int top = TopCard(t, pile);
-    const Pile& p = t.Piles[static_cast<size_t>(pile)];
+    const Pile& p = t.PileAt(pile);
     x = top ? t.Lib.GetCardX(top) : p.Left;
     y = top ? t.Lib.GetCardY(top) : p.Top;
 }

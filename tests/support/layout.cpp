@@ -28,7 +28,7 @@ void LayCards(Table& t, int pile, const std::string& text) {
         if (faceDown) word.pop_back();
         cards.emplace_back(CardFromName(word), !faceDown);
     }
-    Pile& p = t.Piles[static_cast<size_t>(pile)];
+    Pile& p = t.PileAt(pile);
     if (p.CardCount == 0) {
         int down = 0;
         while (down < static_cast<int>(cards.size()) && !cards[static_cast<size_t>(down)].second)
@@ -81,7 +81,7 @@ void DragCardTo(Table& t, int card, int x, int y) {
 void DragCardToPile(Table& t, int card, int pile) {
     int top = TopCard(t, pile);
     if (top != 0) return DragCardTo(t, card, t.Lib.GetCardX(top), t.Lib.GetCardY(top));
-    const Pile& p = t.Piles[static_cast<size_t>(pile)];
+    const Pile& p = t.PileAt(pile);
     DragCardTo(t, card, p.Left, p.Top);
 }
 

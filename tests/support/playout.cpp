@@ -54,14 +54,14 @@ struct Target {
 Target OverPile(const Table& t, int p) {
     int top = TopCard(t, p);
     if (top != 0) return {t.Lib.GetCardX(top) + 20, t.Lib.GetCardY(top) + 30};
-    const Pile& pile = t.Piles[static_cast<size_t>(p)];
+    const Pile& pile = t.PileAt(p);
     return {pile.Left + 20, pile.Top + 30};
 }
 
 std::vector<int> FaceUpCards(const Table& t) {
     std::vector<int> cards;
     for (int p = 1; p <= t.PileTotal; ++p) {
-        const Pile& pile = t.Piles[static_cast<size_t>(p)];
+        const Pile& pile = t.PileAt(p);
         for (int k = 1; k <= pile.CardCount; ++k) {
             int card = pile.Cards[static_cast<size_t>(k)];
             if (t.Lib.GetCardStatus(card)) cards.push_back(card);

@@ -12,7 +12,7 @@ namespace cw::test {
 void Arrange(Table& t, const std::vector<std::pair<int, std::string>>& piles) {
     for (int p = 1; p <= t.PileTotal; ++p) {
         while (int card = TopCard(t, p)) TakeTopCard(t, card, true);
-        t.Piles[static_cast<size_t>(p)].FaceDownCount = 0;
+        t.PileAt(p).FaceDownCount = 0;
     }
     for (const auto& [pile, names] : piles) {
         std::istringstream in(names);

@@ -359,7 +359,7 @@ TEST(GameFormMouse, AMenuKeyDuringADragPutsTheCardBackFirst) {
         QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, away);
         EXPECT_EQ(f.t().Lib.GetUser2(card), fromPile);
         EXPECT_EQ(TopCard(f.t(), fromPile), card);
-        EXPECT_EQ(f.t().Lib.GetCardX(card), f.t().Piles[static_cast<size_t>(fromPile)].Left);
+        EXPECT_EQ(f.t().Lib.GetCardX(card), f.t().PileAt(fromPile).Left);
         EXPECT_EQ(test::CheckInvariants(f.t()), "");
         return;
     }

@@ -101,7 +101,7 @@ TEST(GameFormMenus, MenusMirrorTheSessionThroughRandomPlayInEveryGame) {
                        reDeal->isVisible() && reDeal->isEnabled()) {
                 reDeal->click();
             } else if (t.StockPile != 0) {
-                const Pile& stock = t.Piles[static_cast<size_t>(t.StockPile)];
+                const Pile& stock = t.PileAt(t.StockPile);
                 QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
                                   QPoint(stock.Left + 10, stock.Top + 10));
             }
