@@ -5,6 +5,8 @@
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "store/players.h"
+#include "store/player_keys.h"
+#include "store/saved_game_values.h"
 #include "store/saved_games.h"
 #include "store/settings.h"
 #include "store/statistics.h"
@@ -87,6 +89,7 @@ void Session::NewGame() {
     t.random.SeedFromClock();
     t.GameOver = false;
     ++t.DealSerial;
+    clock.Reset();
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
     Shuffle(t);
@@ -102,6 +105,7 @@ void Session::Restart() {
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
+    clock.Reset();
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
@@ -130,6 +134,7 @@ void Session::Announce(const std::string& text, const std::string& title, Icon i
 void Session::GameWon() {
     Table& t = table;
     t.GameOver = true;
+    clock.SetRunning(false);
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
     CountWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
@@ -137,6 +142,7 @@ void Session::GameWon() {
 
 void Session::GameLost() {
     table.GameOver = true;
+    clock.SetRunning(false);
     CountLoss();
     Announce("You lose the game.", "Sorry!", Icon::Stop);
 }
@@ -167,8 +173,34 @@ void Session::CountLoss() {
 
 bool Session::RestoreSavedGame() {
     if (!app_.players.CurrentSaving()) return false;
-    return LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                         app_.players.SavedGamePosition());
+    if (!LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
+                       app_.players.SavedGamePosition()))
+        return false;
+    clock.Restore(ReadSavedGameValue(app_.settings, table.GameSection,
+                                     PlayerKey(PlayerName(), std::string(suffix::GameTime)),
+                                     SavedGameFile()));
+    return true;
+}
+
+std::string Session::SavedGameFile() const {
+    return SavedGamePath(app_.dataFolder, app_.players.SavedGamePosition(), table.GameNumber);
+}
+
+void Session::WriteGameTime() {
+    std::optional<long long> seconds = clock.Seconds();
+    lastTimeWrite_ = clock.Now();
+    if (!seconds) return;
+    WriteSavedGameValue(app_.settings, table.GameSection,
+                        PlayerKey(PlayerName(), std::string(suffix::GameTime)), *seconds,
+                        SavedGameFile());
+}
+
+// Only a game that has a saved-game file to belong to has a time worth keeping before close.
+void Session::KeepGameTime() {
+    if (table.GameOver || !app_.players.CurrentSaving() || table.GameNumber == 0) return;
+    if (clock.Now() - lastTimeWrite_ < 60'000) return;
+    if (!FileChecksum(SavedGameFile())) return;
+    WriteGameTime();
 }
 
 void Session::ForgetSavedGame() {
@@ -177,8 +209,9 @@ void Session::ForgetSavedGame() {
 }
 
 void Session::SaveGame() {
-    cw::SaveGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                 app_.players.SavedGamePosition());
+    if (cw::SaveGame(table, app_.settings, app_.dataFolder, PlayerName(),
+                     app_.players.SavedGamePosition()))
+        WriteGameTime();
 }
 
 void Session::CloseDown(const Placement* placement) {

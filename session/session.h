@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/table.h"
+#include "session/game_clock.h"
 
 namespace cw {
 
@@ -45,6 +46,8 @@ public:
     Session(Host& host, AppContext& app);
 
     Table table;
+    // The time since the deal, kept with the saved game under the player's "GameTime" key.
+    GameClock clock;
 
     // Everything up to showing the table; false when the table must not open (the library
     // would not start or the screen is too small), with CloseReason NotOpened.
@@ -62,6 +65,8 @@ public:
     // or counted. Stops where a settings write fails.
     void CloseDown(const Placement* placement);
     void RedrawTable();
+    // Writes the time of the saved game, at most once a minute; call it as the clock goes.
+    void KeepGameTime();
 
     // Game options and their menus.
     void LoadGameOptions();
@@ -87,8 +92,11 @@ private:
     void Announce(const std::string& text, const std::string& title, Icon icon);
     void SyncOptionMenus();
     void MenuChanged() { table.host.MenuChanged(); }
+    void WriteGameTime();
+    std::string SavedGameFile() const;
 
     AppContext& app_;
+    long long lastTimeWrite_ = 0;
 };
 
 }  // namespace cw

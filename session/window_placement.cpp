@@ -6,12 +6,6 @@ namespace cw {
 
 namespace {
 
-Size DefaultSize(Size screen, Size designed) {
-    if (screen.width <= 700) return designed;
-    if (screen.width <= 900) return {790, 550};
-    return {840, 640};
-}
-
 // A stored extent that does not fit the screen becomes the screen's.
 int FitExtent(int stored, int screen) {
     return stored <= screen ? stored : screen;
@@ -25,6 +19,12 @@ int FitOffset(int stored, int screen, int window) {
 }
 
 }  // namespace
+
+Size DefaultSize(Size screen, Size designed) {
+    if (screen.width <= 700) return designed;
+    if (screen.width <= 900) return {790, 550};
+    return {840, 640};
+}
 
 WindowGeometry ReadWindowPlacement(const SettingsFile& s, Size screen, int twipsX, int twipsY,
                                    Size designed) {

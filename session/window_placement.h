@@ -15,6 +15,10 @@ struct WindowGeometry {
     bool maximised = false;
 };
 
+// The table window's size when none is stored, by the screen's width; designed is the size a
+// window has on the smallest screens.
+Size DefaultSize(Size screen, Size designed);
+
 // The table window's place from the "Width", "Height", "Top", "Left" and "State" keys (twips),
 // kept on the screen; sizes and places in pixels. twipsX and twipsY are twips per pixel.
 WindowGeometry ReadWindowPlacement(const SettingsFile& settings, Size screen, int twipsX,

@@ -10,6 +10,7 @@
 #include "core/piles.h"
 #include "core/undo.h"
 #include "store/ini_file.h"
+#include "store/saved_game_values.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -528,6 +529,7 @@ void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder
                      const std::string& playerName, int playerPosition) {
     settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
     RemoveFile(SavedGamePath(folder, playerPosition, t.GameNumber));
+    ForgetSavedGameValues(settings, t.GameSection, playerName);
 }
 
 // Every file of the player's position goes, even one whose marker is already 0 (left by a save
@@ -540,6 +542,7 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
         RemoveFile(SavedGamePath(folder, playerPosition, static_cast<int>(g)));
         const std::string& section = gameNames[g - 1];
         if (settings.ReadInt16(section, key, 0) == -1) settings.WriteFlag(section, key, false);
+        ForgetSavedGameValues(settings, section, playerName);
     }
 }
 

@@ -17,11 +17,16 @@
 #include "core/undo.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
+#include "games/progress.h"
+#include "session/table_scale.h"
 #include "session/window_placement.h"
 #include "ui/color_value.h"
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/status_line.h"
+#include "ui/table_scaler.h"
+#include "ui/table_toolbar.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -79,6 +84,8 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     view_ = new TableView(this);
     view_->SetLibrary(&session_.table.Lib);
     setCentralWidget(view_);
+    scaler_ = std::make_unique<TableScaler>(*view_);
+    view_->onMappingChanged = [this] { PlaceReDeal(); };
     session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
 
     cmdReDeal_ =
@@ -91,6 +98,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         AfterInput();
     });
 
+    // The view hands every position over in table units.
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
@@ -124,6 +132,13 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         session_.table.PaintSuspended = false;
         view_->update();
     });
+    statusLine_ = new StatusLine(this);
+    setStatusBar(statusLine_);
+    statusLine_->onTick = [this] {
+        RunClock();
+        statusLine_->ShowTime(session_.clock.Seconds());
+        session_.KeepGameTime();
+    };
     BuildMenus();
 }
 
@@ -156,7 +171,8 @@ void GameForm::BuildMenus() {
     game->setObjectName("mnuGame");
     QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] { s.MenuNewGame(); });
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
-    AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
+    QAction* newGame = a;
+    QAction* restart = AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
@@ -214,6 +230,9 @@ void GameForm::BuildMenus() {
             AddAction(mnuShuffles_, qPrintable(name), "", [&s, i] { s.ChooseShuffles(i); });
         mnuShuf_[static_cast<size_t>(i)]->setCheckable(true);
     }
+    BuildViewMenu(options);
+    toolBar_ = new TableToolBar(this, newGame, restart, mnuUndo_, mnuRedo_);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -247,26 +266,110 @@ void GameForm::SyncMenus() {
     for (size_t i = 0; i < mnuShuf_.size(); ++i) Mirror(mnuShuf_[i], m.mnuShuf[i]);
     cmdReDeal_->setVisible(m.cmdReDeal.visible);
     cmdReDeal_->setEnabled(m.cmdReDeal.enabled);
-    cmdReDeal_->move(m.reDealX, m.reDealY);
+    PlaceReDeal();
     syncing_ = false;
+    UpdateStatus();
+}
+
+void GameForm::BuildViewMenu(QMenu* options) {
+    options->addSeparator();
+    mnuScale_ = AddAction(options, "mnuScale", "&Scale Cards to Window", [this] {
+        SetViewOption(&ViewOptions::scaleCards, !viewOptions_.scaleCards);
+    });
+    mnuToolbar_ = AddAction(options, "mnuToolbar", "Show &Toolbar", [this] {
+        SetViewOption(&ViewOptions::showToolbar, !viewOptions_.showToolbar);
+    });
+    mnuStatusLine_ = AddAction(options, "mnuStatusLine", "Show Status &Line", [this] {
+        SetViewOption(&ViewOptions::showStatusLine, !viewOptions_.showStatusLine);
+    });
+    for (QAction* a : {mnuScale_, mnuToolbar_, mnuStatusLine_}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+}
+
+void GameForm::ApplyViewOptions() {
+    syncing_ = true;
+    mnuScale_->setChecked(viewOptions_.scaleCards);
+    mnuToolbar_->setChecked(viewOptions_.showToolbar);
+    mnuStatusLine_->setChecked(viewOptions_.showStatusLine);
+    syncing_ = false;
+    toolBar_->setVisible(viewOptions_.showToolbar);
+    statusLine_->setVisible(viewOptions_.showStatusLine);
+    scaler_->SetScaling(viewOptions_.scaleCards);
+}
+
+// A bar shown or hidden changes the window's height, not the table's.
+void GameForm::SetViewOption(bool ViewOptions::*option, bool on) {
+    const int barsBefore = BarsHeight();
+    viewOptions_.*option = on;
+    if (!WriteViewOptions(app_.settings, session_.PlayerName(), viewOptions_)) return;
+    ApplyViewOptions();
+    const int change = BarsHeight() - barsBefore;
+    if (change != 0 && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(width(), std::min(height() + change, AvailableArea().height()));
+    if (layout()) layout()->activate();
+    view_->update();
+}
+
+int GameForm::BarsHeight() const {
+    int h = 0;
+    if (viewOptions_.showToolbar) h += toolBar_->sizeHint().height();
+    if (viewOptions_.showStatusLine) h += statusLine_->sizeHint().height();
+    return h;
+}
+
+void GameForm::PlaceReDeal() {
+    if (!cmdReDeal_) return;
+    const MenuState& m = session_.table.Menu;
+    scaler_->PlaceButton(*cmdReDeal_, m.reDealX, m.reDealY);
+}
+
+void GameForm::UpdateStatus() {
+    if (!statusLine_) return;
+    const Table& t = session_.table;
+    statusLine_->ShowMoves(UndoSteps(t));
+    statusLine_->ShowProgress(Progress(t));
+    statusLine_->ShowTime(session_.clock.Seconds());
+}
+
+// The clock counts only while the game can be played and the player can see it.
+void GameForm::RunClock() {
+    session_.clock.SetRunning(!session_.table.GameOver && !isMinimized());
+}
+
+void GameForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) RunClock();
+    QMainWindow::changeEvent(event);
 }
 
 void GameForm::AfterInput() {
     if (view_) view_->SyncDamage();
+    RunClock();
+    UpdateStatus();
 }
 
 void GameForm::ApplyBackColor() {
     view_->SetBackColor(ColorFromValue(session_.BackColor()));
 }
 
-void GameForm::ApplyPlacement() {
+QRect GameForm::AvailableArea() const {
+    if (areaOverride) return *areaOverride;
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    WindowGeometry g =
-        ReadWindowPlacement(app_.settings, {avail.width(), avail.height()}, TwipsPerPixelX(this),
-                            TwipsPerPixelY(this), DesignedSize);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The stored size is the window's without its bars; they are added on top, so that the table
+// keeps the size it had before there were bars.
+void GameForm::ApplyPlacement() {
+    QRect avail = AvailableArea();
+    const Size area{avail.width(), avail.height()};
+    WindowGeometry g = ReadWindowPlacement(app_.settings, area, TwipsPerPixelX(this),
+                                           TwipsPerPixelY(this), DesignedSize);
+    scaler_->SetDesigned(
+        DesignedTable(DefaultSize(area, DesignedSize), menuBar()->sizeHint().height()));
     g.width = std::min(std::max(g.width, SmallestSize.width), avail.width());
-    g.height = std::min(std::max(g.height, SmallestSize.height), avail.height());
+    g.height = std::min(std::max(g.height, SmallestSize.height) + BarsHeight(), avail.height());
     g.x = std::clamp(g.x, 0, avail.width() - g.width);
     g.y = std::clamp(g.y, 0, avail.height() - g.height);
     setGeometry(avail.x() + g.x, avail.y() + g.y, g.width, g.height);
@@ -276,6 +379,8 @@ void GameForm::ApplyPlacement() {
 
 bool GameForm::OpenGame(int number) {
     setWindowTitle(GameName(number));
+    viewOptions_ = ReadViewOptions(app_.settings, session_.PlayerName());
+    ApplyViewOptions();
     ApplyPlacement();
     bool ok = session_.OpenTable(number);
     ApplyBackColor();
@@ -298,7 +403,8 @@ Placement GameForm::CurrentPlacement() const {
     QRect r = isMaximized() ? normalGeometry() : geometry();
     QScreen* screen = this->screen();
     QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
-    WindowGeometry g{r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height(), isMaximized()};
+    WindowGeometry g{r.x() - origin.x(), r.y() - origin.y(), r.width(),
+                     std::max(1, r.height() - BarsHeight()), isMaximized()};
     return ToTwips(g, TwipsPerPixelX(this), TwipsPerPixelY(this));
 }
 
@@ -322,7 +428,7 @@ std::optional<std::string> GameForm::AskText(const std::string& prompt, const st
 }
 
 Size GameForm::TableSize() const {
-    return {view_->width(), view_->height()};
+    return scaler_->LayoutSize();
 }
 
 Size GameForm::ScreenSize() const {
@@ -332,10 +438,13 @@ Size GameForm::ScreenSize() const {
     return {s.width(), s.height()};
 }
 
-// The large games give the window this size (menu bar included) and centre it.
+// The large games give the window this size (menu bar included, bars on top) and centre it;
+// their table is then designed for it.
 void GameForm::SizeTable(int width, int height) {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect avail = AvailableArea();
+    scaler_->SetDesigned(DesignedTable({width, height}, menuBar()->sizeHint().height()));
+    width = std::min(width, avail.width());
+    height = std::min(height + BarsHeight(), avail.height());
     setWindowState(windowState() & ~Qt::WindowMaximized);
     setGeometry(avail.x() + (avail.width() - width) / 2, avail.y() + (avail.height() - height) / 2,
                 width, height);
@@ -344,7 +453,13 @@ void GameForm::SizeTable(int width, int height) {
 
 void GameForm::RequestRepaint() {
     ApplyBackColor();
+    const Table& t = session_.table;
+    if (t.DealSerial != fittedDeal_) {
+        fittedDeal_ = t.DealSerial;
+        scaler_->FitToDeal(t);
+    }
     view_->update();
+    UpdateStatus();
 }
 
 void GameForm::MenuChanged() {

@@ -2,14 +2,17 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/host.h"
 #include "session/session.h"
+#include "session/view_options.h"
 
 class QAction;
 class QMenu;
@@ -17,6 +20,9 @@ class QPushButton;
 
 namespace cw {
 
+class StatusLine;
+class TableScaler;
+class TableToolBar;
 class TableView;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
@@ -33,6 +39,10 @@ public:
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
+    TableToolBar* toolBar() const { return toolBar_; }
+    StatusLine* statusLine() const { return statusLine_; }
+    TableScaler& scaler() { return *scaler_; }
+    const ViewOptions& viewOptions() const { return viewOptions_; }
     QAction* action(const QString& objectName) const;
 
     // Host
@@ -54,6 +64,8 @@ public:
     std::function<void(QWidget*)> showAbout;
     // Replaces the screen's size in the screen checks (for a narrower screen than the one in use).
     std::optional<Size> screenOverride;
+    // Replaces the screen's available area in the window's placement.
+    std::optional<QRect> areaOverride;
 
     // Twips per pixel of this screen.
     static int TwipsPerPixelX(const QWidget* w);
@@ -64,6 +76,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -74,12 +87,29 @@ private:
     void ApplyPlacement();
     Placement CurrentPlacement() const;
     void ApplyBackColor();
+    void BuildViewMenu(QMenu* options);
+    void ApplyViewOptions();
+    void SetViewOption(bool ViewOptions::*option, bool on);
+    void UpdateStatus();
+    void RunClock();
+    void PlaceReDeal();
+    QRect AvailableArea() const;
+    // The height of the toolbar and status line as shown: the stored window size leaves them out.
+    int BarsHeight() const;
 
     AppContext& app_;
     Session session_;
     QString helpFile_;
     TableView* view_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
+    TableToolBar* toolBar_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
+    std::unique_ptr<TableScaler> scaler_;
+    ViewOptions viewOptions_;
+    unsigned fittedDeal_ = 0;
+    QAction* mnuScale_ = nullptr;
+    QAction* mnuToolbar_ = nullptr;
+    QAction* mnuStatusLine_ = nullptr;
     QTimer timer1_;
     bool closedDown_ = false;
     bool syncing_ = false;

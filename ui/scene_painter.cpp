@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <algorithm>
 
 #include "core/cardlib.h"
 #include "ui/card_painter.h"
@@ -12,52 +13,59 @@ namespace cw {
 
 namespace {
 
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+QRectF Mapped(const TableMapping& map, double left, double top, double right, double bottom) {
+    return QRectF(map.ToWindowX(left), map.ToWindowY(top), (right - left) * map.scale,
+                  (bottom - top) * map.scale);
 }
 
-QRect CardArea(int x, int y) {
-    return QRect(x, y, CardWidth, CardHeight);
+QRectF CardArea(const TableMapping& map, int x, int y) {
+    return Mapped(map, x, y, x + CardWidth, y + CardHeight);
 }
 
-// A light line with a dark shadow beside it reads on any table colour.
-void PaintOutline(QPainter& painter, const QRect& r, const QRect& clip) {
-    QRect outer = r.adjusted(-1, -1, 2, 2);
-    QRect inner = r.adjusted(2, 2, -2, -2);
-    if (!outer.intersects(clip) || inner.contains(clip)) return;
-    QRectF line = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+// A light line with a dark shadow beside it reads on any table colour; both grow with the
+// cards so that the frame keeps its weight beside them.
+void PaintOutline(QPainter& painter, const QRectF& r, const QRect& clip, double scale) {
+    const qreal width = std::max(1.0, std::round(scale));
+    QRectF outer = r.adjusted(-width, -width, 2 * width, 2 * width);
+    QRectF inner = r.adjusted(2 * width, 2 * width, -2 * width, -2 * width);
+    if (!outer.intersects(clip) || inner.contains(QRectF(clip))) return;
+    QRectF line = r.adjusted(width / 2, width / 2, -width / 2, -width / 2);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 110), 1.0));
-    painter.drawRect(line.translated(1, 1));
-    painter.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
+    painter.setPen(QPen(QColor(0, 0, 0, 110), width));
+    painter.drawRect(line.translated(width, width));
+    painter.setPen(QPen(QColor(255, 255, 255, 200), width));
     painter.drawRect(line);
 }
 
 }  // namespace
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards) {
+                CardPainter& cards, const TableMapping& map) {
+    const QRectF area(clip);
     for (int i = 0; i < library.OutlineCount(); ++i) {
         const Rect& r = library.Outline(i);
-        if (!r.Empty()) PaintOutline(painter, ToQRect(r), clip);
+        if (!r.Empty())
+            PaintOutline(painter, Mapped(map, r.left, r.top, r.right, r.bottom), clip, map.scale);
     }
     for (int i = 0; i < library.MarkCount(); ++i) {
         const TableMark& m = library.Mark(i);
-        if (!CardArea(m.x, m.y).intersects(clip)) continue;
+        QRectF target = CardArea(map, m.x, m.y);
+        if (!target.intersects(area)) continue;
         if (m.kind == MarkKind::Symbol)
-            cards.DrawSymbol(painter, QPoint(m.x, m.y), m.value);
+            cards.DrawSymbol(painter, target, m.value);
         else
-            cards.DrawBack(painter, QPoint(m.x, m.y), m.value);
+            cards.DrawBack(painter, target, m.value);
     }
     const auto& order = library.PaintOrder();
     for (int i = 0; i < library.ShownCount(); ++i) {
         int card = order[static_cast<size_t>(i)];
         const CardState& c = library.Card(card);
-        if (!CardArea(c.x, c.y).intersects(clip)) continue;
+        QRectF target = CardArea(map, c.x, c.y);
+        if (!target.intersects(area)) continue;
         if (c.faceUp)
-            cards.DrawFace(painter, QPoint(c.x, c.y), card);
+            cards.DrawFace(painter, target, card);
         else
-            cards.DrawBack(painter, QPoint(c.x, c.y), library.CurrentBack());
+            cards.DrawBack(painter, target, library.CurrentBack());
     }
 }
 

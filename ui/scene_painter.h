@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/table_scale.h"
+
 class QPainter;
 class QRect;
 
@@ -9,8 +11,9 @@ class CardLibrary;
 class CardPainter;
 
 // Paints the card scene over a background already drawn: outlines, then the empty-pile marks,
-// then the shown cards bottom to top. Only what meets clip is drawn.
+// then the shown cards bottom to top, each placed through the mapping from table units to the
+// painter's pixels. Only what meets clip (in the painter's pixels) is drawn.
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards);
+                CardPainter& cards, const TableMapping& map = {});
 
 }  // namespace cw

@@ -1,0 +1,95 @@
+#include "store/saved_game_values.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+
+#include "store/player_keys.h"
+#include "store/settings.h"
+
+namespace cw {
+
+namespace {
+
+constexpr std::array<uint32_t, 256> CrcTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+// A saved game holds at most two long move logs; anything larger is not a saved game.
+constexpr std::streamoff MaxFileBytes = 64LL * 1024 * 1024;
+
+}  // namespace
+
+uint32_t Crc32(std::string_view data) {
+    static constexpr std::array<uint32_t, 256> table = CrcTable();
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char byte : data) c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string SavedGameValueText(long long value, uint32_t fileChecksum) {
+    char checksum[9];
+    std::snprintf(checksum, sizeof checksum, "%08x", fileChecksum);
+    return std::to_string(value) + "," + checksum;
+}
+
+std::optional<long long> ParseSavedGameValue(std::string_view text, uint32_t fileChecksum) {
+    size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0) return std::nullopt;
+    long long value = 0;
+    const char* first = text.data();
+    auto [end, error] = std::from_chars(first, first + comma, value);
+    if (error != std::errc() || end != first + comma) return std::nullopt;
+    std::string_view rest = text.substr(comma + 1);
+    uint32_t stored = 0;
+    auto [crcEnd, crcError] = std::from_chars(rest.data(), rest.data() + rest.size(), stored, 16);
+    if (crcError != std::errc() || crcEnd != rest.data() + rest.size() || rest.size() != 8)
+        return std::nullopt;
+    if (stored != fileChecksum) return std::nullopt;
+    return value;
+}
+
+std::optional<uint32_t> FileChecksum(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > MaxFileBytes) return std::nullopt;
+    in.seekg(0, std::ios::beg);
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), size);
+    if (in.gcount() != size) return std::nullopt;
+    return Crc32(text);
+}
+
+bool WriteSavedGameValue(SettingsFile& settings, const std::string& section, const std::string& key,
+                         long long value, const std::string& savedGamePath) {
+    std::optional<uint32_t> checksum = FileChecksum(savedGamePath);
+    if (!checksum) return true;
+    return settings.WriteSetting(section, key, SavedGameValueText(value, *checksum));
+}
+
+std::optional<long long> ReadSavedGameValue(const SettingsFile& settings,
+                                            const std::string& section, const std::string& key,
+                                            const std::string& savedGamePath) {
+    std::string text = settings.ReadSetting(section, key, "");
+    if (text.empty()) return std::nullopt;
+    std::optional<uint32_t> checksum = FileChecksum(savedGamePath);
+    if (!checksum) return std::nullopt;
+    return ParseSavedGameValue(text, *checksum);
+}
+
+void ForgetSavedGameValues(SettingsFile& settings, const std::string& section,
+                           const std::string& playerName) {
+    for (std::string_view s : SavedGameSuffixes)
+        settings.DeleteSettingKey(section, PlayerKey(playerName, std::string(s)));
+}
+
+}  // namespace cw
