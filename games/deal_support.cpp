@@ -30,6 +30,16 @@ void SetPile(Table& t, int p, const PileSpec& s) {
     pile.AutoSource = s.autoSource;
 }
 
+PileArea ColumnArea(const Table& t, int columns, int column, int top, int bottom) {
+    return {ColumnX(t, columns, column), ColumnX(t, columns, column + 1), top, bottom};
+}
+
+void SetPile(Table& t, int p, const PileArea& a, const PileRules& r) {
+    SetPile(t, p,
+            PileSpec{a.left, a.dropRight, a.top, a.dropBottom, r.stepX, r.fanDown, r.emptyMark,
+                     r.emptyRank, r.dropRule, r.autoSource});
+}
+
 namespace {
 
 void DrawOutline(Table& t, int first, int last, int columns, int rows) {

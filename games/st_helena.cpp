@@ -28,10 +28,10 @@ constexpr Cell Layout[] = {
 };
 
 PileSpec SpecFor(const Table& t, int p) {
-    if (p <= 12) return {0, 0, 0, 0, 0, 0, 0, 14, 8, false};
-    if (p < FirstLower) return {0, 0, 0, 0, 0, 0, 0, 14, 3, false};
-    if (p <= 20) return {0, 0, 0, 0, 0, 0, 0, 14, 1, false};
-    return {0, 0, 0, 0, 0, 0, t.MaxShuffles > 0 ? 2 : 1, 14, 0, false};
+    if (p <= 12) return {.emptyRank = 14, .dropRule = 8};
+    if (p < FirstLower) return {.emptyRank = 14, .dropRule = 3};
+    if (p <= 20) return {.emptyRank = 14, .dropRule = 1};
+    return {.emptyMark = t.MaxShuffles > 0 ? 2 : 1, .emptyRank = 14};
 }
 
 void SetPiles(Table& t) {
