@@ -40,6 +40,21 @@ void SetPile(Table& t, int p, const PileArea& a, const PileRules& r) {
                      r.emptyRank, r.dropRule, r.autoSource});
 }
 
+std::vector<int> GatherPiles(Table& t, int first, int last, int toPile) {
+    const Pile& to = t.PileAt(toPile);
+    std::vector<int> cards;
+    for (int p = first; p <= last; ++p) {
+        while (t.PileAt(p).CardCount > 0) {
+            int card = TopCard(t, p);
+            cards.push_back(card);
+            TakeTopCard(t, card, false);
+            t.Lib.ReturnDrag(card, to.Left, to.Top);
+            t.Lib.RemoveCard(card);
+        }
+    }
+    return cards;
+}
+
 namespace {
 
 void DrawOutline(Table& t, int first, int last, int columns, int rows) {

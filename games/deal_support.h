@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/table.h"
 
 namespace cw {
@@ -50,6 +52,10 @@ inline int KingOnlyRank(const Table& t) {
 }
 
 void DrawTableMarks(Table& t);
+
+// Takes every card off piles first..last, top card first, showing each go to `toPile`'s place
+// and then off the table; returns them in the order taken.
+std::vector<int> GatherPiles(Table& t, int first, int last, int toPile);
 
 // The stock's top card turned face up onto the waste as the game opens; not logged, so Undo
 // never puts it back.

@@ -103,16 +103,7 @@ void SinkKings(Table& t) {
 
 void RedealFans(Table& t) {
     const Pile& redeal = t.PileAt(RedealPile);
-    std::vector<int> cards;
-    for (int p = 1; p <= FanCount; ++p) {
-        while (t.PileAt(p).CardCount > 0) {
-            int card = TopCard(t, p);
-            cards.push_back(card);
-            TakeTopCard(t, card, false);
-            t.Lib.ReturnDrag(card, redeal.Left, redeal.Top);
-            t.Lib.RemoveCard(card);
-        }
-    }
+    std::vector<int> cards = GatherPiles(t, 1, FanCount, RedealPile);
     const int n = static_cast<int>(cards.size());
     for (int pass = 0; pass < 10; ++pass)
         for (int i = 0; i < n; ++i) {

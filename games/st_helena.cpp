@@ -107,16 +107,7 @@ void StHelenaTableClicked(Table& t, double x, double y) {
 
 void GatherAndRedeal(Table& t) {
     const Pile& stock = t.PileAt(Stock);
-    std::vector<int> gathered;
-    for (int p = 1; p <= 12; ++p) {
-        while (t.PileAt(p).CardCount > 0) {
-            int card = TopCard(t, p);
-            gathered.push_back(card);
-            TakeTopCard(t, card, false);
-            t.Lib.ReturnDrag(card, stock.Left, stock.Top);
-            t.Lib.RemoveCard(card);
-        }
-    }
+    std::vector<int> gathered = GatherPiles(t, 1, 12, Stock);
     int p = 1;
     for (auto it = gathered.rbegin(); it != gathered.rend(); ++it) {
         t.Lib.DealCard(*it, stock.Left, stock.Top);
