@@ -17,6 +17,7 @@
 #include "session/table_scale.h"
 #include "support/session_fixture.h"
 #include "ui/game_form.h"
+#include "ui/message_boxes.h"
 #include "ui/status_line.h"
 #include "ui/table_scaler.h"
 #include "ui/table_toolbar.h"
@@ -68,14 +69,6 @@ struct ScaledForm {
     std::unique_ptr<GameForm> form;
     bool opened = false;
 };
-
-// Answers the next message box with OK, from inside its event loop; one shown later is left.
-void AnswerNextMessageBox() {
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->accept();
-    });
-}
 
 // A tableau top card and another tableau top card it may go on by the Klondike rule.
 bool FindKlondikeMove(Table& t, int& card, int& target) {
@@ -153,7 +146,7 @@ TEST(TableScale, EveryGameThatOpensFitsSmallScreens) {
             SCOPED_TRACE(std::string(GameName(game)) + " on " + std::to_string(screen.width));
             test::SessionFixture f;
             // The large games refuse small screens with a message.
-            AnswerNextMessageBox();
+            test::AnswerNextMessageBox(QMessageBox::Ok);
             ScaledForm s(f, game, screen);
             if (!s.opened) {
                 EXPECT_LT(screen.width, 800) << "only the large games refuse, below 800";
