@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -121,16 +122,26 @@ QPixmap TableView::RenderFelt() const {
                  static_cast<int>(std::ceil(height() * dpr)), QImage::Format_RGB32);
     if (image.isNull()) return QPixmap();
     image.setDevicePixelRatio(dpr);
-    QPainter p(&image);
-    p.fillRect(all, backColor_);
     // Lit from above the middle, the edges falling off a little: the chosen colour stays the
-    // colour of most of the table.
-    QRadialGradient light(all.center() - QPointF(0, all.height() / 6),
-                          std::hypot(all.width(), all.height()) * 0.6);
-    light.setColorAt(0, QColor(255, 255, 255, 26));
-    light.setColorAt(0.55, QColor(255, 255, 255, 0));
-    light.setColorAt(1, QColor(0, 0, 0, 70));
-    p.fillRect(all, light);
+    // colour of most of the table. The light is smooth, so it is worked out on a small image
+    // and stretched, which keeps the first paint of a large window quick.
+    constexpr int Coarse = 8;
+    QImage glow(std::max(1, width() / Coarse), std::max(1, height() / Coarse),
+                QImage::Format_RGB32);
+    {
+        const QRectF small(QPointF(0, 0), QSizeF(glow.size()));
+        QPainter g(&glow);
+        g.fillRect(small, backColor_);
+        QRadialGradient light(small.center() - QPointF(0, small.height() / 6),
+                              std::hypot(small.width(), small.height()) * 0.6);
+        light.setColorAt(0, QColor(255, 255, 255, 26));
+        light.setColorAt(0.55, QColor(255, 255, 255, 0));
+        light.setColorAt(1, QColor(0, 0, 0, 70));
+        g.fillRect(small, light);
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(all, glow);
     p.drawTiledPixmap(all, QPixmap::fromImage(NoiseTile(dpr)));
     p.end();
     return QPixmap::fromImage(std::move(image));
