@@ -125,7 +125,7 @@ void PaintMapped(QImage& image, const CardLibrary& lib, CardPainter& cards, cons
     const QRect all(0, 0, static_cast<int>(TableWidth * map.scale),
                     static_cast<int>(TableHeight * map.scale));
     if (felt)
-        p.drawPixmap(QRectF(all), *felt, QRectF(felt->rect()));
+        p.drawPixmap(QPointF(0, 0), *felt);
     else
         p.fillRect(all, TableColor);
     PaintScene(p, lib, all, cards, map);
@@ -181,7 +181,8 @@ void BM_CrispRerenderKlondikeScale2Ratio2(benchmark::State& state) {
 }
 BENCHMARK(BM_CrispRerenderKlondikeScale2Ratio2)->Unit(benchmark::kMillisecond);
 
-// One step of a live resize: the images and the felt of the size before are drawn stretched.
+// One step of a live resize: the images of the size before are drawn stretched, the felt of the
+// size before is drawn as it was.
 void BM_LiveResizeStepKlondikeRatio2(benchmark::State& state) {
     CardLibrary lib;
     DealKlondikeTable(lib);
@@ -190,6 +191,7 @@ void BM_LiveResizeStepKlondikeRatio2(benchmark::State& state) {
     QImage image = ScaledImage(2, 2);
     QPixmap felt(image.size());
     felt.fill(TableColor);
+    felt.setDevicePixelRatio(2);
     TableMapping map{1.95, 0, 0};
     for (auto _ : state) {
         PaintMapped(image, lib, cards, map, &felt);

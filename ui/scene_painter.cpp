@@ -37,6 +37,24 @@ void PaintOutline(QPainter& painter, const QRectF& r, const QRect& clip, double 
     painter.drawRect(line);
 }
 
+// How many rows (table units) of the card at paint index `index` can be seen. Every card has
+// the same outline, so a card lying exactly on it hides it whole, and a card lying lower in the
+// same column hides all but the rows above it and the few its rounded corners uncover.
+int VisibleRows(const CardLibrary& library, int index) {
+    // The corners' radius and the smoothed edge, with room to spare.
+    constexpr int CornerRows = 7;
+    const auto& order = library.PaintOrder();
+    const CardState& c = library.Card(order[static_cast<size_t>(index)]);
+    int rows = CardHeight;
+    for (int j = index + 1; j < library.ShownCount(); ++j) {
+        const CardState& above = library.Card(order[static_cast<size_t>(j)]);
+        if (above.x != c.x || above.y < c.y || above.y >= c.y + CardHeight) continue;
+        if (above.y == c.y) return 0;
+        rows = std::min(rows, above.y - c.y + CornerRows);
+    }
+    return rows;
+}
+
 }  // namespace
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
@@ -57,15 +75,27 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
             cards.DrawBack(painter, target, m.value);
     }
     const auto& order = library.PaintOrder();
-    for (int i = 0; i < library.ShownCount(); ++i) {
+    const int shown = library.ShownCount();
+    for (int i = 0; i < shown; ++i) {
         int card = order[static_cast<size_t>(i)];
         const CardState& c = library.Card(card);
         QRectF target = CardArea(map, c.x, c.y);
         if (!target.intersects(area)) continue;
+        const int rows = VisibleRows(library, i);
+        if (rows <= 0) continue;
+        // A fanned card is drawn only where it shows, which spares most of a long fan's pixels.
+        const bool clipped = rows < CardHeight;
+        if (clipped) {
+            QRectF seen = Mapped(map, c.x, c.y, c.x + CardWidth, c.y + rows);
+            if (!seen.intersects(area)) continue;
+            painter.save();
+            painter.setClipRect(seen.toAlignedRect(), Qt::IntersectClip);
+        }
         if (c.faceUp)
             cards.DrawFace(painter, target, card);
         else
             cards.DrawBack(painter, target, library.CurrentBack());
+        if (clipped) painter.restore();
     }
 }
 

@@ -77,8 +77,19 @@ QIcon DrawnIcon(Glyph glyph) {
     return QIcon(pixmap);
 }
 
+// Without a desktop's own theme there is only the fallback theme, whose search through every
+// icon folder costs more at start-up than our pictures; they are used at once there.
+bool DesktopTheme() {
+    static const bool has = [] {
+        const QString theme = QIcon::themeName();
+        return !theme.isEmpty() && theme != "hicolor";
+    }();
+    return has;
+}
+
 void GiveIcon(QAction* action, const char* themeName, Glyph glyph) {
-    action->setIcon(QIcon::fromTheme(themeName, DrawnIcon(glyph)));
+    action->setIcon(DesktopTheme() ? QIcon::fromTheme(themeName, DrawnIcon(glyph))
+                                   : DrawnIcon(glyph));
     // The menus keep their look; only the toolbar shows the pictures.
     action->setIconVisibleInMenu(false);
 }

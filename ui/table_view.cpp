@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
@@ -164,11 +165,14 @@ void TableView::PaintTable(QPainter& p, const QRect& area) {
         p.drawPixmap(QRectF(area), felt_, source);
         return;
     }
-    // The felt of the size before a resize, stretched over the view until it settles.
-    const qreal sx = felt_.width() / static_cast<qreal>(std::max(1, width()));
-    const qreal sy = felt_.height() / static_cast<qreal>(std::max(1, height()));
-    p.drawPixmap(QRectF(area), felt_,
-                 QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy));
+    // Until a resize settles, the felt of the size before lies as it was, the colour beyond it:
+    // a copy, where stretching it would cost a whole frame's time on a large screen.
+    const QRectF old(QPointF(0, 0), QSizeF(felt_.size()) / dpr);
+    const QRectF shared = old.intersected(QRectF(area));
+    if (!shared.isEmpty())
+        p.drawPixmap(shared, felt_, QRectF(shared.topLeft() * dpr, shared.size() * dpr));
+    QRegion rest = QRegion(area).subtracted(QRegion(old.toAlignedRect()));
+    for (const QRect& r : rest) p.fillRect(r, backColor_);
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
