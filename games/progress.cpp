@@ -19,11 +19,14 @@ int FoundationCards(const Table& t) {
 }  // namespace
 
 // Home is where the game's own win test looks: the discard pile of the games won by gathering
-// every card there, the complete runs of the game won by four of them, the foundations else.
+// every card there (also Golf, whose click checks it), the complete runs of the game won by
+// four of them, the foundations else.
 GameProgress Progress(const Table& t) {
     GameProgress g;
     g.total = t.CardTotal;
-    if (t.game && t.game->isWon == WasteHoldsAll)
+    const bool discards =
+        t.game && (t.game->isWon == WasteHoldsAll || (t.FirstFoundation == 0 && t.WastePile > 0));
+    if (discards)
         g.home = t.WastePile > 0 ? t.PileAt(t.WastePile).CardCount : 0;
     else if (t.game && t.game->isWon == FourCompletedRuns)
         g.home = 13 * CompletedRunsOnTableau(t);

@@ -1,11 +1,34 @@
 #include "ui/status_line.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "games/progress.h"
 #include "session/game_clock.h"
 
 namespace cw {
+
+ClockField::ClockField(const QString& widest, QWidget* parent) : QWidget(parent) {
+    QLabel probe(widest);
+    probe.setContentsMargins(6, 0, 6, 0);
+    hint_ = probe.sizeHint();
+}
+
+void ClockField::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+}
+
+void ClockField::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&p, rect().adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          option.palette, isEnabled(), text_, QPalette::WindowText);
+}
 
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusLine");
@@ -13,7 +36,9 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     verdict_ = AddField("lblVerdict", false);
     deal_ = AddField("lblDeal", true);
     moves_ = AddField("lblMoves", true);
-    time_ = AddField("lblTime", true);
+    time_ = new ClockField("Time: 00:00:00", this);
+    time_->setObjectName("lblTime");
+    addPermanentWidget(time_);
     home_ = AddField("lblHome", true);
     redeals_ = AddField("lblRedeals", true);
     // Shown from the start, so that the line has its full height before the first deal.
@@ -64,13 +89,18 @@ void StatusLine::ShowProgress(const GameProgress& progress) {
 }
 
 void StatusLine::ShowTime(std::optional<long long> seconds) {
-    SetText(time_, seconds ? QString("Time: %1").arg(QString::fromStdString(ClockText(*seconds)))
-                           : QString());
+    SetTime(seconds ? QString("Time: %1").arg(QString::fromStdString(ClockText(*seconds)))
+                    : QString());
+}
+
+void StatusLine::SetTime(const QString& text) {
+    time_->setText(text);
+    time_->setVisible(!text.isEmpty());
 }
 
 QString StatusLine::FieldText(const QString& name) const {
-    const auto* label = findChild<QLabel*>(name);
-    return label ? label->text() : QString();
+    const auto* field = findChild<QWidget*>(name);
+    return field ? field->property("text").toString() : QString();
 }
 
 }  // namespace cw

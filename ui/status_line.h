@@ -13,6 +13,27 @@ namespace cw {
 
 struct GameProgress;
 
+// A field of one fixed width whose text may change every second: a label would ask the whole
+// line to lay itself out, and so repaint every field, at each change.
+class ClockField : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+
+public:
+    ClockField(const QString& widest, QWidget* parent);
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QSize sizeHint() const override { return hint_; }
+    QSize minimumSizeHint() const override { return hint_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QSize hint_;
+};
+
 // The table's status line: the solver's verdict on the left; the deal number, moves, time, cards
 // home and redeals left on the right. Each field changes only when its text does, so a still
 // table repaints nothing here but the clock, once a second.
@@ -40,11 +61,12 @@ public:
 private:
     QLabel* AddField(const char* name, bool permanent);
     static void SetText(QLabel* label, const QString& text);
+    void SetTime(const QString& text);
 
     QLabel* verdict_;
     QLabel* deal_;
     QLabel* moves_;
-    QLabel* time_;
+    ClockField* time_;
     QLabel* home_;
     QLabel* redeals_;
     QTimer tick_;

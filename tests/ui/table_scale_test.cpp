@@ -309,5 +309,35 @@ TEST(TableScale, AResizeDrawsStretchedImagesUntilTheSizeIsStill) {
     EXPECT_TRUE(s.view().Painter().Matches(s.view().devicePixelRatioF(), s.view().Scale()));
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST(TableScale, AStillTablePaintsNothingButTheClockOnceASecond) {
+    test::SessionFixture f;
+    ScaledForm s(f);
+    ASSERT_TRUE(s.opened);
+    s.form->show();
+    QTest::qWait(TableView::SettleMs + 1100);  // the first paints, the settling, the suspension
+    PaintCounter table, clock, moves;
+    s.view().installEventFilter(&table);
+    QWidget* time = s.form->statusLine()->findChild<QWidget*>("lblTime");
+    QWidget* movesField = s.form->statusLine()->findChild<QWidget*>("lblMoves");
+    ASSERT_NE(time, nullptr);
+    time->installEventFilter(&clock);
+    movesField->installEventFilter(&moves);
+    QTest::qWait(2500);
+    EXPECT_EQ(table.paints, 0);
+    EXPECT_EQ(moves.paints, 0);
+    EXPECT_GE(clock.paints, 1);
+    EXPECT_LE(clock.paints, 3);
+}
+
 }  // namespace
 }  // namespace cw
