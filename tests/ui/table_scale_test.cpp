@@ -309,6 +309,27 @@ TEST(TableScale, AResizeDrawsStretchedImagesUntilTheSizeIsStill) {
     EXPECT_TRUE(s.view().Painter().Matches(s.view().devicePixelRatioF(), s.view().Scale()));
 }
 
+TEST(TableScale, TheClockStandsStillWhileTheWindowIsMinimised) {
+    test::SessionFixture f;
+    ScaledForm s(f);
+    ASSERT_TRUE(s.opened);
+    long long now = 0;
+    GameClock& clock = s.form->session().clock;
+    clock.Now = [&now] { return now; };
+    clock.Reset();
+    s.form->show();
+    now += 3'000;
+    s.form->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s.form->isMinimized());
+    now += 60'000;
+    EXPECT_EQ(clock.Seconds(), 3);
+    s.form->showNormal();
+    QCoreApplication::processEvents();
+    now += 2'000;
+    EXPECT_EQ(clock.Seconds(), 5);
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
