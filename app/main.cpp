@@ -6,11 +6,13 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "app/single_instance.h"
 #include "core/random_source.h"
 #include "games/catalogue.h"
 #include "session/session.h"
 #include "store/players.h"
 #include "store/settings.h"
+#include "ui/close_on_signal.h"
 #include "ui/dialog_host.h"
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
@@ -60,6 +62,29 @@ int ParseGame(const QString& text) {
     return 0;
 }
 
+void Raise(QWidget* w) {
+    w->show();
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->raise();
+    w->activateWindow();
+}
+
+// A later start's request: "game N" opens that game when the selection window is showing;
+// otherwise, and for "raise", the window in use comes forward. The answer says which.
+QString RaiseFor(cw::GameMenu& menu, const QString& request) {
+    if (cw::GameForm* table = menu.table()) {
+        Raise(table);
+        return "raised the table";
+    }
+    if (request.startsWith("game ")) {
+        int game = request.mid(5).toInt();
+        if (game >= 1 && game <= cw::GameCount && menu.OpenGame(game))
+            return QString("opened game %1").arg(game);
+    }
+    Raise(&menu);
+    return "raised the selection window";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,8 +116,24 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::string folder = ResolveDataFolder(parser.value(dataDir)).toStdString();
+    const QString dataFolder = ResolveDataFolder(parser.value(dataDir));
+    const std::string folder = dataFolder.toStdString();
     const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Cardwrt2.hlp");
+
+    // Before the players are read, so that a second start never asks for a name.
+    cw::SingleInstance instance(dataFolder);
+    const QString request = game != 0 ? QString("game %1").arg(game) : QString("raise");
+    if (instance.Start(request) == cw::SingleInstance::Outcome::HandedOver) {
+        QTextStream(stderr) << "Cardwright is already running on " << dataFolder << ": "
+                            << instance.Answer() << "\n";
+        return 0;
+    }
+
+    cw::GameMenu* shownMenu = nullptr;
+    cw::CloseOnSignal closeOnSignal([&shownMenu] {
+        if (shownMenu) shownMenu->close();
+        QCoreApplication::quit();
+    });
 
     cw::DialogHost dialogs;
     cw::SettingsFile settings(cw::JoinPath(folder, "Cardwrt2.ini"), &dialogs);
@@ -106,7 +147,11 @@ int main(int argc, char** argv) {
     if (parser.isSet(quitAfterPaint)) app.installEventFilter(&quitWatch);
 
     cw::GameMenu menu(context, helpFile);
+    shownMenu = &menu;
     dialogs.SetParent(&menu);
+    QObject::connect(
+        &instance, &cw::SingleInstance::requested, &menu,
+        [&menu](const QString& asked, QString* reply) { *reply = RaiseFor(menu, asked); });
     if (parser.isSet(gameOption)) {
         if (!menu.OpenGame(game)) menu.show();
     } else {
