@@ -142,6 +142,9 @@ int main(int argc, char** argv) {
     cw::AppContext context{settings, players, random, folder};
     context.backColors = cw::DefaultBackColors();
     cw::LoadPlayers(players, settings, dialogs);
+    // A name given at the first start is stored at once, not only at exit.
+    if (players.PlayerCount() > 0 && settings.ReadInt16("Global", "Players", 0) == 0)
+        cw::SavePlayers(players, settings);
 
     QuitAfterFirstPaint quitWatch;
     if (parser.isSet(quitAfterPaint)) app.installEventFilter(&quitWatch);

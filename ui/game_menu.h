@@ -62,6 +62,7 @@ private:
     void ShowBackColor();
     void ShowStatistics(GameForm& form);
     void PlayerChanged();
+    void StorePlayers();
 
     AppContext& app_;
     QString helpFile_;
