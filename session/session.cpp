@@ -24,7 +24,8 @@ std::array<uint32_t, GameSlots> DefaultBackColors() {
     return table;
 }
 
-Session::Session(Host& host, AppContext& app) : table(host, app.random), app_(app) {
+Session::Session(Host& host, AppContext& app)
+    : dealing_(0, app.random.FollowsClock()), table(host, dealing_), app_(app) {
     table.events = this;
 }
 
@@ -83,8 +84,13 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
+    DealNumbered(app_.random.PickDealNumber());
+}
+
+void Session::DealNumbered(uint32_t number) {
     Table& t = table;
-    t.random.SeedFromClock();
+    t.DealNumber = number;
+    t.random.Seed(number);
     t.GameOver = false;
     ++t.DealSerial;
     t.Lib.ClearTable();

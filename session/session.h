@@ -41,6 +41,10 @@ struct Placement {
 
 // The life of one game table: opening, deals, wins and losses, options, closing.
 class Session : public TableEvents {
+    // The table's own source, seeded with each deal's number; the program's source only picks
+    // the numbers, so its sequence does not depend on the deals played.
+    RandomSource dealing_;
+
 public:
     Session(Host& host, AppContext& app);
 
@@ -49,7 +53,10 @@ public:
     // Everything up to showing the table; false when the table must not open (the library
     // would not start or the screen is too small), with CloseReason NotOpened.
     bool OpenTable(int gameNumber);
+    // A new deal whose number the clock picks.
     void NewGame() override;
+    // The deal of that number, or the saved game where one is restored instead.
+    void DealNumbered(uint32_t number);
     void Restart();
     void MenuNewGame();
     void GameWon() override;
