@@ -116,10 +116,27 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
-void Session::MenuNewGame() {
+void Session::AbandonGame() {
     CountLoss();
     ForgetSavedGame();
+}
+
+void Session::MenuNewGame() {
+    AbandonGame();
     NewGame();
+}
+
+void Session::MenuSelectDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    AbandonGame();
+    DealNumbered(number);
+}
+
+void Session::OpenDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    if (app_.players.CurrentSaving() && HasSavedGame(table, app_.settings, PlayerName()))
+        AbandonGame();
+    DealNumbered(number);
 }
 
 void Session::Announce(const std::string& text, const std::string& title, Icon icon) {
@@ -153,8 +170,7 @@ bool Session::ConfirmResign() {
 }
 
 void Session::Resign() {
-    CountLoss();
-    ForgetSavedGame();
+    AbandonGame();
     NewGame();
 }
 

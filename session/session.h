@@ -59,6 +59,14 @@ public:
     void DealNumbered(uint32_t number);
     void Restart();
     void MenuNewGame();
+    // Select Deal: the unfinished game is counted and forgotten as for New Game, then that deal.
+    void MenuSelectDeal(uint32_t number);
+    // Opening a table on a chosen deal: a saved game that would have come back is counted as a
+    // loss and forgotten first; without one nothing is counted.
+    void OpenDeal(uint32_t number);
+    // The number of the deal on the table; NoDealNumber for a restored game whose number was
+    // not kept.
+    uint32_t CurrentDealNumber() const { return table.DealNumber; }
     void GameWon() override;
     void GameLost() override;
     bool ConfirmResign() override;
@@ -88,6 +96,8 @@ public:
 private:
     void CountWin();
     void CountLoss();
+    // The counting and forgetting of an unfinished game that the player leaves for a new deal.
+    void AbandonGame();
     void ForgetSavedGame();
     void SaveGame();
     void ReadCardBack();
