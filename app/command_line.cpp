@@ -80,17 +80,6 @@ int ParseGame(const std::string& text) {
     return 0;
 }
 
-std::optional<uint32_t> ParseDeal(const std::string& text) {
-    if (text.empty() || text.size() > 10) return std::nullopt;
-    uint64_t n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (n < 1 || n > LastDealNumber) return std::nullopt;
-    return static_cast<uint32_t>(n);
-}
-
 std::optional<double> ParseSeconds(const std::string& text) {
     double s = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
@@ -116,7 +105,7 @@ std::string Apply(CommandLine& line, const OptionSpec& o, const std::string& val
             if (line.game == 0) return "unknown game: " + value;
             break;
         case Id::Deal:
-            line.deal = ParseDeal(value);
+            line.deal = ParseDealNumber(value);
             if (!line.deal) return "--deal needs a number from 1 to 4294967295, not " + value;
             break;
         case Id::DataDir:

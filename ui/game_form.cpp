@@ -22,6 +22,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/select_deal_dialog.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -157,6 +158,10 @@ void GameForm::BuildMenus() {
     QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] { s.MenuNewGame(); });
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
     AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
+    AddAction(game, "mnuSelectDeal", "Select &Deal...", [this, &s] {
+        if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
+            s.MenuSelectDeal(*number);
+    });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
