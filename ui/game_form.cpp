@@ -105,16 +105,9 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         MouseRelease(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
-    // The second press of a double click arrives only here, so it also sets the press point.
-    // In the games played by clicking, a quick second click is a click like the first.
-    view_->onDoubleClick = [this](QPointF p) {
-        Table& t = session_.table;
-        t.LastMouseX = static_cast<int>(std::lround(p.x()));
-        t.LastMouseY = static_cast<int>(std::lround(p.y()));
-        if (t.ClickInput)
-            MousePress(t, MouseButton::Left, p.x(), p.y());
-        else
-            MouseDoubleClick(t);
+    // The second press of a double click arrives only here.
+    view_->onDoubleClick = [this](Qt::MouseButton b, QPointF p) {
+        MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
 

@@ -59,7 +59,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (onDoubleClick) onDoubleClick(event->position());
+    if (onDoubleClick) onDoubleClick(event->button(), event->position());
 }
 
 }  // namespace cw

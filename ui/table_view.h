@@ -35,7 +35,7 @@ public:
     std::function<void(QPointF)> onMove;
     std::function<void(Qt::MouseButton, QPointF)> onRelease;
     // Qt reports the second press of a double click here rather than through onPress.
-    std::function<void(QPointF)> onDoubleClick;
+    std::function<void(Qt::MouseButton, QPointF)> onDoubleClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

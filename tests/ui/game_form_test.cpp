@@ -19,6 +19,7 @@
 #include "core/piles.h"
 #include "games/catalogue.h"
 #include "session/window_placement.h"
+#include "support/positions.h"
 #include "support/session_fixture.h"
 #include "ui/table_view.h"
 
@@ -43,6 +44,14 @@ struct FormFixture : SessionFixture {
     QPoint At(int card) const {
         const Table& table = form->session().table;
         return {table.Lib.GetCardX(card) + 20, table.Lib.GetCardY(card) + 10};
+    }
+    // A double click as a window system delivers it: its second press comes as the double click.
+    void DoubleClick(QPoint at) {
+        QWidget* v = form->view();
+        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
     }
     void Drag(QPoint from, QPoint to) {
         QWidget* v = form->view();
@@ -335,6 +344,38 @@ TEST(GameFormMouse, AQuickSecondClickInGolfIsAnotherClick) {
     EXPECT_EQ(stock.CardCount, before - 1);
     QTest::mouseClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(stock.CardCount, before - 2);
+}
+
+// In the click games with foundations the second press of a double click plays home; the
+// first press has already made its click move.
+TEST(GameFormMouse, DoubleClickInStrategyPlaysThePlacedCardHome) {
+    FormFixture f(25);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    test::Arrange(t, {{13, "4C 3C 2C"}, {9, "AC"}});
+    const Pile& pile1 = t.PileAt(1);
+    f.DoubleClick(QPoint(pile1.Left + 5, pile1.Top + 4));
+    EXPECT_EQ(test::PileText(t, 9), "AC 2C");
+    EXPECT_EQ(test::PileText(t, 1), "");
+    EXPECT_EQ(test::PileText(t, 13), "4C 3C");
+}
+
+TEST(GameFormMouse, DoubleClickInLaBelleLucieClickModeActsOnTheCardNowUnderThePointer) {
+    FormFixture f(23);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    t.RuleType = 1;
+    test::Arrange(t, {{1, "AH 9S"}, {2, "10S"}, {3, "5D"}});
+    f.DoubleClick(f.At(test::CardFromName("9S")));
+    // The first press moved the 9 onto the 10; the double click found the Ace it uncovered.
+    EXPECT_EQ(test::PileText(t, 2), "10S 9S");
+    EXPECT_EQ(test::PileText(t, 1), "");
+    EXPECT_EQ(test::PileText(t, 19), "AH");
+    // With nothing for the click to move, the double click plays the pressed card itself.
+    t.RuleType = 0;
+    test::Arrange(t, {{1, "AH"}, {2, "10S"}});
+    f.DoubleClick(f.At(test::CardFromName("AH")));
+    EXPECT_EQ(test::PileText(t, 19), "AH");
 }
 
 // A key pressed while a card is held must not leave the card where the pile no longer is.
