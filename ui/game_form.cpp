@@ -305,12 +305,21 @@ void GameForm::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+// A box opens in the middle of a move, before the input that made it has returned: whatever the
+// move changed is brought on screen first, so the player sees the position the box speaks of.
+// Every box the table opens comes through here.
+void GameForm::ShowPositionBeforeBox() {
+    if (view_ && isVisible()) view_->PaintNow();
+}
+
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                              Buttons buttons) {
+    ShowPositionBeforeBox();
     return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons);
 }
 
 std::optional<std::string> GameForm::AskText(const std::string& prompt, const std::string& title) {
+    ShowPositionBeforeBox();
     return AskQtText(this, prompt, title);
 }
 

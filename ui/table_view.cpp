@@ -38,6 +38,11 @@ void TableView::SyncDamage() {
     if (!area.isEmpty()) update(area);
 }
 
+void TableView::PaintNow() {
+    if (library_) library_->TakeDamage();
+    repaint();
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), backColor_);

@@ -30,6 +30,8 @@ public:
 
     // Asks for a repaint of just the area the library changed since the last call.
     void SyncDamage();
+    // Paints the whole table at once, for when no event loop runs before the player looks.
+    void PaintNow();
 
     std::function<void(Qt::MouseButton, QPointF)> onPress;
     std::function<void(QPointF)> onMove;

@@ -378,6 +378,43 @@ TEST(GameFormMouse, DoubleClickInLaBelleLucieClickModeActsOnTheCardNowUnderThePo
     EXPECT_EQ(test::PileText(t, 19), "AH");
 }
 
+// What the window has put on the screen, which a fresh rendering of the view would not show.
+QImage OnScreen(GameForm& form) {
+    QImage shot = form.screen()->grabWindow(form.winId()).toImage();
+    QRect view(form.view()->mapTo(&form, QPoint(0, 0)), form.view()->size());
+    return shot.copy(view).convertToFormat(QImage::Format_RGB32);
+}
+
+// A box stops the program in the middle of a move; the player must see the move's result.
+TEST(GameFormPaint, TheLastMoveIsOnTheScreenBeforeABoxOpens) {
+    FormFixture f(25);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    t.PaintSuspended = false;
+    test::Arrange(t, {{13, "5H"}, {1, "KS"}});
+    f.form->view()->repaint();
+    QCoreApplication::processEvents();
+    QImage shown, model;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        shown = OnScreen(*f.form);
+        model = f.form->view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    poll.start();
+    // The last stock card goes onto pile 2 and the game ends with a box.
+    const Pile& pile2 = t.PileAt(2);
+    QTest::mouseClick(f.form->view(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(pile2.Left + 5, pile2.Top + 4));
+    ASSERT_FALSE(model.isNull()) << "no box was shown";
+    EXPECT_EQ(test::PileText(t, 2), "5H");
+    EXPECT_TRUE(shown == model);
+}
+
 // A key pressed while a card is held must not leave the card where the pile no longer is.
 TEST(GameFormMouse, AMenuKeyDuringADragPutsTheCardBackFirst) {
     for (uint64_t seed = 1; seed < 200; ++seed) {
