@@ -189,9 +189,10 @@ void Session::CloseDown(const Placement* placement) {
     SettingsFile& s = app_.settings;
     if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
     if (placement) {
-        if (!s.WriteInt("Global", "Top", placement->top) ||
-            !s.WriteInt("Global", "Left", placement->left) ||
-            !s.WriteInt("Global", "Width", placement->width) ||
+        if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
+                                      !s.WriteInt("Global", "Left", placement->left)))
+            return;
+        if (!s.WriteInt("Global", "Width", placement->width) ||
             !s.WriteInt("Global", "Height", placement->height) ||
             !s.WriteInt("Global", "State", placement->state))
             return;

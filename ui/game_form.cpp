@@ -22,6 +22,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/screen_fit.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -30,9 +31,6 @@ namespace {
 
 // The size the table window has when nothing larger is stored.
 constexpr Size DesignedSize{640, 480};
-// A stored size below this (a damaged file, a window squeezed shut) would open a table that
-// cannot be seen or played while the selection window is hidden.
-constexpr Size SmallestSize{320, 240};
 
 Qt::MouseButton Primary() {
     return Qt::LeftButton;
@@ -253,17 +251,11 @@ void GameForm::ApplyBackColor() {
 }
 
 void GameForm::ApplyPlacement() {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    WindowGeometry g =
-        ReadWindowPlacement(app_.settings, {avail.width(), avail.height()}, TwipsPerPixelX(this),
-                            TwipsPerPixelY(this), DesignedSize);
-    g.width = std::min(std::max(g.width, SmallestSize.width), avail.width());
-    g.height = std::min(std::max(g.height, SmallestSize.height), avail.height());
-    g.x = std::clamp(g.x, 0, avail.width() - g.width);
-    g.y = std::clamp(g.y, 0, avail.height() - g.height);
-    setGeometry(avail.x() + g.x, avail.y() + g.y, g.width, g.height);
-    if (g.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    const PlacementKeys keys = ReadPlacementKeys(app_.settings);
+    const int twipsX = TwipsPerPixelX(this), twipsY = TwipsPerPixelY(this);
+    FitToScreen(*this, [keys, twipsX, twipsY](ScreenArea area, FrameMargins frame) {
+        return PlaceTableWindow(area, frame, keys, twipsX, twipsY, DesignedSize, CanPlaceWindows());
+    });
     if (layout()) layout()->activate();
 }
 
@@ -288,11 +280,11 @@ bool GameForm::OpenGame(int number) {
 }
 
 Placement GameForm::CurrentPlacement() const {
-    QRect r = isMaximized() ? normalGeometry() : geometry();
-    QScreen* screen = this->screen();
-    QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
-    WindowGeometry g{r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height(), isMaximized()};
-    return ToTwips(g, TwipsPerPixelX(this), TwipsPerPixelY(this));
+    const FrameMargins frame = FrameOf(*this);
+    const QRect r = isMaximized() ? normalGeometry() : geometry();
+    WindowGeometry g{r.x() - frame.left, r.y() - frame.top, r.width(),
+                     r.height(),         isMaximized(),     CanPlaceWindows()};
+    return ToTwips(g, AvailableArea(*this), TwipsPerPixelX(this), TwipsPerPixelY(this));
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
@@ -334,13 +326,13 @@ Size GameForm::ScreenSize() const {
     return {s.width(), s.height()};
 }
 
-// The large games give the window this size (menu bar included) and centre it.
+// The large games give the window this size (menu bar included) and centre it; on a smaller
+// screen it shrinks so that its frame stays on the screen.
 void GameForm::SizeTable(int width, int height) {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    setGeometry(avail.x() + (avail.width() - width) / 2, avail.y() + (avail.height() - height) / 2,
-                width, height);
+    FitToScreen(*this, [width, height](ScreenArea area, FrameMargins frame) {
+        return FitWindow(area, frame, {width, height});
+    });
     if (layout()) layout()->activate();
 }
 

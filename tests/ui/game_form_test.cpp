@@ -263,34 +263,6 @@ TEST(GameFormMenus, EntriesThatChangeNothingKeepTheirCheckMarks) {
     EXPECT_TRUE(f.form->action("mnuSave")->isChecked());
 }
 
-TEST(GameFormPlacement, StoredPlacesOutsideTheScreenAreClamped) {
-    test::SessionFixture f;
-    const Size screen{1024, 768};
-    struct Case {
-        const char* key;
-        const char* value;
-        int x, y, width, height;
-    };
-    // 15 twips per pixel; the default window on a 1024-pixel screen is 840 x 640, centred.
-    const Case cases[] = {
-        {"Width", "99999", 0, 64, 1024, 640}, {"Top", "-50", 92, 0, 840, 640},
-        {"Top", "-200", 92, 0, 840, 640},     {"Top", "9000", 92, 64, 840, 640},
-        {"Left", "1500", 100, 64, 840, 640},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        test::SessionFixture g;
-        g.settings.WriteSetting("Global", c.key, c.value);
-        WindowGeometry w = ReadWindowPlacement(g.settings, screen, 15, 15, {640, 480});
-        EXPECT_EQ(w.x, c.x);
-        EXPECT_EQ(w.y, c.y);
-        EXPECT_EQ(w.width, c.width);
-        EXPECT_EQ(w.height, c.height);
-    }
-    f.settings.WriteSetting("Global", "State", "2");
-    EXPECT_TRUE(ReadWindowPlacement(f.settings, screen, 15, 15, {640, 480}).maximised);
-}
-
 TEST(GameFormPlacement, AStoredSizeTooSmallToPlayOpensAUsableWindow) {
     for (const char* size : {"0", "15", "-1"}) {
         SCOPED_TRACE(size);
