@@ -58,6 +58,15 @@ WindowGeometry FitWindow(ScreenArea area, FrameMargins frame, Size inner, std::o
     return g;
 }
 
+WindowGeometry FitScrollingWindow(ScreenArea area, FrameMargins frame, Size whole, int scrollBar) {
+    Size wanted = whole;
+    const bool scrollsDown = whole.height + frame.top + frame.bottom > area.height;
+    const bool scrollsAcross = whole.width + frame.left + frame.right > area.width;
+    if (scrollsDown) wanted.width += scrollBar;
+    if (scrollsAcross) wanted.height += scrollBar;
+    return FitWindow(area, frame, wanted);
+}
+
 WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const PlacementKeys& keys,
                                 int twipsX, int twipsY, Size designed, bool canPlace) {
     if (twipsX <= 0) twipsX = 15;

@@ -61,6 +61,11 @@ WindowGeometry FitWindow(ScreenArea area, FrameMargins frame, Size inner,
                          std::optional<int> left = std::nullopt,
                          std::optional<int> top = std::nullopt);
 
+// As FitWindow for a window whose contents scroll when it is smaller than `whole`: where one
+// direction must scroll, the window is made `scrollBar` larger the other way, as far as there
+// is room, so that the scroll bar does not cover the contents.
+WindowGeometry FitScrollingWindow(ScreenArea area, FrameMargins frame, Size whole, int scrollBar);
+
 // The table window's placement: the default size for the area's width unless a size is stored,
 // never below SmallestTable, then fitted into the area frame included. canPlace is false where
 // the platform places windows itself: the stored corner is then not used.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -187,8 +188,9 @@ void GameMenu::Build() {
     QWidget* client = findChild<QWidget*>("gamemenuClient");
     const Size whole{client->sizeHint().width(),
                      client->sizeHint().height() + menuBar()->sizeHint().height()};
-    FitToScreen(*this, [whole](ScreenArea area, FrameMargins frame) {
-        return FitWindow(area, frame, whole);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    FitToScreen(*this, [whole, scrollBar](ScreenArea area, FrameMargins frame) {
+        return FitScrollingWindow(area, frame, whole, scrollBar);
     });
 }
 

@@ -181,5 +181,23 @@ TEST(WindowPlacement, AnyWindowShrinksToFitAndIsCentred) {
     }
 }
 
+// A scroll bar takes room from the contents; the window grows by it where the screen has room.
+TEST(WindowPlacement, AScrollingWindowMakesRoomForItsScrollBar) {
+    struct Case {
+        ScreenArea area;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1280, 1024}, "250,190 772x609"},  // fits: no scroll bar
+        {{0, 0, 800, 600}, "2,0 788x566"},        // scrolls down, room for the bar beside
+        {{0, 0, 640, 480}, "0,0 632x446"},        // scrolls both ways, no room to spare
+        {{0, 0, 700, 800}, "0,70 692x625"},       // scrolls across only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(Text(FitScrollingWindow(c.area, Framed, {772, 609}, 16)), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace cw
