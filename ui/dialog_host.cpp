@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 
 namespace cw {
 
@@ -57,6 +60,26 @@ Answer FromQtButton(int button) {
     }
 }
 
+// A message box sizes itself to its text and buttons only, so a short text with a long title
+// ("Congratulations!") gets a title bar too narrow for the title beside the frame's buttons.
+class TitledMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The box rebuilds its layout whenever its contents change and takes its size from it when
+    // shown, so the room for the title is added here, last.
+    void showEvent(QShowEvent* event) override {
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            QFont titleFont = font();
+            titleFont.setBold(true);  // title bars mostly use a bold face
+            const int width = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
+            grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        QMessageBox::showEvent(event);
+    }
+};
+
 }  // namespace
 
 namespace {
@@ -84,8 +107,8 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
     }
     QString body = QString::fromStdString(text);
     body.replace("\r\n", "\n").replace('\r', '\n');
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
-                    ToQtButtons(buttons), parent);
+    TitledMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
+                         ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
     return FromQtButton(box.exec());
 }
