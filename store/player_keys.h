@@ -11,6 +11,7 @@ inline constexpr std::string_view ScaleCards = "ScaleCards";
 inline constexpr std::string_view ShowToolbar = "ShowToolbar";
 inline constexpr std::string_view ShowStatusLine = "ShowStatusLine";
 inline constexpr std::string_view GameTime = "GameTime";
+inline constexpr std::string_view DealNumber = "DealNumber";
 }  // namespace suffix
 
 inline constexpr std::string_view PlayerSuffixes[] = {"Saving",
@@ -31,6 +32,6 @@ inline constexpr std::string_view PlayerSuffixes[] = {"Saving",
 
 // The keys, in a game's section, whose values belong to the player's saved game of that game;
 // they are forgotten with it.
-inline constexpr std::string_view SavedGameSuffixes[] = {suffix::GameTime};
+inline constexpr std::string_view SavedGameSuffixes[] = {suffix::GameTime, suffix::DealNumber};
 
 }  // namespace cw

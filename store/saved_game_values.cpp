@@ -1,10 +1,10 @@
 #include "store/saved_game_values.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 
+#include "store/checksum.h"
 #include "store/player_keys.h"
 #include "store/settings.h"
 
@@ -12,27 +12,10 @@ namespace cw {
 
 namespace {
 
-constexpr std::array<uint32_t, 256> CrcTable() {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
 // A saved game holds at most two long move logs; anything larger is not a saved game.
 constexpr std::streamoff MaxFileBytes = 64LL * 1024 * 1024;
 
 }  // namespace
-
-uint32_t Crc32(std::string_view data) {
-    static constexpr std::array<uint32_t, 256> table = CrcTable();
-    uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : data) c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 std::string SavedGameValueText(long long value, uint32_t fileChecksum) {
     char checksum[9];

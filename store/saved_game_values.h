@@ -9,9 +9,6 @@ namespace cw {
 
 class SettingsFile;
 
-// The CRC-32 (the polynomial of zip and PNG) of a text.
-uint32_t Crc32(std::string_view data);
-
 // A value the saved-game file cannot hold is kept in the settings file as "value,checksum",
 // the checksum being that of the saved-game file it belongs to; a value whose checksum no
 // longer matches the file (the file was replaced, restored from elsewhere, or is gone) is

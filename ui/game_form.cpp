@@ -9,8 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "core/move_input.h"
@@ -24,6 +22,8 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/screen_fit.h"
+#include "ui/select_deal_dialog.h"
 #include "ui/status_line.h"
 #include "ui/table_scaler.h"
 #include "ui/table_toolbar.h"
@@ -35,9 +35,6 @@ namespace {
 
 // The size the table window has when nothing larger is stored.
 constexpr Size DesignedSize{640, 480};
-// A stored size below this (a damaged file, a window squeezed shut) would open a table that
-// cannot be seen or played while the selection window is hidden.
-constexpr Size SmallestSize{320, 240};
 
 Qt::MouseButton Primary() {
     return Qt::LeftButton;
@@ -113,16 +110,9 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         MouseRelease(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
-    // The second press of a double click arrives only here, so it also sets the press point.
-    // In the games played by clicking, a quick second click is a click like the first.
-    view_->onDoubleClick = [this](QPointF p) {
-        Table& t = session_.table;
-        t.LastMouseX = static_cast<int>(std::lround(p.x()));
-        t.LastMouseY = static_cast<int>(std::lround(p.y()));
-        if (t.ClickInput)
-            MousePress(t, MouseButton::Left, p.x(), p.y());
-        else
-            MouseDoubleClick(t);
+    // The second press of a double click arrives only here.
+    view_->onDoubleClick = [this](Qt::MouseButton b, QPointF p) {
+        MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
 
@@ -173,6 +163,10 @@ void GameForm::BuildMenus() {
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
     QAction* newGame = a;
     QAction* restart = AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
+    AddAction(game, "mnuSelectDeal", "Select &Deal...", [this, &s] {
+        if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
+            s.MenuSelectDeal(*number);
+    });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
@@ -307,7 +301,7 @@ void GameForm::SetViewOption(bool ViewOptions::*option, bool on) {
     ApplyViewOptions();
     const int change = BarsHeight() - barsBefore;
     if (change != 0 && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(width(), std::min(height() + change, AvailableArea().height()));
+        resize(width(), std::min(height() + change, Area().height));
     if (layout()) layout()->activate();
     view_->update();
 }
@@ -328,6 +322,8 @@ void GameForm::PlaceReDeal() {
 void GameForm::UpdateStatus() {
     if (!statusLine_) return;
     const Table& t = session_.table;
+    statusLine_->SetDealNumber(t.DealNumber != NoDealNumber ? std::optional<uint32_t>(t.DealNumber)
+                                                            : std::nullopt);
     statusLine_->ShowMoves(UndoSteps(t));
     statusLine_->ShowProgress(Progress(t));
     statusLine_->ShowTime(session_.clock.Seconds());
@@ -353,31 +349,28 @@ void GameForm::ApplyBackColor() {
     view_->SetBackColor(ColorFromValue(session_.BackColor()));
 }
 
-QRect GameForm::AvailableArea() const {
-    if (areaOverride) return *areaOverride;
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+ScreenArea GameForm::Area() const {
+    return areaOverride ? *areaOverride : AvailableArea(*this);
 }
 
 // The stored size is the window's without its bars; they are added on top, so that the table
 // keeps the size it had before there were bars.
 void GameForm::ApplyPlacement() {
-    QRect avail = AvailableArea();
-    const Size area{avail.width(), avail.height()};
-    WindowGeometry g = ReadWindowPlacement(app_.settings, area, TwipsPerPixelX(this),
-                                           TwipsPerPixelY(this), DesignedSize);
+    const PlacementKeys keys = ReadPlacementKeys(app_.settings);
+    const int twipsX = TwipsPerPixelX(this), twipsY = TwipsPerPixelY(this);
+    const ScreenArea area = Area();
     scaler_->SetDesigned(
-        DesignedTable(DefaultSize(area, DesignedSize), menuBar()->sizeHint().height()));
-    g.width = std::min(std::max(g.width, SmallestSize.width), avail.width());
-    g.height = std::min(std::max(g.height, SmallestSize.height) + BarsHeight(), avail.height());
-    g.x = std::clamp(g.x, 0, avail.width() - g.width);
-    g.y = std::clamp(g.y, 0, avail.height() - g.height);
-    setGeometry(avail.x() + g.x, avail.y() + g.y, g.width, g.height);
-    if (g.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+        DesignedTable(DefaultSize(area.width, DesignedSize), menuBar()->sizeHint().height()));
+    const int bars = BarsHeight();
+    const std::optional<ScreenArea> fixed = areaOverride;
+    FitToScreen(*this, [keys, twipsX, twipsY, bars, fixed](ScreenArea area, FrameMargins frame) {
+        return PlaceTableWindow(fixed ? *fixed : area, frame, keys, twipsX, twipsY, DesignedSize,
+                                CanPlaceWindows(), bars);
+    });
     if (layout()) layout()->activate();
 }
 
-bool GameForm::OpenGame(int number) {
+bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     setWindowTitle(GameName(number));
     viewOptions_ = ReadViewOptions(app_.settings, session_.PlayerName());
     ApplyViewOptions();
@@ -394,18 +387,21 @@ bool GameForm::OpenGame(int number) {
     show();
     if (layout()) layout()->activate();
     timer1_.start();
-    session_.NewGame();
+    if (deal)
+        session_.OpenDeal(*deal);
+    else
+        session_.NewGame();
     AfterInput();
     return true;
 }
 
 Placement GameForm::CurrentPlacement() const {
-    QRect r = isMaximized() ? normalGeometry() : geometry();
-    QScreen* screen = this->screen();
-    QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
-    WindowGeometry g{r.x() - origin.x(), r.y() - origin.y(), r.width(),
-                     std::max(1, r.height() - BarsHeight()), isMaximized()};
-    return ToTwips(g, TwipsPerPixelX(this), TwipsPerPixelY(this));
+    const FrameMargins frame = FrameOf(*this);
+    const QRect r = isMaximized() ? normalGeometry() : geometry();
+    WindowGeometry g{r.x() - frame.left, r.y() - frame.top,
+                     r.width(),          std::max(1, r.height() - BarsHeight()),
+                     isMaximized(),      CanPlaceWindows()};
+    return ToTwips(g, Area(), TwipsPerPixelX(this), TwipsPerPixelY(this));
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
@@ -418,12 +414,21 @@ void GameForm::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+// A box opens in the middle of a move, before the input that made it has returned: whatever the
+// move changed is brought on screen first, so the player sees the position the box speaks of.
+// Every box the table opens comes through here.
+void GameForm::ShowPositionBeforeBox() {
+    if (view_ && isVisible()) view_->PaintNow();
+}
+
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                              Buttons buttons) {
+    ShowPositionBeforeBox();
     return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons);
 }
 
 std::optional<std::string> GameForm::AskText(const std::string& prompt, const std::string& title) {
+    ShowPositionBeforeBox();
     return AskQtText(this, prompt, title);
 }
 
@@ -438,16 +443,17 @@ Size GameForm::ScreenSize() const {
     return {s.width(), s.height()};
 }
 
-// The large games give the window this size (menu bar included, bars on top) and centre it;
-// their table is then designed for it.
+// The large games give the window this size (menu bar included, bars on top) and centre it; on
+// a smaller screen it shrinks so that its frame stays on the screen. Their table is designed
+// for the size asked.
 void GameForm::SizeTable(int width, int height) {
-    QRect avail = AvailableArea();
     scaler_->SetDesigned(DesignedTable({width, height}, menuBar()->sizeHint().height()));
-    width = std::min(width, avail.width());
-    height = std::min(height + BarsHeight(), avail.height());
+    height += BarsHeight();
+    const std::optional<ScreenArea> fixed = areaOverride;
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    setGeometry(avail.x() + (avail.width() - width) / 2, avail.y() + (avail.height() - height) / 2,
-                width, height);
+    FitToScreen(*this, [width, height, fixed](ScreenArea area, FrameMargins frame) {
+        return FitWindow(fixed ? *fixed : area, frame, {width, height});
+    });
     if (layout()) layout()->activate();
 }
 

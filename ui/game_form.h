@@ -13,6 +13,7 @@
 #include "core/host.h"
 #include "session/session.h"
 #include "session/view_options.h"
+#include "session/window_placement.h"
 
 class QAction;
 class QMenu;
@@ -33,9 +34,9 @@ public:
     GameForm(AppContext& app, QString helpFile, QWidget* parent = nullptr);
     ~GameForm() override;
 
-    // Opens game `number`: set-up, options, placement, then shows the window and deals.
-    // False when the table could not open (the window is then closed again).
-    bool OpenGame(int number);
+    // Opens game `number`: set-up, options, placement, then shows the window and deals (deal
+    // `deal` when given). False when the table could not open (the window is then closed again).
+    bool OpenGame(int number, std::optional<uint32_t> deal = std::nullopt);
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
@@ -65,7 +66,7 @@ public:
     // Replaces the screen's size in the screen checks (for a narrower screen than the one in use).
     std::optional<Size> screenOverride;
     // Replaces the screen's available area in the window's placement.
-    std::optional<QRect> areaOverride;
+    std::optional<ScreenArea> areaOverride;
 
     // Twips per pixel of this screen.
     static int TwipsPerPixelX(const QWidget* w);
@@ -84,6 +85,7 @@ private:
                        std::function<void()> handler);
     void SyncMenus();
     void AfterInput();
+    void ShowPositionBeforeBox();
     void ApplyPlacement();
     Placement CurrentPlacement() const;
     void ApplyBackColor();
@@ -93,7 +95,7 @@ private:
     void UpdateStatus();
     void RunClock();
     void PlaceReDeal();
-    QRect AvailableArea() const;
+    ScreenArea Area() const;
     // The height of the toolbar and status line as shown: the stored window size leaves them out.
     int BarsHeight() const;
 

@@ -55,6 +55,12 @@ int VisibleRows(const CardLibrary& library, int index) {
     return rows;
 }
 
+// A stored back of 0 is kept as the player's choice, but a card drawn with it would look like
+// the bare table.
+int ShownBack(int back) {
+    return back == 0 ? DefaultBack : back;
+}
+
 }  // namespace
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
@@ -72,7 +78,7 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         if (m.kind == MarkKind::Symbol)
             cards.DrawSymbol(painter, target, m.value);
         else
-            cards.DrawBack(painter, target, m.value);
+            cards.DrawBack(painter, target, ShownBack(m.value));
     }
     const auto& order = library.PaintOrder();
     const int shown = library.ShownCount();
@@ -94,7 +100,7 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         if (c.faceUp)
             cards.DrawFace(painter, target, card);
         else
-            cards.DrawBack(painter, target, library.CurrentBack());
+            cards.DrawBack(painter, target, ShownBack(library.CurrentBack()));
         if (clipped) painter.restore();
     }
 }

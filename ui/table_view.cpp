@@ -175,6 +175,11 @@ void TableView::PaintTable(QPainter& p, const QRect& area) {
     for (const QRect& r : rest) p.fillRect(r, backColor_);
 }
 
+void TableView::PaintNow() {
+    if (library_) library_->TakeDamage();
+    repaint();
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     PaintTable(p, event->rect());
@@ -204,7 +209,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (onDoubleClick) onDoubleClick(ToTable(event->position()));
+    if (onDoubleClick) onDoubleClick(event->button(), ToTable(event->position()));
 }
 
 }  // namespace cw

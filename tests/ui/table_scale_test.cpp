@@ -36,7 +36,7 @@ struct ScaledForm {
     explicit ScaledForm(test::SessionFixture& f, int game = 1, Size screen = {1280, 1024})
         : form(std::make_unique<GameForm>(f.app, "")) {
         form->screenOverride = screen;
-        form->areaOverride = QRect(0, 0, screen.width, screen.height);
+        form->areaOverride = ScreenArea{0, 0, screen.width, screen.height};
         opened = form->OpenGame(game);
         QCoreApplication::processEvents();
     }
@@ -152,8 +152,8 @@ TEST(TableScale, EveryGameThatOpensFitsSmallScreens) {
                 EXPECT_LT(screen.width, 800) << "only the large games refuse, below 800";
                 continue;
             }
-            EXPECT_LE(s.form->geometry().width(), screen.width);
-            EXPECT_LE(s.form->geometry().height(), screen.height);
+            EXPECT_LE(s.form->frameGeometry().width(), screen.width);
+            EXPECT_LE(s.form->frameGeometry().height(), screen.height);
             EXPECT_GE(s.view().Scale(), MinTableScale);
             EXPECT_EQ(s.CardOutsideView(), "");
         }
