@@ -453,12 +453,6 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return in.gcount() == size;
 }
 
-std::string ChecksumText(const std::string& text) {
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(text)));
-    return hex;
-}
-
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -534,21 +528,14 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
 }
 
 std::string DealNumberKeyValue(uint32_t number, const std::string& savedText) {
-    return std::to_string(number) + "," + ChecksumText(savedText);
+    return SavedGameValueText(number, Crc32(savedText));
 }
 
 uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& savedText) {
-    size_t comma = keyValue.find(',');
-    if (comma == std::string::npos || comma == 0 || comma > 10) return NoDealNumber;
-    uint64_t number = 0;
-    for (size_t i = 0; i < comma; ++i) {
-        char c = keyValue[i];
-        if (c < '0' || c > '9') return NoDealNumber;
-        number = number * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (number == 0 || number > LastDealNumber) return NoDealNumber;
-    if (keyValue.substr(comma + 1) != ChecksumText(savedText)) return NoDealNumber;
-    return static_cast<uint32_t>(number);
+    std::optional<long long> number = ParseSavedGameValue(keyValue, Crc32(savedText));
+    if (!number || *number <= 0 || *number > static_cast<long long>(LastDealNumber))
+        return NoDealNumber;
+    return static_cast<uint32_t>(*number);
 }
 
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
