@@ -124,28 +124,36 @@ void PaintMapped(QImage& image, const CardLibrary& lib, CardPainter& cards, cons
     QPainter p(&image);
     const QRect all(0, 0, static_cast<int>(TableWidth * map.scale),
                     static_cast<int>(TableHeight * map.scale));
-    if (felt)
-        p.drawPixmap(QPointF(0, 0), *felt);
-    else
+    if (felt) {
+        // As the view does: the felt only where no card covers it.
+        const QRegion bare = QRegion(all).subtracted(CoveredByCards(lib, all, map));
+        for (const QRect& r : bare)
+            p.drawPixmap(QRectF(r), *felt, QRectF(QRectF(r).topLeft() * 2, QSizeF(r.size()) * 2));
+    } else
         p.fillRect(all, TableColor);
     PaintScene(p, lib, all, cards, map);
 }
 
-// The whole two-deck table drawn twice its size on a screen of ratio 2, every image cached.
+// The whole two-deck table drawn twice its size on a screen of ratio 2, every image cached;
+// with the argument 1 the felt is copied under it, as the view does, else a plain fill.
 void BM_PaintFullTableScale2Ratio2(benchmark::State& state) {
     CardLibrary lib;
     DealTwoDeckTable(lib);
     CardPainter cards;
     cards.Build(2, 2);
     QImage image = ScaledImage(2, 2);
+    QPixmap felt(image.size());
+    felt.fill(TableColor);
+    felt.setDevicePixelRatio(2);
+    const QPixmap* under = state.range(0) ? &felt : nullptr;
     TableMapping map{2, 0, 0};
-    PaintMapped(image, lib, cards, map);
+    PaintMapped(image, lib, cards, map, under);
     for (auto _ : state) {
-        PaintMapped(image, lib, cards, map);
+        PaintMapped(image, lib, cards, map, under);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_PaintFullTableScale2Ratio2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFullTableScale2Ratio2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A dealt Klondike: seven columns of 1..7 cards, the top ones face up, a stock of backs.
 void DealKlondikeTable(CardLibrary& lib) {

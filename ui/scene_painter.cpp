@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 
 #include "core/cardlib.h"
 #include "ui/card_painter.h"
@@ -61,7 +62,43 @@ int ShownBack(int back) {
     return back == 0 ? DefaultBack : back;
 }
 
+// The largest whole-pixel rectangle inside r.
+QRect Inside(const QRectF& r) {
+    const int left = static_cast<int>(std::ceil(r.left())),
+              top = static_cast<int>(std::ceil(r.top()));
+    const int right = static_cast<int>(std::floor(r.right()));
+    const int bottom = static_cast<int>(std::floor(r.bottom()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
 }  // namespace
+
+QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const TableMapping& map) {
+    // The corners' radius with the smoothed edge, and the smoothed side edges, in table units;
+    // a pixel more each way for the snapping of cards to device pixels.
+    constexpr double Corner = 6.0, Edge = 1.0;
+    const double corner = Corner * map.scale + 1, edge = Edge * map.scale + 1;
+    const QRectF area(clip);
+    QRegion covered;
+    const auto& order = library.PaintOrder();
+    for (int i = 0; i < library.ShownCount(); ++i) {
+        const CardState& c = library.Card(order[static_cast<size_t>(i)]);
+        const QRectF card = CardArea(map, c.x, c.y);
+        if (!card.intersects(area)) continue;
+        const int rows = VisibleRows(library, i);
+        if (rows <= 0) continue;
+        QRect wide = Inside(card.adjusted(edge, corner, -edge, -corner));
+        QRect tall = Inside(card.adjusted(corner, edge, -corner, -edge));
+        if (rows < CardHeight) {
+            const QRect drawn = Inside(Mapped(map, c.x, c.y, c.x + CardWidth, c.y + rows));
+            wide &= drawn;
+            tall &= drawn;
+        }
+        covered += wide & clip;
+        covered += tall & clip;
+    }
+    return covered;
+}
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
                 CardPainter& cards, const TableMapping& map) {

@@ -2,6 +2,8 @@
 
 #include "session/table_scale.h"
 
+#include <QRegion>
+
 class QPainter;
 class QRect;
 
@@ -15,5 +17,9 @@ class CardPainter;
 // painter's pixels. Only what meets clip (in the painter's pixels) is drawn.
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
                 CardPainter& cards, const TableMapping& map = {});
+
+// The part of clip that PaintScene covers with opaque card pixels, so that what lies under it
+// need not be painted first: the inside of each card's rounded outline, as far as it is drawn.
+QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const TableMapping& map = {});
 
 }  // namespace cw

@@ -182,8 +182,18 @@ void TableView::PaintNow() {
 
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    PaintTable(p, event->rect());
-    if (!library_) return;
+    if (!library_) {
+        PaintTable(p, event->rect());
+        return;
+    }
+    // The felt is a copy of a whole screen's pixels; where cards will cover it, it is left out.
+    if (feltOn_) {
+        const QRegion bare =
+            QRegion(event->rect()).subtracted(CoveredByCards(*library_, event->rect(), map_));
+        for (const QRect& r : bare) PaintTable(p, r);
+    } else {
+        PaintTable(p, event->rect());
+    }
     const qreal dpr = devicePixelRatioF();
     if (!painter_.Matches(dpr, map_.scale) && (!painter_.Built() || !Settling())) BuildImages();
     PaintScene(p, *library_, event->rect(), painter_, map_);
