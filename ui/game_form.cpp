@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/table_keyboard.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -91,7 +93,17 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         AfterInput();
     });
 
+    keyboard_ = new TableKeyboard(session_.table, view_, this);
+    keyboard_->afterInput = [this] { AfterInput(); };
+    keyboard_->otherStops = [this] {
+        QList<QWidget*> stops;
+        for (QToolBar* bar : findChildren<QToolBar*>()) stops.append(bar);
+        stops.append(cmdReDeal_);
+        return stops;
+    };
+
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
+        keyboard_->MouseUsed();
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
         MousePress(session_.table, ToButton(b), p.x(), p.y());
@@ -252,6 +264,7 @@ void GameForm::SyncMenus() {
 }
 
 void GameForm::AfterInput() {
+    if (keyboard_) keyboard_->Refresh();
     if (view_) view_->SyncDamage();
 }
 
@@ -288,6 +301,7 @@ bool GameForm::OpenGame(int number) {
     ZoomOpen(frameGeometry(), view_->BackColor());
     show();
     if (layout()) layout()->activate();
+    view_->setFocus(Qt::OtherFocusReason);
     timer1_.start();
     session_.NewGame();
     AfterInput();

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace cw {
 
+class TableKeyboard;
 class TableView;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
@@ -33,6 +34,7 @@ public:
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
+    TableKeyboard* keyboard() const { return keyboard_; }
     QAction* action(const QString& objectName) const;
 
     // Host
@@ -79,6 +81,7 @@ private:
     Session session_;
     QString helpFile_;
     TableView* view_ = nullptr;
+    TableKeyboard* keyboard_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     QTimer timer1_;
     bool closedDown_ = false;
