@@ -214,6 +214,36 @@ bool PlayHome(KeysFixture& f, int card) {
     return f.t().UndoLog.size() > before;
 }
 
+TEST(TableKeys, UpChoosesTheRunAndADropThatMissesTriesTheNeighbours) {
+    KeysFixture f(1);
+    Table& t = f.t();
+    test::Arrange(t, {{1, "KS QH JC"}, {3, "QD"}, {4, "10C"}, {5, "9H"}, {12, "2C* 3C*"}});
+    ASSERT_TRUE(f.GoTo(1));
+    f.Keys("^^^");
+    EXPECT_EQ(f.focus().Depth(), 2);
+    EXPECT_EQ(f.focus().Card(), test::CardFromName("KS"));
+    f.Keys(" >");
+    EXPECT_TRUE(f.focus().Holding());
+    f.Keys(" ");
+    EXPECT_EQ(test::PileText(t, 2), "KS QH JC");
+    EXPECT_EQ(test::PileText(t, 1), "");
+    // The nine does not fit on the Queen; the next pile's ten takes it.
+    ASSERT_TRUE(f.GoTo(5));
+    f.Keys(" <<R");
+    EXPECT_EQ(test::PileText(t, 4), "10C 9H");
+    EXPECT_EQ(test::PileText(t, 3), "QD");
+    // Escape puts a held card back where it lay.
+    ASSERT_TRUE(f.GoTo(3));
+    const int queen = test::CardFromName("QD");
+    const int x = t.Lib.GetCardX(queen), y = t.Lib.GetCardY(queen);
+    f.Keys(" TX");
+    EXPECT_FALSE(f.focus().Holding());
+    EXPECT_EQ(t.Lib.GetCardX(queen), x);
+    EXPECT_EQ(t.Lib.GetCardY(queen), y);
+    EXPECT_EQ(test::PileText(t, 3), "QD");
+    EXPECT_EQ(t.UndoLog.size(), 5u);
+}
+
 TEST(TableKeys, AKnownFreeCellLineIsWonByKeysAlone) {
     KeysFixture f(11);
     Table& t = f.t();
