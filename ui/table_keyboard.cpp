@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <optional>
 
@@ -60,6 +62,19 @@ bool CanTakeFocus(const QWidget* w) {
     return w && w->isVisible() && w->isEnabled();
 }
 
+// A tool bar takes no focus itself: its first button that can does.
+QWidget* FocusTarget(QWidget* stop) {
+    auto* bar = qobject_cast<QToolBar*>(stop);
+    if (!bar) return CanTakeFocus(stop) ? stop : nullptr;
+    if (!CanTakeFocus(bar)) return nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (CanTakeFocus(button)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            return button;
+        }
+    return nullptr;
+}
+
 }  // namespace
 
 TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
@@ -99,13 +114,17 @@ void TableKeyboard::Refresh() {
 
 void TableKeyboard::CycleFocus(bool forward) {
     QList<QWidget*> stops{view_};
+    QList<QWidget*> owners{view_};
     if (otherStops)
         for (QWidget* w : otherStops())
-            if (CanTakeFocus(w)) stops.append(w);
+            if (QWidget* target = FocusTarget(w)) {
+                stops.append(target);
+                owners.append(w);
+            }
     qsizetype current = 0;
+    QWidget* focused = QApplication::focusWidget();
     for (qsizetype i = 0; i < stops.size(); ++i)
-        if (stops[i]->hasFocus() || stops[i]->isAncestorOf(QApplication::focusWidget()))
-            current = i;
+        if (owners[i] == focused || owners[i]->isAncestorOf(focused)) current = i;
     qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
     stops[next]->setFocus(Qt::ShortcutFocusReason);
     if (stops[next] == view_) {

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -18,31 +17,11 @@
 #include "support/positions.h"
 #include "support/session_fixture.h"
 #include "ui/game_form.h"
+#include "ui/message_boxes.h"
 #include "ui/table_view.h"
 
 namespace cw {
 namespace {
-
-// Answers every message box shown while it lives with its escape button, and keeps the texts.
-struct MessageWatcher {
-    MessageWatcher() {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->isVisible()) continue;
-                texts.push_back(box->text().toStdString());
-                QAbstractButton* button = box->button(QMessageBox::Cancel);
-                if (!button) button = box->button(QMessageBox::No);
-                if (!button) button = box->button(QMessageBox::Ok);
-                if (button) button->click();
-            }
-        });
-        timer.start();
-    }
-    QTimer timer;
-    std::vector<std::string> texts;
-};
 
 struct KeysFixture : test::SessionFixture {
     explicit KeysFixture(int game, uint64_t seed = 1, int ruleType = 0) : SessionFixture(seed) {
@@ -249,7 +228,7 @@ TEST(TableKeys, AKnownFreeCellLineIsWonByKeysAlone) {
     Table& t = f.t();
     test::StackTopDown(t, test::PileByPile({7, 7, 7, 7, 6, 6, 6, 6}));
     f.form->session().Restart();
-    MessageWatcher messages;
+    test::MessageRecorder messages;
     // The Ace of clubs goes to a cell and back, by picking up and dropping.
     ASSERT_EQ(TopCard(t, 1), test::CardFromName("AC"));
     ASSERT_TRUE(f.GoTo(1));
@@ -280,7 +259,7 @@ TEST(TableKeys, AKnownKlondikeLineIsWonByKeysAlone) {
     // each pile playing off from the top.
     test::StackTopDown(t, places, 24);
     f.form->session().Restart();
-    MessageWatcher messages;
+    test::MessageRecorder messages;
     ASSERT_TRUE(f.GoTo(12));
     for (int i = 0; i < 24; ++i) f.Keys(" ");
     EXPECT_EQ(t.PileAt(13).CardCount, 24);
@@ -341,7 +320,7 @@ bool MoveSomeCardByKeys(KeysFixture& f, std::string& failure) {
 }
 
 TEST(TableKeys, EveryGameTakesACardPickedUpAndDroppedAndAPressOnItsStock) {
-    MessageWatcher messages;
+    test::MessageRecorder messages;
     for (const GameRecord& game : Games()) {
         SCOPED_TRACE(game.name);
         bool moved = false;
@@ -378,11 +357,19 @@ TEST(TableKeys, EveryGameTakesACardPickedUpAndDroppedAndAPressOnItsStock) {
 TEST(TableKeys, StrategyPlacesTheStockCardWhereTheFocusIs) {
     KeysFixture f(25);
     Table& t = f.t();
-    test::StackStockTop(t, "5H 9C KD 2S");
+    test::StackStockTop(t, "5H AS AD 9C KD 2S");
     f.form->session().Restart();
     ASSERT_TRUE(f.GoTo(1));
-    f.Keys(" >R> ");
+    f.Keys(" ");
     EXPECT_EQ(test::PileText(t, 1), "5H");
+    EXPECT_EQ(test::PileText(t, 9), "AS");
+    EXPECT_EQ(TopCard(t, 13), test::CardFromName("AD")) << "the second Ace waits a move";
+    // A press on a foundation places nothing, and the waiting Ace goes up.
+    ASSERT_TRUE(f.GoTo(9));
+    f.Keys(" ");
+    EXPECT_EQ(test::PileText(t, 10), "AD");
+    ASSERT_TRUE(f.GoTo(1));
+    f.Keys(">R> ");
     EXPECT_EQ(test::PileText(t, 2), "9C");
     EXPECT_EQ(test::PileText(t, 3), "KD");
     // The stock's card is carried to the last pile.
@@ -391,8 +378,8 @@ TEST(TableKeys, StrategyPlacesTheStockCardWhereTheFocusIs) {
     ASSERT_TRUE(f.focus().Holding());
     f.Keys("E ");
     EXPECT_EQ(test::PileText(t, 8), "2S");
-    EXPECT_EQ(t.PileAt(13).CardCount, 48);
-    EXPECT_EQ(t.UndoLog.size(), 4u);
+    EXPECT_EQ(t.PileAt(13).CardCount, 46);
+    EXPECT_EQ(test::CheckInvariants(t), "");
 }
 
 TEST(TableKeys, PerpetualMotionDealsDiscardsAndMatchesByKeys) {
@@ -439,7 +426,7 @@ TEST(TableKeys, TheFocusStaysOnItsPileThroughUndoRedoAndANewDeal) {
     Table& t = f.t();
     test::StackTopDown(t, test::PileByPile({7, 7, 7, 7, 6, 6, 6, 6}));
     f.form->session().Restart();
-    MessageWatcher messages;
+    test::MessageRecorder messages;
     f.form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
     ASSERT_TRUE(f.GoTo(1));
