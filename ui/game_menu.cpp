@@ -222,7 +222,7 @@ void GameMenu::BuildGroups() {
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     qreal dpr = devicePixelRatioF();
-    auto* keys = new SelectionKeys(this);
+    auto* keys = new SelectionKeys(central);
     for (size_t k = 0; k < Groups().size(); ++k) {
         const Group& g = Groups()[k];
         auto* frame = new QGroupBox(g.caption, central);

@@ -23,6 +23,7 @@
 #include "ui/back_color_dialog.h"
 #include "ui/game_form.h"
 #include "ui/message_boxes.h"
+#include "ui/selection_keys.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -242,9 +243,12 @@ TEST(GameMenuKeys, ArrowsMoveWithinAGroupAndToTheNextGroupAndEnterOpensTheGame) 
         {Qt::Key_Left, "cmdGame18"},
     };
     f.menu.findChild<QWidget*>("cmdGame0")->setFocus();
+    auto* keys = f.menu.findChild<SelectionKeys*>();
+    ASSERT_NE(keys, nullptr);
     for (const Step& s : steps) {
         QTest::keyClick(QApplication::focusWidget(), s.key);
         EXPECT_EQ(Focused().toStdString(), s.focused);
+        EXPECT_EQ(keys->Ringed(), QApplication::focusWidget()) << "the keys' entry is marked";
     }
     f.menu.findChild<QWidget*>("cmdGame10")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
