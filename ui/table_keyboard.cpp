@@ -149,11 +149,13 @@ void TableKeyboard::Announce() {
         lastName_ = name;
         QAccessibleEvent event(view_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
+        emit announced(QAccessible::NameChanged);
     }
     if (description != lastDescription_) {
         lastDescription_ = description;
         QAccessibleEvent event(view_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
+        emit announced(QAccessible::DescriptionChanged);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -46,6 +47,11 @@ public:
     std::function<void()> afterInput;
     // The window's controls that F6 visits after the table, in order.
     std::function<QList<QWidget*>()> otherStops;
+
+signals:
+    // What assistive technology is told: QAccessible::NameChanged or DescriptionChanged, sent
+    // also when no assistive technology listens.
+    void announced(QAccessible::Event change);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

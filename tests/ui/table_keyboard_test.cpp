@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +183,28 @@ TEST(TableKeys, TheTableTellsWhatTheFocusLiesOn) {
     EXPECT_EQ(table->text(QAccessible::Description).toStdString().rfind("Holding ", 0), 0u);
     f.Keys("X");
     EXPECT_EQ(table->text(QAccessible::Description).toStdString().rfind("Face up: ", 0), 0u);
+}
+
+TEST(TableKeys, AMoveAnnouncesTheNewNameAndDescription) {
+    KeysFixture f(1);
+    std::vector<QAccessible::Event> events;
+    QObject::connect(f.form->keyboard(), &TableKeyboard::announced,
+                     [&events](QAccessible::Event change) { events.push_back(change); });
+    f.Keys(">");
+    auto count = [&events](QAccessible::Event type) {
+        return std::count(events.begin(), events.end(), type);
+    };
+    EXPECT_EQ(count(QAccessible::NameChanged), 1);
+    f.Keys("<");
+    f.Keys(" ");
+    // The stock dealt a card: the name keeps the pile but its count changed.
+    EXPECT_EQ(count(QAccessible::NameChanged), 3);
+    f.Keys(">");
+    EXPECT_EQ(count(QAccessible::DescriptionChanged), 1) << "the waste shows its card";
+    f.Keys("T");
+    events.clear();
+    f.Keys("T");
+    EXPECT_EQ(count(QAccessible::NameChanged), 1);
 }
 
 // Plays the card on top of some pile to a foundation with F; the focus is walked there.
