@@ -103,7 +103,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
 
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
-        keyboard_->MouseUsed();
+        if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
         MousePress(session_.table, ToButton(b), p.x(), p.y());

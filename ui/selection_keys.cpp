@@ -19,16 +19,24 @@ public:
         hide();
     }
     void Surround(QWidget* target) {
+        if (target_) target_->removeEventFilter(this);
         target_ = target;
         if (!target) return hide();
-        QRect r(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
-        setGeometry(r.adjusted(-Margin, -Margin, Margin, Margin));
+        target->installEventFilter(this);
+        Place();
         raise();
         show();
     }
     QWidget* Target() const { return isVisible() ? target_.data() : nullptr; }
 
 protected:
+    // The window's layout may move the entry under the ring.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == target_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            Place();
+        return false;
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -41,6 +49,11 @@ protected:
     }
 
 private:
+    void Place() {
+        QRect r(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+        setGeometry(r.adjusted(-Margin, -Margin, Margin, Margin));
+    }
+
     static constexpr int Margin = 4;
     QPointer<QWidget> target_;
 };

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/piles.h"
 #include "core/table.h"
 #include "ui/table_accessible.h"
 #include "ui/table_view.h"
@@ -95,7 +96,8 @@ bool TableKeyboard::OutlineShown() const {
     return shown_ && view_->hasFocus() && focus_.Pile() != 0;
 }
 
-void TableKeyboard::MouseUsed() {
+void TableKeyboard::MouseUsed(double x, double y) {
+    focus_.Focus(PileAtPoint(table_, static_cast<int>(x), static_cast<int>(y)));
     if (!shown_) return;
     shown_ = false;
     view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
@@ -188,6 +190,10 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             std::optional<TableKey> command = KeyOf(key);
             if (!command) return false;
+            // A key held down repeats moves of the focus, never a press.
+            const bool press = *command == TableKey::Activate || *command == TableKey::Cancel ||
+                               *command == TableKey::DoubleClick;
+            if (press && key->isAutoRepeat()) return true;
             if (beforeInput) beforeInput();
             shown_ = true;
             focus_.Handle(*command);

@@ -31,8 +31,9 @@ public:
 
     // After any input: keeps the focus on a pile that exists and announces what changed.
     void Refresh();
-    // A mouse press hides the outline until the next table key.
-    void MouseUsed();
+    // A mouse press at (x, y) in table units hides the outline until the next table key, and
+    // the keys go on from the pile pressed.
+    void MouseUsed(double x, double y);
     // F6 (forward) and Shift+F6: the table, then each visible, enabled stop of otherStops.
     void CycleFocus(bool forward);
     bool OutlineShown() const;

@@ -507,6 +507,14 @@ TEST(TableKeys, TheOutlineIsPaintedOnlyAfterATableKey) {
     EXPECT_EQ(QColor(image.pixel(r.left + 20, r.top - 4)), QColor(255, 255, 255));
     QTest::mouseClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 600));
     EXPECT_FALSE(f.form->keyboard()->OutlineShown());
+    EXPECT_EQ(f.focus().Pile(), 1) << "a click beside the piles leaves the focus";
+    // The keys go on from where the mouse pressed.
+    const int top = TopCard(f.t(), 7);
+    QPoint at(f.t().Lib.GetCardX(top) + 20, f.t().Lib.GetCardY(top) + 10);
+    QTest::mouseClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(f.focus().Pile(), 7);
+    f.Keys("<");
+    EXPECT_EQ(f.focus().Pile(), 6);
 }
 
 }  // namespace
