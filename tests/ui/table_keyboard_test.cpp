@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,42 @@ TEST(TableKeys, EveryGameTakesACardPickedUpAndDroppedAndAPressOnItsStock) {
             EXPECT_NE(test::Snapshot(t), before) << "a press on the stock changed nothing";
         }
         EXPECT_EQ(test::CheckInvariants(t), "");
+    }
+}
+
+// Seeded random keys: after every one the cards lie in their piles and the focus stands on a
+// pile it may stand on. A failure names the game and the step.
+TEST(TableKeys, RandomKeysKeepTheTableWhole) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Left, Qt::NoModifier},   {Qt::Key_Right, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_Up, Qt::NoModifier},
+        {Qt::Key_Down, Qt::NoModifier},   {Qt::Key_Home, Qt::NoModifier},
+        {Qt::Key_End, Qt::NoModifier},    {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Space, Qt::NoModifier},  {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_F, Qt::NoModifier},
+    };
+    struct Run {
+        int game;
+        int ruleType;
+    };
+    const Run runs[] = {{1, 0},  {4, 0},  {5, 0},  {11, 0}, {13, 0}, {16, 0}, {17, 0}, {19, 0},
+                        {21, 0}, {22, 0}, {23, 0}, {23, 1}, {25, 0}, {26, 0}, {26, 1}, {30, 0}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(std::string(GameName(run.game)) + " rules " + std::to_string(run.ruleType));
+        KeysFixture f(run.game, 7, run.ruleType);
+        test::MessageRecorder messages;
+        std::mt19937 rng(static_cast<unsigned>(run.game * 10 + run.ruleType));
+        for (int step = 0; step < 400 && messages.texts.empty(); ++step) {
+            const auto& [key, mods] = keys[rng() % std::size(keys)];
+            f.Key(key, mods);
+            ASSERT_EQ(test::CheckInvariants(f.t()), "") << "step " << step;
+            const std::vector<int> order = f.focus().Order();
+            ASSERT_NE(std::find(order.begin(), order.end(), f.focus().Pile()), order.end())
+                << "step " << step << ": pile " << f.focus().Pile();
+            ASSERT_LT(f.focus().Depth(),
+                      std::max<size_t>(1, f.focus().Reachable(f.focus().Pile()).size()));
+        }
     }
 }
 
