@@ -42,8 +42,8 @@ std::vector<int> RowsOf(const Table& t, const std::vector<int>& piles) {
     return row;
 }
 
-// A group whose piles all stand in columns of their own (Eagle Wing's slanting tableau) reads
-// from left to right, whatever their heights.
+// A tableau whose piles all stand in columns of their own (Eagle Wing's slanting one) reads
+// from left to right, whatever their heights, as its piles are numbered.
 bool OwnColumns(const Table& t, const std::vector<int>& piles) {
     for (size_t i = 0; i < piles.size(); ++i)
         for (size_t j = i + 1; j < piles.size(); ++j)
@@ -99,7 +99,7 @@ std::vector<int> KeyboardFocus::Order() const {
         g.first = std::min(g.first, key(p));
     }
     for (Group& g : groups) {
-        if (OwnColumns(t_, g.piles))
+        if (&g == &groups[static_cast<size_t>(PileGroup::Tableau)] && OwnColumns(t_, g.piles))
             std::stable_sort(g.piles.begin(), g.piles.end(),
                              [&](int a, int b) { return t_.PileAt(a).Left < t_.PileAt(b).Left; });
         else

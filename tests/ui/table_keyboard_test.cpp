@@ -456,6 +456,8 @@ TEST(TableKeys, PerpetualMotionDealsDiscardsAndMatchesByKeys) {
         EXPECT_EQ(t.PileAt(6).CardCount, 4);
         // The emptied piles take nothing: the focus goes to the nearest pile left, the stock.
         EXPECT_EQ(f.focus().Pile(), 5);
+        // The stock at the top right comes before the discard pile at the bottom left.
+        EXPECT_EQ(f.focus().Order(), (std::vector<int>{5, 6}));
         ASSERT_TRUE(f.GoTo(5));
         f.Keys(" ");
         EXPECT_EQ(t.PileAt(5).CardCount, 44);
