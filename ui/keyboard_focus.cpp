@@ -174,12 +174,17 @@ bool KeyboardFocus::Validate() {
     } else if (std::find(order.begin(), order.end(), pile_) == order.end()) {
         int nearest = order.front();
         if (pile_ >= 1 && pile_ <= t_.PileTotal && LaidOut(t_.PileAt(pile_))) {
+            // The nearest pile of the same kind, else the nearest of any.
             const cw::Pile& gone = t_.PileAt(pile_);
             long best = -1;
+            bool bestSameGroup = false;
             for (int p : order) {
                 long dx = t_.PileAt(p).Left - gone.Left, dy = t_.PileAt(p).Top - gone.Top;
-                if (best < 0 || dx * dx + dy * dy < best) {
+                bool sameGroup = GroupOf(p) == GroupOf(pile_);
+                if (bestSameGroup && !sameGroup) continue;
+                if (best < 0 || (sameGroup && !bestSameGroup) || dx * dx + dy * dy < best) {
                     best = dx * dx + dy * dy;
+                    bestSameGroup = sameGroup;
                     nearest = p;
                 }
             }

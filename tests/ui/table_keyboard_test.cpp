@@ -26,9 +26,10 @@ namespace cw {
 namespace {
 
 struct KeysFixture : test::SessionFixture {
-    explicit KeysFixture(int game, uint64_t seed = 1, int ruleType = 0) : SessionFixture(seed) {
+    explicit KeysFixture(int game, uint64_t seed = 1, int ruleType = 0, bool autoPlay = false)
+        : SessionFixture(seed) {
         const char* name = GameName(game);
-        settings.WriteFlag(name, "AnnAutoPlay", false);
+        settings.WriteFlag(name, "AnnAutoPlay", autoPlay);
         settings.WriteSetting(name, "AnnRuleType", std::to_string(ruleType));
         form = std::make_unique<GameForm>(app, "");
         form->resize(860, 700);
@@ -511,6 +512,18 @@ TEST(TableKeys, TheFocusStaysOnItsPileThroughUndoRedoAndANewDeal) {
     QTest::keySequence(f.form.get(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(f.focus().Pile(), 1);
     EXPECT_EQ(f.focus().Depth(), 4);
+}
+
+TEST(TableKeys, AFanEmptiedByAutoplayPassesTheFocusToTheNearestFan) {
+    KeysFixture f(23, 1, 0, true);
+    Table& t = f.t();
+    test::Arrange(t, {{1, "9S"}, {2, "3C"}, {3, "KH"}, {19, "AC 2C"}});
+    ASSERT_TRUE(f.GoTo(2));
+    // Picked up and put back: the move input's after-move step runs, and autoplay takes the 3.
+    f.Keys("  ");
+    EXPECT_EQ(test::PileText(t, 19), "AC 2C 3C");
+    EXPECT_EQ(f.focus().Pile(), 1);
+    EXPECT_EQ(f.focus().Depth(), 0);
 }
 
 TEST(TableKeys, F6VisitsTheRedealButtonAndComesBack) {
