@@ -22,6 +22,7 @@
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
 #include "ui/screen_fit.h"
+#include "ui/select_deal_dialog.h"
 #include "ui/table_keyboard.h"
 #include "ui/table_view.h"
 
@@ -158,6 +159,10 @@ void GameForm::BuildMenus() {
     QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] { s.MenuNewGame(); });
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
     AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
+    AddAction(game, "mnuSelectDeal", "Select &Deal...", [this, &s] {
+        if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
+            s.MenuSelectDeal(*number);
+    });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
@@ -270,7 +275,7 @@ void GameForm::ApplyPlacement() {
     if (layout()) layout()->activate();
 }
 
-bool GameForm::OpenGame(int number) {
+bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     setWindowTitle(GameName(number));
     ApplyPlacement();
     bool ok = session_.OpenTable(number);
@@ -286,7 +291,10 @@ bool GameForm::OpenGame(int number) {
     if (layout()) layout()->activate();
     view_->setFocus(Qt::OtherFocusReason);
     timer1_.start();
-    session_.NewGame();
+    if (deal)
+        session_.OpenDeal(*deal);
+    else
+        session_.NewGame();
     AfterInput();
     return true;
 }
