@@ -166,6 +166,10 @@ void TableKeyboard::Announce() {
 void TableKeyboard::Paint(QPainter& painter) {
     if (!OutlineShown()) return;
     QRectF area = QRectF(ToQRect(focus_.Outline())).adjusted(-3.5, -3.5, 3.5, 3.5);
+    // A pile at the table's edge keeps its whole outline in view.
+    QRectF shown =
+        painter.transform().inverted().mapRect(QRectF(0, 0, view_->width(), view_->height()));
+    area = area.intersected(shown.adjusted(2.5, 2.5, -2.5, -2.5));
     QPainterPath path;
     path.addRoundedRect(area, 6, 6);
     painter.save();
