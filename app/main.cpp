@@ -1,11 +1,11 @@
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
 
+#include "app/paths.h"
 #include "core/random_source.h"
 #include "games/catalogue.h"
 #include "session/session.h"
@@ -36,20 +36,6 @@ protected:
     }
 };
 
-// The program's own folder when the player may write there, else the user's configuration
-// folder for the program; --data-dir overrides both.
-QString ResolveDataFolder(const QString& requested) {
-    if (!requested.isEmpty()) {
-        QDir().mkpath(requested);
-        return QDir(requested).absolutePath();
-    }
-    QString programDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programDir).isWritable()) return programDir;
-    QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return config;
-}
-
 // A game by exact name (case ignored) or by number 1..30; 0 when neither.
 int ParseGame(const QString& text) {
     bool isNumber = false;
@@ -60,13 +46,38 @@ int ParseGame(const QString& text) {
     return 0;
 }
 
+// --paths answers before any window system starts, and creates neither folder it names.
+bool PathsRequested(int argc, char** argv, QString& dataDir) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    QCommandLineOption paths("paths", "Print the help file found and the data folder, then quit.");
+    QCommandLineOption data("data-dir", "", "DIR");
+    parser.addOption(paths);
+    parser.addOption(data);
+    // Other options are the window's to judge; only --paths and --data-dir matter here.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser.parse(arguments);
+    dataDir = parser.value(data);
+    return parser.isSet(paths);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Cardwright");
     QCoreApplication::setOrganizationName("Cardwright");
     QCoreApplication::setApplicationVersion("2.0a");
+
+    QString requestedDataDir;
+    if (PathsRequested(argc, argv, requestedDataDir)) {
+        const cw::ProgramPaths paths =
+            cw::ResolvePaths(cw::ProgramFolder(argv[0]), cw::UserConfigFolder(), requestedDataDir);
+        QTextStream(stdout) << cw::DescribePaths(paths);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Cardwright: 30 patience games.");
@@ -79,7 +90,10 @@ int main(int argc, char** argv) {
     quitAfterPaint.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(dataDir);
     parser.addOption(gameOption);
+    QCommandLineOption pathsOption("paths",
+                                   "Print the help file found and the data folder, then quit.");
     parser.addOption(quitAfterPaint);
+    parser.addOption(pathsOption);
     parser.process(app);
 
     int game = 0;
@@ -91,11 +105,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::string folder = ResolveDataFolder(parser.value(dataDir)).toStdString();
-    const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Cardwrt2.hlp");
+    const cw::ProgramPaths paths = cw::ResolvePaths(QCoreApplication::applicationDirPath(),
+                                                    cw::UserConfigFolder(), parser.value(dataDir));
+    QDir().mkpath(paths.dataFolder);
+    const std::string folder = QFile::encodeName(paths.dataFolder).toStdString();
+    const QString helpFile = paths.helpFile;
 
     cw::DialogHost dialogs;
-    cw::SettingsFile settings(cw::JoinPath(folder, "Cardwrt2.ini"), &dialogs);
+    cw::SettingsFile settings(cw::JoinPath(folder, cw::SettingsFileName), &dialogs);
     cw::Players players;
     cw::RandomSource random = cw::RandomSource::FromClock();
     cw::AppContext context{settings, players, random, folder};
