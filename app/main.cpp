@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Lets a desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("org.cardwright.Cardwright");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Cardwright: 30 patience games.");
