@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    const cw::ProgramPaths paths = cw::ResolvePaths(QCoreApplication::applicationDirPath(),
-                                                    cw::UserConfigFolder(), parser.value(dataDir));
+    const cw::ProgramPaths paths =
+        cw::ResolvePaths(cw::ProgramFolder(argv[0]), cw::UserConfigFolder(), parser.value(dataDir));
     QDir().mkpath(paths.dataFolder);
     const std::string folder = QFile::encodeName(paths.dataFolder).toStdString();
     const QString helpFile = paths.helpFile;
