@@ -1,13 +1,16 @@
 #include <QApplication>
-#include <QByteArray>
-#include <QCommandLineParser>
 #include <QDir>
-#include <QTextStream>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTimer>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/paths.h"
 #include "core/random_source.h"
-#include "games/catalogue.h"
+#include "session/commands.h"
 #include "session/session.h"
 #include "store/players.h"
 #include "store/settings.h"
@@ -36,30 +39,51 @@ protected:
     }
 };
 
-// A game by exact name (case ignored) or by number 1..30; 0 when neither.
-int ParseGame(const QString& text) {
-    bool isNumber = false;
-    int n = text.toInt(&isNumber);
-    if (isNumber) return n >= 1 && n <= cw::GameCount ? n : 0;
-    for (const cw::GameRecord& g : cw::Games())
-        if (text.compare(QString::fromUtf8(g.name), Qt::CaseInsensitive) == 0) return g.number;
+// The user's configuration folder for the program (XDG_CONFIG_HOME honoured), not created.
+// Needs only the application's names, so the commands without a window can ask for it too.
+std::string UserConfigFolder() {
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .toStdString();
+}
+
+int BadArguments(const std::string& message) {
+    std::cerr << "cardwright: " << message << "\n";
+    return 2;
+}
+
+// The commands that need no window system: nothing is read or written, nothing is asked.
+int RunWindowless(const cw::CommandLine& line, const char* argv0) {
+    switch (line.command) {
+        case cw::Command::Help:
+            std::cout << cw::HelpText();
+            return 0;
+        case cw::Command::Version:
+            std::cout << "Cardwright " << cw::ProgramVersion << "\n";
+            return 0;
+        case cw::Command::PrintDeal: {
+            uint32_t number =
+                line.deal ? *line.deal : cw::RandomSource::FromClock().PickDealNumber();
+            cw::CommandOutput result = cw::PrintDeal(line.game, number, line.options);
+            std::cout << result.out;
+            if (result.status != 0) return BadArguments(result.err);
+            return 0;
+        }
+        case cw::Command::Solve:
+            return BadArguments("--solve is not part of this build yet");
+        case cw::Command::Paths:
+            std::cout << cw::DescribePaths(
+                cw::ResolvePaths(cw::ProgramFolder(argv0), UserConfigFolder(), line.dataDir));
+            return 0;
+        case cw::Command::Window:
+            break;
+    }
     return 0;
 }
 
-// --paths answers before any window system starts, and creates neither folder it names.
-bool PathsRequested(int argc, char** argv, QString& dataDir) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    QCommandLineOption paths("paths", "Print the help file found and the data folder, then quit.");
-    QCommandLineOption data("data-dir", "", "DIR");
-    parser.addOption(paths);
-    parser.addOption(data);
-    // Other options are the window's to judge; only --paths and --data-dir matter here.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    parser.parse(arguments);
-    dataDir = parser.value(data);
-    return parser.isSet(paths);
+std::vector<std::string> Arguments(const QStringList& list) {
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < list.size(); ++i) args.push_back(list[i].toStdString());
+    return args;
 }
 
 }  // namespace
@@ -67,51 +91,33 @@ bool PathsRequested(int argc, char** argv, QString& dataDir) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Cardwright");
     QCoreApplication::setOrganizationName("Cardwright");
-    QCoreApplication::setApplicationVersion("2.0a");
+    QCoreApplication::setApplicationVersion(cw::ProgramVersion);
+    const char* argv0 = argc > 0 ? argv[0] : nullptr;
 
-    QString requestedDataDir;
-    if (PathsRequested(argc, argv, requestedDataDir)) {
-        const cw::ProgramPaths paths =
-            cw::ResolvePaths(cw::ProgramFolder(argv[0]), cw::UserConfigFolder(), requestedDataDir);
-        QTextStream(stdout) << cw::DescribePaths(paths);
-        return 0;
-    }
+    // Checked before the toolkit starts, so that the commands and bad arguments need no
+    // display. Only a list with the toolkit's own options ("-platform ...") waits for it.
+    std::vector<std::string> raw(argv + (argc > 0 ? 1 : 0), argv + argc);
+    cw::ParsedCommandLine early = cw::ParseCommandLine(raw);
+    if (early.error.empty() && early.line.command != cw::Command::Window)
+        return RunWindowless(early.line, argv0);
+    if (!early.error.empty() && (cw::AsksForWindowlessCommand(raw) || !cw::HasToolkitOptions(raw)))
+        return BadArguments(early.error);
 
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.cardwright.Cardwright");
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Cardwright: 30 patience games.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption dataDir("data-dir", "Keep settings and saved games in DIR.", "DIR");
-    QCommandLineOption gameOption("game", "Open the table of game NAME or NUMBER (1-30).", "GAME");
-    QCommandLineOption quitAfterPaint("quit-after-first-paint",
-                                      "Quit as soon as the first window has painted.");
-    quitAfterPaint.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(dataDir);
-    parser.addOption(gameOption);
-    QCommandLineOption pathsOption("paths",
-                                   "Print the help file found and the data folder, then quit.");
-    parser.addOption(quitAfterPaint);
-    parser.addOption(pathsOption);
-    parser.process(app);
-
-    int game = 0;
-    if (parser.isSet(gameOption)) {
-        game = ParseGame(parser.value(gameOption));
-        if (game == 0) {
-            QTextStream(stderr) << "Unknown game: " << parser.value(gameOption) << "\n";
-            return 2;
-        }
-    }
+    // The toolkit has taken its own options out of the list.
+    cw::ParsedCommandLine parsed = cw::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+    if (!parsed.error.empty()) return BadArguments(parsed.error);
+    const cw::CommandLine& line = parsed.line;
+    if (line.command != cw::Command::Window) return RunWindowless(line, argv0);
 
     const cw::ProgramPaths paths =
-        cw::ResolvePaths(cw::ProgramFolder(argv[0]), cw::UserConfigFolder(), parser.value(dataDir));
-    QDir().mkpath(paths.dataFolder);
-    const std::string folder = QFile::encodeName(paths.dataFolder).toStdString();
-    const QString helpFile = paths.helpFile;
+        cw::ResolvePaths(cw::ProgramFolder(argv0), UserConfigFolder(), line.dataDir);
+    const std::string& folder = paths.dataFolder;
+    QDir().mkpath(QFile::decodeName(folder.c_str()));
+    const QString helpFile = QFile::decodeName(paths.helpFile.c_str());
 
     cw::DialogHost dialogs;
     cw::SettingsFile settings(cw::JoinPath(folder, cw::SettingsFileName), &dialogs);
@@ -122,12 +128,12 @@ int main(int argc, char** argv) {
     cw::LoadPlayers(players, settings, dialogs);
 
     QuitAfterFirstPaint quitWatch;
-    if (parser.isSet(quitAfterPaint)) app.installEventFilter(&quitWatch);
+    if (line.quitAfterFirstPaint) app.installEventFilter(&quitWatch);
 
     cw::GameMenu menu(context, helpFile);
     dialogs.SetParent(&menu);
-    if (parser.isSet(gameOption)) {
-        if (!menu.OpenGame(game)) menu.show();
+    if (line.game != 0) {
+        if (!menu.OpenGame(line.game, line.deal)) menu.show();
     } else {
         menu.show();
     }

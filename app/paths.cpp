@@ -1,69 +1,79 @@
 #include "app/paths.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 namespace cw {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-QString InstalledHelpFile(const QString& programFolder) {
-    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/cardwright/")) +
-                           QLatin1Char('/') + QLatin1String(HelpFileName));
+// Absolute, without "." or ".." steps and without a trailing separator.
+std::string Clean(const fs::path& path) {
+    if (path.empty()) return "";
+    std::error_code ignored;
+    fs::path full = fs::absolute(path, ignored).lexically_normal();
+    if (!full.has_filename() && full.has_relative_path()) full = full.parent_path();
+    return full.string();
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
 }
 
 }  // namespace
 
-ProgramPaths ResolvePaths(const QString& programFolder, const QString& userConfigFolder,
-                          const QString& requestedDataFolder) {
+ProgramPaths ResolvePaths(const std::string& programFolder, const std::string& userConfigFolder,
+                          const std::string& requestedDataFolder) {
     ProgramPaths paths;
-    const QString beside = QDir(programFolder).filePath(QLatin1String(HelpFileName));
-    const QString installed = InstalledHelpFile(programFolder);
+    const std::string program = Clean(programFolder);
+    const std::string beside = Clean(fs::path(program) / HelpFileName);
+    const std::string installed =
+        Clean(fs::path(program) / ".." / "share" / "cardwright" / HelpFileName);
     paths.helpCandidates = {beside, installed};
-    const bool helpBeside = QFileInfo(beside).isFile();
+    const bool helpBeside = IsFile(beside);
     if (helpBeside) {
         paths.helpFile = beside;
         paths.helpFound = true;
-    } else if (QFileInfo(installed).isFile()) {
+    } else if (IsFile(installed)) {
         paths.helpFile = installed;
         paths.helpFound = true;
     } else {
         paths.helpFile = beside;
     }
 
-    if (!requestedDataFolder.isEmpty()) {
-        paths.dataFolder = QDir::cleanPath(QDir(requestedDataFolder).absolutePath());
+    if (!requestedDataFolder.empty()) {
+        paths.dataFolder = Clean(requestedDataFolder);
     } else if (helpBeside) {
-        paths.dataFolder = QDir::cleanPath(QDir(programFolder).absolutePath());
+        paths.dataFolder = program;
     } else {
-        paths.dataFolder = QDir::cleanPath(userConfigFolder);
+        paths.dataFolder = Clean(userConfigFolder);
     }
     return paths;
 }
 
-QString ProgramFolder(const char* argv0) {
+std::string ProgramFolder(const char* argv0) {
     // The kernel's link names the real executable even when it was started through a symlink or
-    // a relative name that no longer resolves from the current folder.
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    const QString target = self.canonicalFilePath();
-    if (!target.isEmpty()) return QFileInfo(target).absolutePath();
-    return QFileInfo(QString::fromLocal8Bit(argv0 != nullptr ? argv0 : "")).absolutePath();
+    // by a relative name.
+    std::error_code failed;
+    fs::path self = fs::read_symlink("/proc/self/exe", failed);
+    if (failed) self = fs::path(argv0 != nullptr ? argv0 : "");
+    return Clean(self.parent_path());
 }
 
-QString UserConfigFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-}
-
-QString DescribePaths(const ProgramPaths& paths) {
-    QString text = QStringLiteral("help file: ");
+std::string DescribePaths(const ProgramPaths& paths) {
+    std::string text = "help file: ";
     if (paths.helpFound) {
         text += paths.helpFile;
     } else {
-        text += QStringLiteral("not found (looked for ") +
-                paths.helpCandidates.join(QStringLiteral(" and ")) + QLatin1Char(')');
+        text += "not found (looked for ";
+        for (size_t i = 0; i < paths.helpCandidates.size(); ++i)
+            text += (i > 0 ? " and " : "") + paths.helpCandidates[i];
+        text += ")";
     }
-    text += QStringLiteral("\ndata folder: ") + paths.dataFolder + QLatin1Char('\n');
+    text += "\ndata folder: " + paths.dataFolder + "\n";
     return text;
 }
 

@@ -24,7 +24,8 @@ std::array<uint32_t, GameSlots> DefaultBackColors() {
     return table;
 }
 
-Session::Session(Host& host, AppContext& app) : table(host, app.random), app_(app) {
+Session::Session(Host& host, AppContext& app)
+    : dealing_(0, app.random.FollowsClock()), table(host, dealing_), app_(app) {
     table.events = this;
 }
 
@@ -83,8 +84,12 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
-    Table& t = table;
-    t.random.SeedFromClock();
+    DealNumbered(app_.random.PickDealNumber());
+}
+
+void DealNumberOn(Table& t, uint32_t number) {
+    t.DealNumber = number;
+    t.random.Seed(number);
     t.GameOver = false;
     ++t.DealSerial;
     t.Lib.ClearTable();
@@ -93,7 +98,11 @@ void Session::NewGame() {
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
     ClearMoveLogs(t);
     DealGame(t);
-    t.host.RequestRepaint();
+}
+
+void Session::DealNumbered(uint32_t number) {
+    DealNumberOn(table, number);
+    table.host.RequestRepaint();
 }
 
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from
@@ -110,10 +119,27 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
-void Session::MenuNewGame() {
+void Session::AbandonGame() {
     CountLoss();
     ForgetSavedGame();
+}
+
+void Session::MenuNewGame() {
+    AbandonGame();
     NewGame();
+}
+
+void Session::MenuSelectDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    AbandonGame();
+    DealNumbered(number);
+}
+
+void Session::OpenDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    if (app_.players.CurrentSaving() && HasSavedGame(table, app_.settings, PlayerName()))
+        AbandonGame();
+    DealNumbered(number);
 }
 
 void Session::Announce(const std::string& text, const std::string& title, Icon icon) {
@@ -147,8 +173,7 @@ bool Session::ConfirmResign() {
 }
 
 void Session::Resign() {
-    CountLoss();
-    ForgetSavedGame();
+    AbandonGame();
     NewGame();
 }
 

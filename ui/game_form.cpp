@@ -274,7 +274,7 @@ void GameForm::ApplyPlacement() {
     if (layout()) layout()->activate();
 }
 
-bool GameForm::OpenGame(int number) {
+bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     setWindowTitle(GameName(number));
     ApplyPlacement();
     bool ok = session_.OpenTable(number);
@@ -289,7 +289,10 @@ bool GameForm::OpenGame(int number) {
     show();
     if (layout()) layout()->activate();
     timer1_.start();
-    session_.NewGame();
+    if (deal)
+        session_.OpenDeal(*deal);
+    else
+        session_.NewGame();
     AfterInput();
     return true;
 }

@@ -1,74 +1,79 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
 
 namespace {
 
-struct ProgramRun {
+namespace fs = std::filesystem;
+
+struct PathsRun {
     int status = -1;
-    QString out;
+    std::string out;
 };
 
-// Runs the program with a platform plugin that does not exist: a window system started by
-// mistake would end the run with Qt's own failure instead of status 0.
-ProgramRun RunProgram(const QString& program, const QStringList& arguments,
-                      const QString& configHome) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(30000)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+// Runs `program --paths` with its own configuration home and a platform plugin that does not
+// exist: a window system started by mistake would end the run with Qt's failure, not status 0.
+PathsRun RunPaths(const std::string& program, const std::string& configHome,
+                  const std::string& moreArgs = "") {
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such "
+        "XDG_CONFIG_HOME='" +
+        configHome + "' '" + program + "' --paths " + moreArgs + " 2>/dev/null";
+    PathsRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
 }
 
-QString Expected(const QString& help, const QString& data) {
-    return QStringLiteral("help file: ") + help + QStringLiteral("\ndata folder: ") + data +
-           QLatin1Char('\n');
+std::string Expected(const std::string& help, const std::string& data) {
+    return "help file: " + help + "\ndata folder: " + data + "\n";
 }
 
 TEST(PathsCommand, TheBuiltProgramUsesItsOwnFolder) {
-    QTemporaryDir home;
-    const QString program = QStringLiteral(CARDWRIGHT_PROGRAM);
-    const QString folder = QFileInfo(program).canonicalPath();
-    const ProgramRun run = RunProgram(program, {QStringLiteral("--paths")}, home.path());
+    cw::test::TempFolder home;
+    const fs::path folder = fs::canonical(CARDWRIGHT_PROGRAM).parent_path();
+    const PathsRun run = RunPaths(CARDWRIGHT_PROGRAM, home.Path());
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, Expected(folder + QStringLiteral("/Cardwrt2.hlp"), folder));
+    EXPECT_EQ(run.out, Expected((folder / "Cardwrt2.hlp").string(), folder.string()));
 }
 
 TEST(PathsCommand, AnInstalledCopyNamesShareAndTheConfigurationFolderAndCreatesNeither) {
-    QTemporaryDir root;
-    const QString prefix = QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/usr");
-    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
-    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/cardwright")));
-    const QString program = prefix + QStringLiteral("/bin/cardwright");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CARDWRIGHT_PROGRAM), program));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CARDWRIGHT_SOURCE_DIR "/help/Cardwrt2.hlp"),
-                            prefix + QStringLiteral("/share/cardwright/Cardwrt2.hlp")));
-    const QString configHome = root.path() + QStringLiteral("/config");
-    const QString help = prefix + QStringLiteral("/share/cardwright/Cardwrt2.hlp");
+    cw::test::TempFolder root;
+    const fs::path prefix = fs::canonical(root.Path()) / "usr";
+    fs::create_directories(prefix / "games");
+    fs::create_directories(prefix / "share/cardwright");
+    fs::copy_file(CARDWRIGHT_PROGRAM, prefix / "games/cardwright");
+    fs::copy_file(CARDWRIGHT_SOURCE_DIR "/help/Cardwrt2.hlp",
+                  prefix / "share/cardwright/Cardwrt2.hlp");
+    // Started through a link elsewhere, it still finds what lies around the real program.
+    fs::create_directories(root.Path("links"));
+    fs::create_symlink(prefix / "games/cardwright", root.Path("links/cardwright"));
+    const std::string configHome = root.Path("config");
+    const std::string help = (prefix / "share/cardwright/Cardwrt2.hlp").string();
 
-    ProgramRun run = RunProgram(program, {QStringLiteral("--paths")}, configHome);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, Expected(help, configHome + QStringLiteral("/Cardwright/Cardwright")));
+    for (const std::string& program :
+         {(prefix / "games/cardwright").string(), root.Path("links/cardwright")}) {
+        SCOPED_TRACE(program);
+        PathsRun run = RunPaths(program, configHome);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, Expected(help, configHome + "/Cardwright/Cardwright"));
 
-    const QString chosen = root.path() + QStringLiteral("/chosen");
-    run = RunProgram(program, {QStringLiteral("--data-dir"), chosen, QStringLiteral("--paths")},
-                     configHome);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, Expected(help, chosen));
-
-    EXPECT_FALSE(QFileInfo::exists(configHome));
-    EXPECT_FALSE(QFileInfo::exists(chosen));
+        run = RunPaths(program, configHome, "--data-dir '" + root.Path("chosen") + "'");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, Expected(help, fs::canonical(root.Path()).string() + "/chosen"));
+    }
+    EXPECT_FALSE(fs::exists(configHome));
+    EXPECT_FALSE(fs::exists(root.Path("chosen")));
 }
 
 }  // namespace

@@ -2,98 +2,93 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
 
 namespace cw {
 namespace {
 
+namespace fs = std::filesystem;
+
 // A folder tree in which each test lays out a build folder, an installed prefix or both.
 class PathsTest : public ::testing::Test {
 protected:
-    QString Root() const { return QDir::cleanPath(root_.path()); }
-    QString At(const QString& relative) const { return Root() + QLatin1Char('/') + relative; }
-    void Touch(const QString& relative) {
-        const QString path = At(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    std::string At(const std::string& relative) const {
+        return fs::canonical(root_.Path()).string() + "/" + relative;
     }
-    QString Config() const { return At(QStringLiteral("home/.config/Cardwright/Cardwright")); }
+    void Touch(const std::string& relative) {
+        fs::create_directories(fs::path(At(relative)).parent_path());
+        test::WriteBytes(At(relative), "");
+    }
+    std::string Config() const { return At("home/.config/Cardwright/Cardwright"); }
 
-    QTemporaryDir root_;
+    test::TempFolder root_;
 };
 
 TEST_F(PathsTest, HelpBesideTheProgramKeepsTheDataThereAndWinsOverAnInstalledCopy) {
     for (bool alsoInstalled : {false, true}) {
         SCOPED_TRACE(alsoInstalled);
-        Touch(QStringLiteral("build/Cardwrt2.hlp"));
-        if (alsoInstalled) Touch(QStringLiteral("share/cardwright/Cardwrt2.hlp"));
-        const ProgramPaths paths = ResolvePaths(At(QStringLiteral("build")), Config(), QString());
+        Touch("build/Cardwrt2.hlp");
+        if (alsoInstalled) Touch("share/cardwright/Cardwrt2.hlp");
+        const ProgramPaths paths = ResolvePaths(At("build"), Config(), "");
         EXPECT_TRUE(paths.helpFound);
-        EXPECT_EQ(paths.helpFile, At(QStringLiteral("build/Cardwrt2.hlp")));
-        EXPECT_EQ(paths.dataFolder, At(QStringLiteral("build")));
+        EXPECT_EQ(paths.helpFile, At("build/Cardwrt2.hlp"));
+        EXPECT_EQ(paths.dataFolder, At("build"));
     }
 }
 
 TEST_F(PathsTest, AnInstalledProgramReadsHelpFromShareAndKeepsDataInTheConfigurationFolder) {
-    Touch(QStringLiteral("usr/bin/cardwright"));
-    Touch(QStringLiteral("usr/share/cardwright/Cardwrt2.hlp"));
-    const ProgramPaths paths = ResolvePaths(At(QStringLiteral("usr/bin")), Config(), QString());
-    EXPECT_TRUE(paths.helpFound);
-    EXPECT_EQ(paths.helpFile, At(QStringLiteral("usr/share/cardwright/Cardwrt2.hlp")));
-    EXPECT_EQ(paths.dataFolder, Config());
+    Touch("usr/games/cardwright");
+    Touch("usr/share/cardwright/Cardwrt2.hlp");
+    for (const char* program : {"usr/games", "usr/games/"}) {
+        SCOPED_TRACE(program);
+        const ProgramPaths paths = ResolvePaths(At(program), Config() + "/", "");
+        EXPECT_TRUE(paths.helpFound);
+        EXPECT_EQ(paths.helpFile, At("usr/share/cardwright/Cardwrt2.hlp"));
+        EXPECT_EQ(paths.dataFolder, Config());
+    }
 }
 
 TEST_F(PathsTest, WithNoHelpFileTheDataGoesToTheConfigurationFolderAndBothPlacesAreNamed) {
-    Touch(QStringLiteral("bin/cardwright"));
+    Touch("bin/cardwright");
     // A folder of the help file's name is not a help file.
-    QDir().mkpath(At(QStringLiteral("bin/Cardwrt2.hlp")));
-    const ProgramPaths paths = ResolvePaths(At(QStringLiteral("bin")), Config(), QString());
+    fs::create_directories(At("bin/Cardwrt2.hlp"));
+    const ProgramPaths paths = ResolvePaths(At("bin"), Config(), "");
     EXPECT_FALSE(paths.helpFound);
-    EXPECT_EQ(paths.helpFile, At(QStringLiteral("bin/Cardwrt2.hlp")));
+    EXPECT_EQ(paths.helpFile, At("bin/Cardwrt2.hlp"));
     EXPECT_EQ(paths.dataFolder, Config());
-    const QString text = DescribePaths(paths);
-    EXPECT_TRUE(text.contains(At(QStringLiteral("bin/Cardwrt2.hlp")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(At(QStringLiteral("share/cardwright/Cardwrt2.hlp"))))
-        << text.toStdString();
+    EXPECT_EQ(DescribePaths(paths), "help file: not found (looked for " + At("bin/Cardwrt2.hlp") +
+                                        " and " + At("share/cardwright/Cardwrt2.hlp") +
+                                        ")\ndata folder: " + Config() + "\n");
 }
 
-TEST_F(PathsTest, ARequestedDataFolderOverridesEitherLayoutAndIsNotCreated) {
-    Touch(QStringLiteral("build/Cardwrt2.hlp"));
-    Touch(QStringLiteral("usr/share/cardwright/Cardwrt2.hlp"));
-    for (const char* program : {"build", "usr/bin"}) {
+TEST_F(PathsTest, ARequestedDataFolderOverridesEitherLayoutAndNothingIsCreated) {
+    Touch("build/Cardwrt2.hlp");
+    Touch("usr/share/cardwright/Cardwrt2.hlp");
+    for (const char* program : {"build", "usr/games"}) {
         SCOPED_TRACE(program);
-        const QString requested = At(QStringLiteral("mine/../elsewhere"));
-        const ProgramPaths paths =
-            ResolvePaths(At(QString::fromLatin1(program)), Config(), requested);
+        const ProgramPaths paths = ResolvePaths(At(program), Config(), At("mine/../elsewhere"));
         EXPECT_TRUE(paths.helpFound);
-        EXPECT_EQ(paths.dataFolder, At(QStringLiteral("elsewhere")));
+        EXPECT_EQ(paths.dataFolder, At("elsewhere"));
     }
-    EXPECT_FALSE(QFileInfo::exists(At(QStringLiteral("elsewhere"))));
-    EXPECT_FALSE(QFileInfo::exists(Config()));
+    EXPECT_FALSE(fs::exists(At("elsewhere")));
+    EXPECT_FALSE(fs::exists(At("mine")));
+    EXPECT_FALSE(fs::exists(Config()));
 }
 
 TEST_F(PathsTest, ARelativeRequestedDataFolderIsTakenFromTheCurrentFolder) {
-    const ProgramPaths paths =
-        ResolvePaths(At(QStringLiteral("bin")), Config(), QStringLiteral("saves"));
-    EXPECT_EQ(paths.dataFolder, QDir::current().absoluteFilePath(QStringLiteral("saves")));
-}
-
-TEST(ProgramFolder, IsTheRunningExecutablesFolderWhateverArgvZeroSays) {
-    EXPECT_EQ(ProgramFolder("somewhere/else/name"), QCoreApplication::applicationDirPath());
-    EXPECT_EQ(ProgramFolder(nullptr), QCoreApplication::applicationDirPath());
+    const ProgramPaths paths = ResolvePaths(At("bin"), Config(), "saves");
+    EXPECT_EQ(paths.dataFolder, (fs::current_path() / "saves").string());
 }
 
 TEST(DescribePaths, NamesTheHelpFileAndTheDataFolderOnALineEach) {
     ProgramPaths paths;
-    paths.helpFile = QStringLiteral("/usr/share/cardwright/Cardwrt2.hlp");
+    paths.helpFile = "/usr/share/cardwright/Cardwrt2.hlp";
     paths.helpFound = true;
-    paths.dataFolder = QStringLiteral("/home/ann/.config/Cardwright/Cardwright");
-    EXPECT_EQ(DescribePaths(paths).toStdString(),
+    paths.dataFolder = "/home/ann/.config/Cardwright/Cardwright";
+    EXPECT_EQ(DescribePaths(paths),
               "help file: /usr/share/cardwright/Cardwrt2.hlp\n"
               "data folder: /home/ann/.config/Cardwright/Cardwright\n");
 }
