@@ -6,7 +6,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 dir="${1:-build-package}"
-sh scripts/deps.sh
 sh scripts/package-deps.sh
 
 desktop-file-validate data/org.cardwright.Cardwright.desktop

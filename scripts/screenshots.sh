@@ -4,17 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 if [ -z "${CARDWRIGHT_IN_XVFB:-}" ]; then
-    packages="xvfb xauth xdotool imagemagick openbox"
-    missing=""
-    for p in $packages; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-    done
-    if [ -n "$missing" ]; then
-        if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-        $sudo apt-get update -qq
-        # shellcheck disable=SC2086
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
-    fi
+    sh scripts/deps.sh xvfb xauth xdotool imagemagick openbox
     sh scripts/build.sh build
     CARDWRIGHT_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' sh "$0"
 fi

@@ -1,38 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct PathsRun {
-    int status = -1;
-    std::string out;
-};
+using cw::test::ShellRun;
 
 // Runs `program --paths` with its own configuration home and a platform plugin that does not
 // exist: a window system started by mistake would end the run with Qt's failure, not status 0.
-PathsRun RunPaths(const std::string& program, const std::string& configHome,
+ShellRun RunPaths(const std::string& program, const std::string& configHome,
                   const std::string& moreArgs = "") {
-    const std::string command =
+    return cw::test::RunShell(
         "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such "
         "XDG_CONFIG_HOME='" +
-        configHome + "' '" + program + "' --paths " + moreArgs + " 2>/dev/null";
-    PathsRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+        configHome + "' '" + program + "' --paths " + moreArgs + " 2>/dev/null");
 }
 
 std::string Expected(const std::string& help, const std::string& data) {
@@ -42,7 +29,7 @@ std::string Expected(const std::string& help, const std::string& data) {
 TEST(PathsCommand, TheBuiltProgramUsesItsOwnFolder) {
     cw::test::TempFolder home;
     const fs::path folder = fs::canonical(CARDWRIGHT_PROGRAM).parent_path();
-    const PathsRun run = RunPaths(CARDWRIGHT_PROGRAM, home.Path());
+    const ShellRun run = RunPaths(CARDWRIGHT_PROGRAM, home.Path());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Expected((folder / "Cardwrt2.hlp").string(), folder.string()));
 }
@@ -64,7 +51,7 @@ TEST(PathsCommand, AnInstalledCopyNamesShareAndTheConfigurationFolderAndCreatesN
     for (const std::string& program :
          {(prefix / "games/cardwright").string(), root.Path("links/cardwright")}) {
         SCOPED_TRACE(program);
-        PathsRun run = RunPaths(program, configHome);
+        ShellRun run = RunPaths(program, configHome);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, Expected(help, configHome + "/Cardwright/Cardwright"));
 
