@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <cstdlib>
 
 #include "core/move_input.h"
@@ -25,6 +26,7 @@
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/status_line.h"
+#include "ui/table_keyboard.h"
 #include "ui/table_scaler.h"
 #include "ui/table_toolbar.h"
 #include "ui/table_view.h"
@@ -96,7 +98,17 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     });
 
     // The view hands every position over in table units.
+    keyboard_ = new TableKeyboard(session_.table, view_, this);
+    keyboard_->afterInput = [this] { AfterInput(); };
+    keyboard_->otherStops = [this] {
+        QList<QWidget*> stops;
+        for (QToolBar* bar : findChildren<QToolBar*>()) stops.append(bar);
+        stops.append(cmdReDeal_);
+        return stops;
+    };
+
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
+        if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
         MousePress(session_.table, ToButton(b), p.x(), p.y());
@@ -340,6 +352,7 @@ void GameForm::changeEvent(QEvent* event) {
 }
 
 void GameForm::AfterInput() {
+    if (keyboard_) keyboard_->Refresh();
     if (view_) view_->SyncDamage();
     RunClock();
     UpdateStatus();
@@ -386,6 +399,7 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     ZoomOpen(frameGeometry(), view_->BackColor());
     show();
     if (layout()) layout()->activate();
+    view_->setFocus(Qt::OtherFocusReason);
     timer1_.start();
     if (deal)
         session_.OpenDeal(*deal);

@@ -24,6 +24,7 @@ namespace cw {
 class StatusLine;
 class TableScaler;
 class TableToolBar;
+class TableKeyboard;
 class TableView;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
@@ -44,6 +45,7 @@ public:
     StatusLine* statusLine() const { return statusLine_; }
     TableScaler& scaler() { return *scaler_; }
     const ViewOptions& viewOptions() const { return viewOptions_; }
+    TableKeyboard* keyboard() const { return keyboard_; }
     QAction* action(const QString& objectName) const;
 
     // Host
@@ -103,6 +105,7 @@ private:
     Session session_;
     QString helpFile_;
     TableView* view_ = nullptr;
+    TableKeyboard* keyboard_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     TableToolBar* toolBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;

@@ -27,6 +27,7 @@
 #include "ui/game_form.h"
 #include "ui/help_viewer.h"
 #include "ui/screen_fit.h"
+#include "ui/selection_keys.h"
 #include "ui/statistics_dialog.h"
 
 namespace cw {
@@ -239,6 +240,7 @@ void GameMenu::BuildGroups() {
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     qreal dpr = devicePixelRatioF();
+    auto* keys = new SelectionKeys(central);
     for (size_t k = 0; k < Groups().size(); ++k) {
         const Group& g = Groups()[k];
         auto* frame = new QGroupBox(g.caption, central);
@@ -251,6 +253,9 @@ void GameMenu::BuildGroups() {
         picture->setIconSize(QSize(48, 48));
         picture->setAutoRaise(true);
         picture->setToolTip(QString("A random game of \"%1\"").arg(QString(g.caption).trimmed()));
+        picture->setAccessibleName(picture->toolTip());
+        picture->setFocusPolicy(Qt::StrongFocus);
+        QList<QAbstractButton*> entries{picture};
         connect(picture, &QToolButton::clicked, this,
                 [this, k] { OpenRandomOfGroup(static_cast<int>(k)); });
         box->addWidget(picture, 0, Qt::AlignHCenter);
@@ -260,7 +265,9 @@ void GameMenu::BuildGroups() {
             button->setMinimumWidth(150);
             connect(button, &QPushButton::clicked, this, [this, game] { OpenGame(game); });
             box->addWidget(button);
+            entries.append(button);
         }
+        keys->AddGroup(entries);
         box->addStretch(1);
         grid->addWidget(frame, static_cast<int>(k / 3), static_cast<int>(k % 3));
     }
@@ -280,6 +287,8 @@ void GameMenu::BuildGroups() {
     help->setIconSize(QSize(48, 48));
     help->setAutoRaise(true);
     help->setToolTip("Help");
+    help->setAccessibleName("Help");
+    help->setFocusPolicy(Qt::StrongFocus);
     connect(help, &QToolButton::clicked, this, [this] { OpenHelp(0); });
     auto* about = new QToolButton(central);
     about->setObjectName("picIcon7");
@@ -287,6 +296,8 @@ void GameMenu::BuildGroups() {
     about->setIconSize(QSize(48, 48));
     about->setAutoRaise(true);
     about->setToolTip("About Cardwright");
+    about->setAccessibleName("About Cardwright");
+    about->setFocusPolicy(Qt::StrongFocus);
     connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this); });
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(help);
@@ -299,6 +310,7 @@ void GameMenu::BuildGroups() {
     side->addLayout(pictures);
     side->addWidget(exit);
     grid->addLayout(side, 0, 3, 2, 1);
+    keys->ChainTabOrder({boxPlayers_, help, about, exit});
     grid->setColumnStretch(3, 0);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("gamemenuScroll");

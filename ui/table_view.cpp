@@ -103,6 +103,13 @@ void TableView::Settled() {
     update();
 }
 
+void TableView::UpdateTable(const QRect& table) {
+    if (table.isEmpty()) return;
+    const Rect r{table.left(), table.top(), table.left() + table.width(),
+                 table.top() + table.height()};
+    update(ToWindow(r).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(rect()));
+}
+
 void TableView::SyncDamage() {
     if (!library_) return;
     Rect r = library_->TakeDamage();
@@ -197,6 +204,13 @@ void TableView::paintEvent(QPaintEvent* event) {
     const qreal dpr = devicePixelRatioF();
     if (!painter_.Matches(dpr, map_.scale) && (!painter_.Built() || !Settling())) BuildImages();
     PaintScene(p, *library_, event->rect(), painter_, map_);
+    if (paintOverlay) {
+        p.save();
+        p.translate(map_.offsetX, map_.offsetY);
+        p.scale(map_.scale, map_.scale);
+        paintOverlay(p);
+        p.restore();
+    }
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {

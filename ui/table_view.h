@@ -13,6 +13,8 @@
 #include "session/table_scale.h"
 #include "ui/card_painter.h"
 
+class QPainter;
+
 namespace cw {
 
 // The card table: paints the table colour and the card scene, and passes mouse events on in
@@ -53,6 +55,8 @@ public:
     // True while the card images are those of an earlier size, drawn stretched.
     bool Settling() const { return settle_.isActive(); }
 
+    // Asks for a repaint of an area given in table units.
+    void UpdateTable(const QRect& table);
     // Asks for a repaint of just the area the library changed since the last call.
     void SyncDamage();
     // Paints the whole table at once, for when no event loop runs before the player looks.
@@ -65,6 +69,9 @@ public:
     std::function<void(Qt::MouseButton, QPointF)> onDoubleClick;
     // After every change of the mapping (a resize, a new table extent).
     std::function<void()> onMappingChanged;
+    // Painted over the scene, in table units (the keyboard focus outline): the painter is
+    // given the view's mapping first.
+    std::function<void(QPainter&)> paintOverlay;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
