@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     const std::string folder = ResolveDataFolder(parser.value(dataDir)).toStdString();
     const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Cardwrt2.hlp");
 
+    cw::RemoveLeftoverTempFiles(folder);
     cw::DialogHost dialogs;
     cw::SettingsFile settings(cw::JoinPath(folder, "Cardwrt2.ini"), &dialogs);
     cw::Players players;

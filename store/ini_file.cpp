@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -258,6 +259,27 @@ ReadStatus ReadFileText(const std::string& path, std::string& text) {
     }
     ::close(fd);
     return ReadStatus::Ok;
+}
+
+std::string UniqueTempPath(const std::string& path) {
+    static std::atomic<unsigned long> count{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+}
+
+long TempFileWriter(std::string_view fileName, std::string_view base) {
+    constexpr std::string_view Marker = ".tmp-";
+    if (fileName.size() <= base.size() + Marker.size() || fileName.substr(0, base.size()) != base ||
+        fileName.substr(base.size(), Marker.size()) != Marker)
+        return 0;
+    std::string_view rest = fileName.substr(base.size() + Marker.size());
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 9 &&
+               part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    std::string_view pid = rest.substr(0, rest.find('-'));
+    if (!digits(pid)) return 0;
+    if (pid.size() < rest.size() && !digits(rest.substr(pid.size() + 1))) return 0;
+    return std::stol(std::string(pid));
 }
 
 bool ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view content) {

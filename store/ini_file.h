@@ -56,6 +56,14 @@ enum class ReadStatus { Ok, Missing, Failed };
 // Missing when the file or its folder does not exist; Failed when it exists but cannot be read.
 ReadStatus ReadFileText(const std::string& path, std::string& text);
 
+// A name beside path for one write's temporary file: path + ".tmp-" + process id + "-" + a count
+// of this process's temporary files, so that no two writes, in this process or another, share one.
+std::string UniqueTempPath(const std::string& path);
+
+// The id of the process that wrote a temporary file named by UniqueTempPath (or by the older
+// path + ".tmp-" + process id), or 0 when the name is not such a name for base.
+long TempFileWriter(std::string_view fileName, std::string_view base);
+
 // Writes content to tempPath, flushes it to the disk and renames it over path, so that path
 // holds either its old or its new content. On failure the temporary file is removed.
 bool ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view content);

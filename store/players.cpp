@@ -15,7 +15,6 @@ const std::string ProgramTitle = "Cardwright";
 const std::string NamePrompt =
     "Please enter a player name.  Settings, statistics, and games are saved for each player.";
 const std::string DefaultName = "Nameless";
-const std::string TempSettingsName = "Tempini.ini";
 constexpr size_t MaxNameLength = 99;
 constexpr int MaxPlayers = 1000;
 
@@ -182,7 +181,8 @@ bool RemovePlayerKeys(const Players& players, SettingsFile& settings, int positi
     if (!IsValidPosition(players, position)) return true;
     const std::string& name = players.PlayerNames[Index(position)];
     return settings.RemoveKeyLines(
-        [&name](std::string_view keyName) { return IsKeyOf(keyName, name); }, TempSettingsName);
+        [&name](std::string_view keyName) { return IsKeyOf(keyName, name); },
+        std::string(PlayerKeysTempName));
 }
 
 bool DeletePlayer(Players& players, SettingsFile& settings, Host& host,

@@ -508,7 +508,7 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
     // A temporary file in the same folder is renamed over the old one, so a crash leaves the
     // old saved game or the new one, never a mixture.
     const std::string path = SavedGamePath(folder, playerPosition, t.GameNumber);
-    if (ini::ReplaceFile(path, path + ".tmp", WriteSavedGameText(t))) return true;
+    if (ini::ReplaceFile(path, ini::UniqueTempPath(path), WriteSavedGameText(t))) return true;
     settings.WriteFlag(t.GameSection, key, false);
     return false;
 }

@@ -1,7 +1,12 @@
 #include "store/settings.h"
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 
 #include "core/host.h"
@@ -70,8 +75,36 @@ T Clamped(long long value) {
 }
 
 std::string TempNameFor(const std::string& path) {
-    return JoinPath(ini::FolderOf(path),
-                    ini::FileNameOf(path) + ".tmp-" + std::to_string(::getpid()));
+    return ini::UniqueTempPath(path);
+}
+
+bool ProcessGone(long pid) {
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// The files whose temporary copies we write: the settings file and the saved games.
+bool IsTempOfOurs(const std::string& name, long& writer) {
+    writer = ini::TempFileWriter(name, "Cardwrt2.ini");
+    if (writer != 0) return true;
+    size_t cut = name.find(".cwg.tmp-");
+    if (cut == std::string::npos || name.size() < 2 || name[0] != 'P') return false;
+    std::string_view base(name.data(), cut + 4);
+    size_t g = base.find('G');
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (g == std::string_view::npos || !digits(base.substr(1, g - 1)) ||
+        !digits(base.substr(g + 1, base.size() - g - 5)))
+        return false;
+    writer = ini::TempFileWriter(name, base);
+    return writer != 0;
+}
+
+// A player deletion that was cut short leaves it; one still being written is younger.
+bool OlderThanAMinute(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    return std::time(nullptr) - info.st_mtime > 60;
 }
 
 }  // namespace
@@ -159,6 +192,22 @@ int16_t ToInt16(const std::string& text) {
 
 int32_t ToInt32(const std::string& text) {
     return Clamped<int32_t>(LeadingNumber(text));
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        std::string name = entry.path().filename().string();
+        std::string path = JoinPath(folder, name);
+        long writer = 0;
+        bool remove = name == PlayerKeysTempName
+                          ? OlderThanAMinute(path)
+                          : IsTempOfOurs(name, writer) && ProcessGone(writer);
+        // A folder of that name is no file of ours: unlink leaves it.
+        if (remove) ::unlink(path.c_str());
+    }
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -68,6 +68,14 @@ inline std::string PlayerKey(const std::string& player, const std::string& suffi
     return player + suffix;
 }
 
+// The temporary file through which a player's keys are removed; it keeps this one name.
+inline constexpr std::string_view PlayerKeysTempName = "Tempini.ini";
+
+// Removes what interrupted writes left in the data folder: temporary files of the settings file
+// and of saved games whose writing process has ended, and a "Tempini.ini" older than a minute.
+// Anything that cannot be removed stays; nothing here stops a start.
+void RemoveLeftoverTempFiles(const std::string& folder);
+
 // Joins a folder and a file name with one "/" between them.
 std::string JoinPath(const std::string& folder, const std::string& name);
 

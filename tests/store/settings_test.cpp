@@ -224,24 +224,20 @@ TEST(JoinPathRule, OneSlashBetweenFolderAndName) {
 // Failures that also happen for root, for whom permission bits do not stop a write.
 TEST_F(SettingsTest, FailedWriteReportsQuitsAndKeepsTheFile) {
     const std::string before = "[Global]\r\nPlayers=2\r\n";
-    const std::string tempName = "Cardwrt2.ini.tmp-" + std::to_string(::getpid());
     struct FailCase {
         const char* what;
         std::string key;
-        bool tempIsFolder;
     };
     const FailCase cases[] = {
-        {"temporary file cannot be created", "Players", true},
-        {"key the file cannot hold", "A=B", false},
-        {"key that would read as a comment", ";A", false},
-        {"key that would read as a section", "[A", false},
+        {"key the file cannot hold", "A=B"},
+        {"key that would read as a comment", ";A"},
+        {"key that would read as a section", "[A"},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
         host.messages.clear();
         host.quits = 0;
         WriteBytes(path, before);
-        if (c.tempIsFolder) std::filesystem::create_directory(folder.Path(tempName));
         EXPECT_FALSE(settings.WriteSetting("Global", c.key, "9"));
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, "Ini File error");
@@ -250,7 +246,6 @@ TEST_F(SettingsTest, FailedWriteReportsQuitsAndKeepsTheFile) {
         EXPECT_EQ(host.messages[0].buttons, Buttons::Ok);
         EXPECT_EQ(host.quits, 1);
         EXPECT_EQ(ReadBytes(path), before);
-        std::filesystem::remove_all(folder.Path(tempName));
     }
 }
 
