@@ -116,6 +116,8 @@ void ReadPlayerFlags(Players& players, const SettingsFile& settings, int positio
 
 void LoadPlayers(Players& players, SettingsFile& settings, Host& host) {
     players = Players{};
+    // One look at the file for the whole list.
+    SettingsBatch batch(settings);
     // Only a damaged file holds more; reading and saving tens of thousands would stall.
     int count = std::min<int>(settings.ReadInt16(GlobalSection, "Players", 0), MaxPlayers);
     if (count <= 0) {

@@ -536,6 +536,7 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
                       const std::string& playerName, int playerPosition,
                       std::span<const std::string> gameNames) {
     const std::string key = PlayerKey(playerName, SaveSuffix);
+    SettingsBatch batch(settings);
     for (size_t g = 1; g <= gameNames.size(); ++g) {
         RemoveFile(SavedGamePath(folder, playerPosition, static_cast<int>(g)));
         const std::string& section = gameNames[g - 1];

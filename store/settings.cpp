@@ -16,6 +16,9 @@ namespace cw {
 
 namespace {
 
+// Longer than a tick of any file system clock: a stamp younger than this may not show a change.
+constexpr long long RacyWindowNs = 50'000'000;
+
 // The reader hands back at most this many characters, as a 100-character buffer would.
 constexpr size_t MaxValueLength = 99;
 
@@ -111,12 +114,46 @@ bool OlderThanAMinute(const std::string& path) {
 
 SettingsFile::SettingsFile(std::string path, Host* host) : path_(std::move(path)), host_(host) {}
 
+void SettingsFile::Know(const ini::FileStamp& stamp, std::string_view content) const {
+    stamp_ = stamp;
+    knownHash_ = std::hash<std::string_view>{}(content);
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    long long ageNs = (static_cast<long long>(now.tv_sec) - stamp.modifiedSeconds) * 1000000000LL +
+                      (static_cast<long long>(now.tv_nsec) - stamp.modifiedNanoseconds);
+    racy_ = ageNs < RacyWindowNs;
+}
+
+void SettingsFile::Refresh() const {
+    if (loaded_ && batchDepth_ > 0 && batchChecked_) return;
+    batchChecked_ = batchDepth_ > 0;
+    std::optional<ini::FileStamp> now = ini::StampOf(path_);
+    if (!now && (errno == ENOENT || errno == ENOTDIR)) {
+        if (!loaded_ || status_ != ini::ReadStatus::Missing) doc_.Load("");
+        status_ = ini::ReadStatus::Missing;
+        loaded_ = true;
+        return;
+    }
+    bool known = now && loaded_ && status_ == ini::ReadStatus::Ok && *now == stamp_;
+    if (known && !racy_) return;
+    std::string text;
+    ini::FileStamp read;
+    status_ = now ? ini::ReadFileText(path_, text, &read) : ini::ReadStatus::Failed;
+    // A file that cannot be read is tried again at the next access.
+    loaded_ = status_ != ini::ReadStatus::Failed;
+    if (status_ != ini::ReadStatus::Ok) {
+        doc_.Load("");
+        return;
+    }
+    bool same = known && std::hash<std::string_view>{}(text) == knownHash_;
+    Know(read, text);
+    if (!same) doc_.Load(std::move(text));
+}
+
 std::string SettingsFile::ReadSetting(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const {
-    std::string text;
-    if (ini::ReadFileText(path_, text) == ini::ReadStatus::Ok) {
-        if (auto value = ini::FindValue(text, section, key)) return CutValue(*value);
-    }
+    Refresh();
+    if (auto value = doc_.Find(section, key)) return CutValue(*value);
     return CutValue(defaultValue);
 }
 
@@ -128,28 +165,69 @@ bool SettingsFile::WriteSetting(const std::string& section, const std::string& k
 bool SettingsFile::WriteSettings(const std::string& section,
                                  const std::vector<std::pair<std::string, std::string>>& entries) {
     for (const auto& [key, value] : entries)
-        if (!ini::CanHold(section, key, value)) return ReportWriteFailure();
-    std::string text;
+        if (!ini::CanHold(section, key, value)) {
+            // What was asked for before the refused key stays written.
+            if (pending_ && !Flush()) return false;
+            return ReportWriteFailure();
+        }
+    Refresh();
     // A file that exists but cannot be read must not be replaced by one holding a single key.
-    if (ini::ReadFileText(path_, text) == ini::ReadStatus::Failed) return ReportWriteFailure();
-    std::string updated = text;
-    for (const auto& [key, value] : entries) updated = ini::SetValue(updated, section, key, value);
-    if (updated == text) return true;
-    if (!ini::ReplaceFile(path_, TempNameFor(path_), updated)) return ReportWriteFailure();
-    return true;
+    if (status_ == ini::ReadStatus::Failed) return ReportWriteFailure();
+    bool changed = false;
+    for (const auto& [key, value] : entries) changed = doc_.Set(section, key, value) || changed;
+    if (!changed) return true;
+    pending_ = true;
+    return batchDepth_ > 0 || Flush();
+}
+
+bool SettingsFile::Flush() {
+    pending_ = false;
+    ini::FileStamp written;
+    std::string content = doc_.Serialize();
+    if (ini::ReplaceFile(path_, TempNameFor(path_), content, &written)) {
+        Know(written, content);
+        status_ = ini::ReadStatus::Ok;
+        return true;
+    }
+    // The disk keeps the old content, which the next access reads again.
+    loaded_ = false;
+    return ReportWriteFailure();
+}
+
+void SettingsFile::BeginBatch() {
+    if (batchDepth_++ == 0) batchChecked_ = false;
+}
+
+bool SettingsFile::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !pending_) return true;
+    return Flush();
+}
+
+std::string SettingsFile::Content() const {
+    Refresh();
+    return doc_.Serialize();
 }
 
 void SettingsFile::DeleteSettingKey(const std::string& section, const std::string& key) {
-    std::string text;
-    if (ini::ReadFileText(path_, text) != ini::ReadStatus::Ok) return;
-    if (auto updated = ini::RemoveKey(text, section, key))
-        ini::ReplaceFile(path_, TempNameFor(path_), *updated);
+    Refresh();
+    if (status_ != ini::ReadStatus::Ok || !doc_.Remove(section, key)) return;
+    if (batchDepth_ > 0) {
+        pending_ = true;
+        return;
+    }
+    pending_ = false;
+    ini::FileStamp written;
+    std::string content = doc_.Serialize();
+    if (ini::ReplaceFile(path_, TempNameFor(path_), content, &written))
+        Know(written, content);
+    else
+        loaded_ = false;
 }
 
 bool SettingsFile::RemoveKeyLines(const std::function<bool(std::string_view keyName)>& drop,
                                   const std::string& tempName) {
-    std::string text;
-    switch (ini::ReadFileText(path_, text)) {
+    Refresh();
+    switch (status_) {
         case ini::ReadStatus::Missing:
             return true;
         case ini::ReadStatus::Failed:
@@ -157,10 +235,17 @@ bool SettingsFile::RemoveKeyLines(const std::function<bool(std::string_view keyN
         case ini::ReadStatus::Ok:
             break;
     }
-    auto updated = ini::RemoveKeyLinesIf(text, drop);
-    if (!updated) return true;
+    auto updated = ini::RemoveKeyLinesIf(doc_.Serialize(), drop);
+    if (!updated) return pending_ && batchDepth_ == 0 ? Flush() : true;
     std::string tempPath = JoinPath(ini::FolderOf(path_), tempName);
-    if (!ini::ReplaceFile(path_, tempPath, *updated)) return ReportWriteFailure();
+    ini::FileStamp written;
+    pending_ = false;
+    if (!ini::ReplaceFile(path_, tempPath, *updated, &written)) {
+        loaded_ = false;
+        return ReportWriteFailure();
+    }
+    Know(written, *updated);
+    doc_.Load(std::move(*updated));
     return true;
 }
 

@@ -7,17 +7,24 @@
 #include <utility>
 #include <vector>
 
+#include "store/ini_document.h"
+#include "store/ini_file.h"
+
 namespace cw {
 
 class Host;
 
-// The settings file "Cardwrt2.ini": every access reads or rewrites the file itself, so nothing
-// is cached between calls. Names of sections and keys match without regard to case.
+// The settings file "Cardwrt2.ini". Every read sees the file as it is on the disk plus the
+// writes asked for here: the file is held in memory and read again whenever its stamp (size,
+// modification time, inode) is no longer the one it had after our last read or write. Every
+// write replaces the file atomically. Names of sections and keys match without regard to case.
 class SettingsFile {
 public:
     // host receives the "Ini File error" message and the request to end the program; it may be
     // null where nothing is written.
     SettingsFile(std::string path, Host* host);
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
     const std::string& Path() const { return path_; }
 
@@ -52,11 +59,54 @@ public:
     bool RemoveKeyLines(const std::function<bool(std::string_view keyName)>& drop,
                         const std::string& tempName);
 
+    // Between these the accesses form one step: the file is compared with the disk once, and
+    // the writes reach it in one replacement when the outermost batch ends. The end's result is
+    // that of the replacement (true when there was nothing to write).
+    void BeginBatch();
+    bool EndBatch();
+
+    // The whole content the file has once every write asked for has reached it.
+    std::string Content() const;
+
 private:
+    // Brings the model in step with the disk, unless inside a batch where that was done.
+    void Refresh() const;
+    void Know(const ini::FileStamp& stamp, std::string_view content) const;
+    bool Flush();
     bool ReportWriteFailure();
 
     std::string path_;
     Host* host_;
+    mutable ini::Document doc_;
+    mutable ini::ReadStatus status_ = ini::ReadStatus::Missing;
+    mutable bool loaded_ = false;
+    mutable ini::FileStamp stamp_;
+    // A change within the same tick of the file system's clock as the stamp keeps the stamp,
+    // so while the stamp is that recent the content is compared too.
+    mutable bool racy_ = false;
+    mutable size_t knownHash_ = 0;
+    mutable bool batchChecked_ = false;
+    int batchDepth_ = 0;
+    bool pending_ = false;
+};
+
+// A batch for the life of a scope.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsFile& settings) : settings_(settings) { settings_.BeginBatch(); }
+    ~SettingsBatch() {
+        if (!ended_) settings_.EndBatch();
+    }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+    bool End() {
+        ended_ = true;
+        return settings_.EndBatch();
+    }
+
+private:
+    SettingsFile& settings_;
+    bool ended_ = false;
 };
 
 // The number-reading rule applied to one text.

@@ -269,3 +269,67 @@ TEST_F(SettingsTest, UnreadableFileIsNeverReplaced) {
 
 }  // namespace
 }  // namespace cw
+
+namespace cw {
+namespace {
+
+// Files changed behind the program's back, in the ways an editor or another copy changes them.
+TEST_F(SettingsTest, EveryReadSeesTheFileAsItIsOnTheDisk) {
+    WriteBytes(path, "[A]\r\nk=1\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "1");
+    // Same size, same file, at once: within one tick of the file system's clock.
+    WriteBytes(path, "[A]\r\nk=2\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "2");
+    EXPECT_TRUE(settings.WriteInt("A", "j", 5));
+    WriteBytes(path, "[A]\r\nk=3\r\nj=5\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "3");
+    // Replaced by another file.
+    WriteBytes(path + ".new", "[A]\r\nk=4\r\n");
+    std::filesystem::rename(path + ".new", path);
+    EXPECT_EQ(settings.ReadSetting("A", "j", "d"), "d");
+    EXPECT_TRUE(settings.WriteInt("A", "j", 6));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nk=4\r\nj=6\r\n");
+    std::filesystem::remove(path);
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "d");
+    EXPECT_TRUE(settings.WriteInt("A", "k", 7));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nk=7\r\n");
+}
+
+TEST_F(SettingsTest, ABatchReachesTheFileInOneReplacementAtItsEnd) {
+    WriteBytes(path, "[Global]\r\nCardBack=3\r\n[Klondike]\r\nAnnWins=1\r\n");
+    const std::string before = ReadBytes(path).value();
+    {
+        SettingsBatch batch(settings);
+        EXPECT_TRUE(settings.WriteInt("Klondike", "AnnWins", 2));
+        EXPECT_TRUE(settings.WriteInt("Global", "CardBack", 5));
+        EXPECT_TRUE(settings.WriteInt("Yukon", "AnnLosses", 1));
+        settings.DeleteSettingKey("Global", "CardBack");
+        {
+            SettingsBatch inner(settings);
+            EXPECT_TRUE(settings.WriteInt("Klondike", "AnnWins", 3));
+            EXPECT_TRUE(inner.End());
+        }
+        // Reads inside see what was asked for; the disk has none of it yet.
+        EXPECT_EQ(settings.ReadInt32("Klondike", "AnnWins", 0), 3);
+        EXPECT_EQ(settings.ReadSetting("Global", "CardBack", "d"), "d");
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"Cardwrt2.ini"});
+        EXPECT_TRUE(batch.End());
+    }
+    EXPECT_EQ(ReadBytes(path), "[Global]\r\n[Klondike]\r\nAnnWins=3\r\n[Yukon]\r\nAnnLosses=1\r\n");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// A refused key in a batch keeps what was asked for before it, as separate writes would.
+TEST_F(SettingsTest, AFailureInABatchKeepsTheEarlierWrites) {
+    {
+        SettingsBatch batch(settings);
+        EXPECT_TRUE(settings.WriteInt("A", "k", 1));
+        EXPECT_FALSE(settings.WriteInt("A", "x=y", 2));
+    }
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(host.quits, 1);
+}
+
+}  // namespace
+}  // namespace cw
