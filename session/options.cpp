@@ -8,15 +8,6 @@ namespace cw {
 
 namespace {
 
-// Flags keep only -1 and 0; any other stored value becomes the fallback.
-bool ReadFlag(const SettingsFile& s, const std::string& section, const std::string& key,
-              bool current, bool fallback) {
-    int v = s.ReadInt16(section, key, current ? -1 : 0);
-    if (v == -1) return true;
-    if (v == 0) return false;
-    return fallback;
-}
-
 void CheckOnly(auto& entries, int index) {
     for (size_t i = 0; i < entries.size(); ++i) entries[i].checked = static_cast<int>(i) == index;
 }
@@ -39,24 +30,33 @@ void Session::LoadGameOptions() {
     const SettingsFile& s = app_.settings;
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
+    // A player whose keys are not stored plays with the defaults.
+    const bool stored = PlayerKeysStored(player);
+    auto read16 = [&](const char* suffix, int dflt) {
+        return stored ? s.ReadInt16(section, PlayerKey(player, suffix), dflt) : dflt;
+    };
+    // Flags keep only -1 and 0; any other stored value becomes the fallback.
+    auto readFlag = [&](const char* suffix, bool current, bool fallback) {
+        int v = read16(suffix, current ? -1 : 0);
+        return v == -1 ? true : v == 0 ? false : fallback;
+    };
     auto& colour = app_.backColors[static_cast<size_t>(t.GameNumber)];
-    colour = static_cast<uint32_t>(
-        s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
+    if (stored)
+        colour = static_cast<uint32_t>(
+            s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
     unsigned keys = t.game->options.keys;
-    if (keys & Option::AutoPlay)
-        t.AutoPlay = ReadFlag(s, section, PlayerKey(player, "AutoPlay"), t.AutoPlay, false);
-    if (keys & Option::KingOnly)
-        t.KingOnly = ReadFlag(s, section, PlayerKey(player, "KingOnly"), t.KingOnly, true);
+    if (keys & Option::AutoPlay) t.AutoPlay = readFlag("AutoPlay", t.AutoPlay, false);
+    if (keys & Option::KingOnly) t.KingOnly = readFlag("KingOnly", t.KingOnly, true);
     if (keys & Option::RuleType) {
-        int v = s.ReadInt16(section, PlayerKey(player, "RuleType"), t.RuleType);
+        int v = read16("RuleType", t.RuleType);
         t.RuleType = v == 0 || v == 1 ? v : 0;
     }
     if (keys & Option::NumTrunk) {
-        int v = s.ReadInt16(section, PlayerKey(player, "NumTrunk"), 13);
+        int v = read16("NumTrunk", 13);
         t.NumTrunk = v >= 13 && v <= 21 && v % 2 == 1 ? v : 13;
     }
     if (keys & Option::MaxShuffles) {
-        int v = s.ReadInt16(section, PlayerKey(player, "MaxShuffles"), 2);
+        int v = read16("MaxShuffles", 2);
         t.MaxShuffles = v >= 0 && v <= 2 ? v : 2;
     }
     int sequence = t.game->options.sequenceByRule[static_cast<size_t>(t.RuleType)];
@@ -70,6 +70,7 @@ bool Session::SaveGameOptions() {
     SettingsFile& s = app_.settings;
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
+    if (!PlayerKeysStored(player)) return true;
     // Written as the signed 32-bit number it was read as, so that a stored value with the top
     // bit set reads back unchanged.
     if (!s.WriteInt(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(BackColor())))

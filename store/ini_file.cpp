@@ -112,7 +112,11 @@ ParsedLine ParseLine(std::string_view line) {
 }
 
 bool CanHold(std::string_view section, std::string_view key, std::string_view value) {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+    if (HasLineBreak(section) || HasLineBreak(key)) return false;
+    // A CR inside a value reads back as it is; only one before the line end would be taken for
+    // part of it.
+    if (value.find('\n') != std::string_view::npos || (!value.empty() && value.back() == '\r'))
+        return false;
     if (section.empty() || TrimBlanks(section) != section) return false;
     if (section.find(']') != std::string_view::npos) return false;
     if (key.empty() || TrimBlanks(key) != key) return false;

@@ -28,8 +28,8 @@ std::string_view TrimBlanks(std::string_view text);
 bool EqualNoCase(std::string_view a, std::string_view b);
 
 // Whether the names and the value can be written without changing the file's structure or
-// reading back under another name: no line breaks, no "=" and no leading "[" or ";" in a key, no
-// "]" in a section, no blanks around a name.
+// reading back under another name: no line breaks in a name, no LF and no last CR in the value,
+// no "=" and no leading "[" or ";" in a key, no "]" in a section, no blanks around a name.
 bool CanHold(std::string_view section, std::string_view key, std::string_view value);
 
 // The text without every key line, in any section, whose name drop accepts; nullopt when no

@@ -16,7 +16,8 @@ const std::string NamePrompt =
     "Please enter a player name.  Settings, statistics, and games are saved for each player.";
 const std::string DefaultName = "Nameless";
 constexpr size_t MaxNameLength = 99;
-constexpr int MaxPlayers = 1000;
+// The largest count a 16-bit "Players" can hold; a larger one only comes from damage.
+constexpr long long MaxPlayerCount = 32767;
 
 std::string PlayerNumberKey(int position) {
     return "Player" + std::to_string(position);
@@ -39,6 +40,28 @@ bool IsKeyOf(std::string_view keyName, std::string_view player) {
     for (std::string_view candidate : PlayerSuffixes)
         if (ini::EqualNoCase(suffix, candidate)) return true;
     return false;
+}
+
+// The highest n of the "Player" n keys present, n written in plain decimal as SavePlayers writes
+// it.
+long long HighestStoredPlayer(const SettingsFile& settings) {
+    long long highest = 0;
+    settings.ForEachKey(GlobalSection, [&highest](std::string_view name, std::string_view) {
+        constexpr std::string_view Prefix = "Player";
+        if (name.size() <= Prefix.size() || name.size() > Prefix.size() + 9 ||
+            !ini::EqualNoCase(name.substr(0, Prefix.size()), Prefix))
+            return;
+        std::string_view digits = name.substr(Prefix.size());
+        if (digits.front() == '0' ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return;
+        highest = std::max(highest, std::stoll(std::string(digits)));
+    });
+    return highest;
+}
+
+bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t';
 }
 
 void ReadUnnamedFlags(Players& players, const SettingsFile& settings) {
@@ -101,6 +124,18 @@ std::string CleanPlayerName(std::string_view typed) {
     return std::string(ini::TrimBlanks(typed));
 }
 
+bool PlayerKeysStored(std::string_view name) {
+    return name.empty() || (PlayerNameProblem(name).empty() && CleanPlayerName(name) == name);
+}
+
+std::string StoredPlayerName(std::string_view name) {
+    bool quote = !name.empty() &&
+                 (IsBlankChar(name.front()) || IsBlankChar(name.back()) || name.back() == '\r' ||
+                  (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') &&
+                   name.back() == name.front()));
+    return quote ? "\"" + std::string(name) + "\"" : std::string(name);
+}
+
 void ReadPlayerFlags(Players& players, const SettingsFile& settings, int position) {
     if (players.PlayerCount() == 0) {
         ReadUnnamedFlags(players, settings);
@@ -108,6 +143,7 @@ void ReadPlayerFlags(Players& players, const SettingsFile& settings, int positio
     }
     if (!IsValidPosition(players, position)) return;
     const std::string& name = players.PlayerNames[Index(position)];
+    if (!PlayerKeysStored(name)) return;
     players.PlayerSaving[Index(position)] =
         settings.ReadInt16(GlobalSection, PlayerKey(name, "Saving"), -1) != 0;
     players.PlayerStats[Index(position)] =
@@ -118,8 +154,13 @@ void LoadPlayers(Players& players, SettingsFile& settings, Host& host) {
     players = Players{};
     // One look at the file for the whole list.
     SettingsBatch batch(settings);
-    // Only a damaged file holds more; reading and saving tens of thousands would stall.
-    int count = std::min<int>(settings.ReadInt16(GlobalSection, "Players", 0), MaxPlayers);
+    long long count = ToWideInt(settings.ReadSetting(GlobalSection, "Players", "0"));
+    // A damaged count would invent players no one stored; missing names below the highest
+    // stored one still read as "Nameless".
+    if (count != 0) {
+        long long highest = HighestStoredPlayer(settings);
+        if (count < 0 || count > MaxPlayerCount || count > highest) count = highest;
+    }
     if (count <= 0) {
         if (!AddPlayer(players, host)) ReadUnnamedFlags(players, settings);
         players.CurrentPlayer = 1;
@@ -128,10 +169,9 @@ void LoadPlayers(Players& players, SettingsFile& settings, Host& host) {
     players.PlayerNames.resize(static_cast<size_t>(count));
     players.PlayerSaving.assign(static_cast<size_t>(count), true);
     players.PlayerStats.assign(static_cast<size_t>(count), true);
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= static_cast<int>(count); ++i) {
         std::string name = settings.ReadSetting(GlobalSection, PlayerNumberKey(i), DefaultName);
-        // A hand-edited name that cannot form keys would make every later write fail.
-        if (name.empty() || !PlayerNameProblem(name).empty()) name = DefaultName;
+        if (name.empty()) name = DefaultName;
         players.PlayerNames[Index(i)] = name;
         ReadPlayerFlags(players, settings, i);
     }
@@ -146,7 +186,8 @@ bool SavePlayers(const Players& players, SettingsFile& settings) {
     entries.emplace_back("Players", std::to_string(players.PlayerCount()));
     for (int i = 1; i <= players.PlayerCount(); ++i) {
         const std::string& name = players.PlayerNames[Index(i)];
-        entries.emplace_back(PlayerNumberKey(i), name);
+        entries.emplace_back(PlayerNumberKey(i), StoredPlayerName(name));
+        if (!PlayerKeysStored(name)) continue;
         entries.emplace_back(PlayerKey(name, "Saving"), flag(players.PlayerSaving[Index(i)]));
         entries.emplace_back(PlayerKey(name, "Stats"), flag(players.PlayerStats[Index(i)]));
     }
@@ -182,6 +223,7 @@ void ChoosePlayer(Players& players, int boxIndex) {
 bool RemovePlayerKeys(const Players& players, SettingsFile& settings, int position) {
     if (!IsValidPosition(players, position)) return true;
     const std::string& name = players.PlayerNames[Index(position)];
+    if (!PlayerKeysStored(name)) return true;
     return settings.RemoveKeyLines(
         [&name](std::string_view keyName) { return IsKeyOf(keyName, name); },
         std::string(PlayerKeysTempName));

@@ -10,6 +10,7 @@
 #include "core/piles.h"
 #include "core/undo.h"
 #include "store/ini_file.h"
+#include "store/players.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -503,6 +504,8 @@ bool ReadSavedGameText(Table& t, const std::string& text) {
 
 bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
               const std::string& playerName, int playerPosition) {
+    // Without a marker of its own a saved game could never be found again.
+    if (!PlayerKeysStored(playerName)) return false;
     const std::string key = PlayerKey(playerName, SaveSuffix);
     if (!settings.WriteFlag(t.GameSection, key, true)) return false;
     // A temporary file in the same folder is renamed over the old one, so a crash leaves the
@@ -515,7 +518,9 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
 
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                    const std::string& playerName, int playerPosition) {
-    if (settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1) return false;
+    if (!PlayerKeysStored(playerName) ||
+        settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1)
+        return false;
     std::string text;
     if (!ReadWholeFile(SavedGamePath(folder, playerPosition, t.GameNumber), text)) {
         ClearRestoredPosition(t);
@@ -526,7 +531,8 @@ bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
 
 void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                      const std::string& playerName, int playerPosition) {
-    settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
+    if (PlayerKeysStored(playerName))
+        settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
     RemoveFile(SavedGamePath(folder, playerPosition, t.GameNumber));
 }
 
@@ -540,7 +546,8 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
     for (size_t g = 1; g <= gameNames.size(); ++g) {
         RemoveFile(SavedGamePath(folder, playerPosition, static_cast<int>(g)));
         const std::string& section = gameNames[g - 1];
-        if (settings.ReadInt16(section, key, 0) == -1) settings.WriteFlag(section, key, false);
+        if (PlayerKeysStored(playerName) && settings.ReadInt16(section, key, 0) == -1)
+            settings.WriteFlag(section, key, false);
     }
 }
 

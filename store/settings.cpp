@@ -203,6 +203,13 @@ bool SettingsFile::EndBatch() {
     return Flush();
 }
 
+void SettingsFile::ForEachKey(
+    const std::string& section,
+    const std::function<void(std::string_view name, std::string_view value)>& visit) const {
+    Refresh();
+    doc_.ForEachKey(section, visit);
+}
+
 std::string SettingsFile::Content() const {
     Refresh();
     return doc_.Serialize();
@@ -277,6 +284,10 @@ int16_t ToInt16(const std::string& text) {
 
 int32_t ToInt32(const std::string& text) {
     return Clamped<int32_t>(LeadingNumber(text));
+}
+
+long long ToWideInt(const std::string& text) {
+    return LeadingNumber(text);
 }
 
 void RemoveLeftoverTempFiles(const std::string& folder) {

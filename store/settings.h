@@ -65,6 +65,11 @@ public:
     void BeginBatch();
     bool EndBatch();
 
+    // Every key line of the first section of that name, in order, with its trimmed name and value.
+    void ForEachKey(
+        const std::string& section,
+        const std::function<void(std::string_view name, std::string_view value)>& visit) const;
+
     // The whole content the file has once every write asked for has reached it.
     std::string Content() const;
 
@@ -112,6 +117,8 @@ private:
 // The number-reading rule applied to one text.
 int16_t ToInt16(const std::string& text);
 int32_t ToInt32(const std::string& text);
+// Without rounding to a narrower type: for counts that must not wrap.
+long long ToWideInt(const std::string& text);
 
 // Per-player keys are the player's name directly followed by the suffix.
 inline std::string PlayerKey(const std::string& player, const std::string& suffix) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -330,6 +331,27 @@ void GameMenu::PlayerClicked() {
     ChoosePlayer(app_.players, index);
     if (app_.players.CurrentPlayer != before) PlayerChanged();
     SyncPlayerChecks();
+    WarnIfKeysNotStored();
+}
+
+// Said once per player and run, so that a player who cannot keep options learns it without
+// being told again at every choice.
+void GameMenu::WarnIfKeysNotStored() {
+    const std::string name = app_.players.CurrentName();
+    if (PlayerKeysStored(name) || !warnedPlayers_.insert(name).second) return;
+    dialogs_.ShowMessage("The options, statistics and saved games of player \"" + name +
+                             "\" cannot be stored, because the settings file cannot form keys "
+                             "from that name.  Add the player again under another name to keep "
+                             "them.",
+                         "Cardwright", Icon::Exclamation, Buttons::Ok);
+}
+
+void GameMenu::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // After the window is up, so that the box has it to stand on.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) WarnIfKeysNotStored();
+    });
 }
 
 // Table colours belong to a player: another player starts from the built-in ones, and their
@@ -395,6 +417,7 @@ void GameMenu::ShowAbout(QWidget* parent) {
 void GameMenu::ShowBackColor() {
     const std::string player = app_.players.CurrentName();
     for (const GameRecord& g : Games()) {
+        if (!PlayerKeysStored(player)) break;
         uint32_t& colour = app_.backColors[static_cast<size_t>(g.number)];
         colour = static_cast<uint32_t>(app_.settings.ReadInt32(
             g.name, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "session/session.h"
 #include "ui/dialog_host.h"
@@ -45,6 +47,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenus();
@@ -62,6 +65,7 @@ private:
     void ShowBackColor();
     void ShowStatistics(GameForm& form);
     void PlayerChanged();
+    void WarnIfKeysNotStored();
 
     AppContext& app_;
     QString helpFile_;
@@ -72,6 +76,7 @@ private:
     QAction* mnuStats_ = nullptr;
     QAction* mnuSaving_ = nullptr;
     bool closing_ = false;
+    std::set<std::string> warnedPlayers_;
 };
 
 // The small picture of group k (0..5), of help (6) and of the about box (7).

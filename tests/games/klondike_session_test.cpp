@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "core/move_input.h"
@@ -377,6 +378,33 @@ TEST(Lifecycle, TheCloseDownWritesTheSettingsFileOnce) {
         EXPECT_EQ(f.Setting("Global", "Width"), "9000");
         EXPECT_EQ(f.Setting("Klondike", c.saving ? "AnnSave" : "AnnLosses"), c.saving ? "-1" : "1");
         EXPECT_TRUE(f.host.messages.empty());
+    }
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// A hand-edited name that cannot form keys plays with the defaults and writes no key of its own.
+TEST(Lifecycle, APlayerWhoseKeysAreNotStoredPlaysWithTheDefaults) {
+    for (const std::string name : {"Ann=Eve", "[Bob]", ";semi", " Ann "}) {
+        SCOPED_TRACE(name);
+        test::SessionFixture f;
+        test::WriteBytes(f.folder.Path("Cardwrt2.ini"),
+                         "[Klondike]\r\nAnnAutoPlay=0\r\nAnn=EveAutoPlay=0\r\n");
+        f.players.PlayerNames = {name};
+        ASSERT_TRUE(f.session->OpenTable(1));
+        EXPECT_TRUE(f.table().AutoPlay);
+        f.session->NewGame();
+        f.session->MenuNewGame();
+        f.session->CloseDown(nullptr);
+        EXPECT_TRUE(f.host.messages.empty());
+        EXPECT_EQ(f.host.quits, 0);
+        EXPECT_EQ(test::ReadBytes(f.folder.Path("Cardwrt2.ini")),
+                  "[Klondike]\r\nAnnAutoPlay=0\r\nAnn=EveAutoPlay=0\r\n[Global]\r\nCardBack=3\r\n");
+        EXPECT_FALSE(std::filesystem::exists(f.folder.Path("P1G1.cwg")));
     }
 }
 
