@@ -214,18 +214,26 @@ long TempFileWriter(std::string_view fileName, std::string_view base) {
 
 bool ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view content,
                  FileStamp* stamp) {
+    // A file its owner protected stays as it is, even where the folder would let it be replaced.
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return false;
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     // The new file should be as readable to others as the one it replaces.
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    int error = 0;
+    auto fail = [&error](bool ok) {
+        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+        return ok;
+    };
     struct stat written {};
-    if (ok && stamp) ok = ::fstat(fd, &written) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(tempPath.c_str(), path.c_str()) == 0;
+    bool ok = fail(WriteAll(fd, content)) && fail(::fsync(fd) == 0) &&
+              fail(!stamp || ::fstat(fd, &written) == 0);
+    ok = fail(::close(fd) == 0) && ok;
+    if (ok) ok = fail(std::rename(tempPath.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(tempPath.c_str());
+        errno = error;
         return false;
     }
     if (stamp) *stamp = StampFrom(written);

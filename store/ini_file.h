@@ -64,8 +64,9 @@ std::string UniqueTempPath(const std::string& path);
 long TempFileWriter(std::string_view fileName, std::string_view base);
 
 // Writes content to tempPath, flushes it to the disk and renames it over path, so that path
-// holds either its old or its new content. On failure the temporary file is removed. stamp,
-// when given, receives the stamp of the new file.
+// holds either its old or its new content. A file the effective user may not write is not
+// replaced. On failure the temporary file is removed and errno tells why. stamp, when given,
+// receives the stamp of the new file.
 bool ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view content,
                  FileStamp* stamp = nullptr);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -138,7 +139,9 @@ void SettingsFile::Refresh() const {
     if (known && !racy_) return;
     std::string text;
     ini::FileStamp read;
+    readError_ = now ? 0 : errno;
     status_ = now ? ini::ReadFileText(path_, text, &read) : ini::ReadStatus::Failed;
+    if (status_ == ini::ReadStatus::Failed && readError_ == 0) readError_ = errno;
     // A file that cannot be read is tried again at the next access.
     loaded_ = status_ != ini::ReadStatus::Failed;
     if (status_ != ini::ReadStatus::Ok) {
@@ -168,11 +171,12 @@ bool SettingsFile::WriteSettings(const std::string& section,
         if (!ini::CanHold(section, key, value)) {
             // What was asked for before the refused key stays written.
             if (pending_ && !Flush()) return false;
-            return ReportWriteFailure();
+            return ReportWriteFailure(
+                0, "the key \"" + key + "\" in [" + section + "] cannot be stored in it");
         }
     Refresh();
     // A file that exists but cannot be read must not be replaced by one holding a single key.
-    if (status_ == ini::ReadStatus::Failed) return ReportWriteFailure();
+    if (status_ == ini::ReadStatus::Failed) return ReportUnreadable();
     bool changed = false;
     for (const auto& [key, value] : entries) changed = doc_.Set(section, key, value) || changed;
     if (!changed) return true;
@@ -189,9 +193,10 @@ bool SettingsFile::Flush() {
         status_ = ini::ReadStatus::Ok;
         return true;
     }
+    int error = errno;
     // The disk keeps the old content, which the next access reads again.
     loaded_ = false;
-    return ReportWriteFailure();
+    return ReportWriteFailure(error);
 }
 
 void SettingsFile::BeginBatch() {
@@ -238,7 +243,7 @@ bool SettingsFile::RemoveKeyLines(const std::function<bool(std::string_view keyN
         case ini::ReadStatus::Missing:
             return true;
         case ini::ReadStatus::Failed:
-            return ReportWriteFailure();
+            return ReportUnreadable();
         case ini::ReadStatus::Ok:
             break;
     }
@@ -248,8 +253,9 @@ bool SettingsFile::RemoveKeyLines(const std::function<bool(std::string_view keyN
     ini::FileStamp written;
     pending_ = false;
     if (!ini::ReplaceFile(path_, tempPath, *updated, &written)) {
+        int error = errno;
         loaded_ = false;
-        return ReportWriteFailure();
+        return ReportWriteFailure(error);
     }
     Know(written, *updated);
     doc_.Load(std::move(*updated));
@@ -270,12 +276,42 @@ bool SettingsFile::WriteInt(const std::string& section, const std::string& key, 
     return WriteSetting(section, key, std::to_string(value));
 }
 
-bool SettingsFile::ReportWriteFailure() {
+bool SettingsFile::ReportUnreadable() {
+    return ReportWriteFailure(0, std::string("it exists but cannot be read (") +
+                                     std::strerror(readError_ != 0 ? readError_ : EIO) + ")");
+}
+
+bool SettingsFile::ReportWriteFailure(int error, const std::string& reason) {
     if (host_) {
-        host_->ShowMessage("Ini File error", "Error", Icon::Stop, Buttons::Ok);
+        host_->ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
+                                     WriteFailureDetail(path_, error, reason));
         host_->Quit();
     }
     return false;
+}
+
+std::string WriteFailureDetail(const std::string& path, int error, const std::string& reason) {
+    std::string why = reason;
+    if (why.empty()) {
+        switch (error) {
+            case EACCES:
+            case EPERM:
+            case EROFS:
+                why = "permission denied: the file or its folder may not be written";
+                break;
+            case ENOSPC:
+            case EDQUOT:
+                why = "the disk is full";
+                break;
+            case ENOENT:
+            case ENOTDIR:
+                why = "its folder is missing";
+                break;
+            default:
+                why = std::strerror(error != 0 ? error : EIO);
+        }
+    }
+    return "Could not write " + path + ": " + why + ".";
 }
 
 int16_t ToInt16(const std::string& text) {

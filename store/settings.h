@@ -78,7 +78,9 @@ private:
     void Refresh() const;
     void Know(const ini::FileStamp& stamp, std::string_view content) const;
     bool Flush();
-    bool ReportWriteFailure();
+    // error is an errno value, or 0 with the reason in reason.
+    bool ReportWriteFailure(int error, const std::string& reason = "");
+    bool ReportUnreadable();
 
     std::string path_;
     Host* host_;
@@ -91,6 +93,7 @@ private:
     mutable bool racy_ = false;
     mutable size_t knownHash_ = 0;
     mutable bool batchChecked_ = false;
+    mutable int readError_ = 0;
     int batchDepth_ = 0;
     bool pending_ = false;
 };
@@ -113,6 +116,10 @@ private:
     SettingsFile& settings_;
     bool ended_ = false;
 };
+
+// The line under "Ini File error": the file and why it could not be written, from an errno
+// value, or from reason when error is 0.
+std::string WriteFailureDetail(const std::string& path, int error, const std::string& reason = "");
 
 // The number-reading rule applied to one text.
 int16_t ToInt16(const std::string& text);

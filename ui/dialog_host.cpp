@@ -59,12 +59,13 @@ Answer FromQtButton(int button) {
 }  // namespace
 
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
-                     Buttons buttons) {
+                     Buttons buttons, const std::string& detail) {
     QString body = QString::fromStdString(text);
     body.replace("\r\n", "\n").replace('\r', '\n');
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
                     ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
+    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
     return FromQtButton(box.exec());
 }
 
@@ -81,6 +82,11 @@ std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
 Answer DialogHost::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) {
     return ShowQtMessage(parent_, text, title, icon, buttons);
+}
+
+Answer DialogHost::ShowMessageWithDetail(const std::string& text, const std::string& title,
+                                         Icon icon, Buttons buttons, const std::string& detail) {
+    return ShowQtMessage(parent_, text, title, icon, buttons, detail);
 }
 
 std::optional<std::string> DialogHost::AskText(const std::string& prompt,

@@ -333,3 +333,96 @@ TEST_F(SettingsTest, AFailureInABatchKeepsTheEarlierWrites) {
 
 }  // namespace
 }  // namespace cw
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
+namespace cw {
+namespace {
+
+// Root writes anything, so the player who protected the file is played by an unprivileged
+// child process. Its exit code counts the checks that failed.
+TEST(SettingsAccess, AFileTheUserMayNotWriteIsNotReplaced) {
+    test::TempFolder folder;
+    // The folder lets anyone replace the file; only the file's own bits protect it.
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    const std::string path = folder.Path("Cardwrt2.ini");
+    const std::string before = "[Global]\r\nPlayers=1\r\n";
+    WriteBytes(path, before);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        test::ScriptedHost host;
+        SettingsFile settings(path, &host);
+        int failed = 0;
+        failed += settings.ReadSetting("Global", "Players", "") != "1";
+        failed += settings.WriteInt("Global", "Players", 2);
+        failed += host.messages.size() != 1;
+        if (!host.messages.empty()) {
+            const test::ShownMessage& m = host.messages[0];
+            failed += m.text != "Ini File error" || m.title != "Error" || m.icon != Icon::Stop ||
+                      m.buttons != Buttons::Ok;
+            failed += m.detail != "Could not write " + path +
+                                      ": permission denied: the file or its folder may not be "
+                                      "written.";
+        }
+        failed += host.quits != 1;
+        failed += ReadBytes(path) != before;
+        failed += std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                std::filesystem::directory_iterator()) != 1;
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(SettingsTest, EveryIniFileErrorNamesTheFileAndTheReason) {
+    WriteBytes(folder.Path("blocker"), "not a folder");
+    const std::string missing = folder.Path("gone/Cardwrt2.ini");
+    const std::string blocked = folder.Path("blocker/Cardwrt2.ini");
+    struct DetailCase {
+        const char* what;
+        std::string path;
+        std::string key;
+        std::string detail;
+    };
+    const DetailCase cases[] = {
+        {"missing folder", missing, "Players",
+         "Could not write " + missing + ": its folder is missing."},
+        {"folder is a file", blocked, "Players",
+         "Could not write " + blocked + ": its folder is missing."},
+        {"key it cannot hold", path, "A=B",
+         "Could not write " + path + ": the key \"A=B\" in [Global] cannot be stored in it."},
+    };
+    for (const DetailCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.messages.clear();
+        SettingsFile settings(c.path, &host);
+        EXPECT_FALSE(settings.WriteInt("Global", c.key, 1));
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, "Ini File error");
+        EXPECT_EQ(host.messages[0].detail, c.detail);
+    }
+    std::filesystem::create_directory(folder.Path("dir.ini"));
+    SettingsFile unreadable(folder.Path("dir.ini"), &host);
+    host.messages.clear();
+    EXPECT_FALSE(unreadable.WriteInt("Global", "Players", 1));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].detail, "Could not write " + folder.Path("dir.ini") +
+                                           ": it exists but cannot be read (Is a directory).");
+    EXPECT_EQ(WriteFailureDetail("/d/Cardwrt2.ini", ENOSPC),
+              "Could not write /d/Cardwrt2.ini: the disk is full.");
+    EXPECT_EQ(WriteFailureDetail("/d/Cardwrt2.ini", EROFS),
+              "Could not write /d/Cardwrt2.ini: permission denied: the file or its folder may not "
+              "be written.");
+}
+
+}  // namespace
+}  // namespace cw
