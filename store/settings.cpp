@@ -157,7 +157,11 @@ std::string SettingsFile::ReadSetting(const std::string& section, const std::str
                                       const std::string& defaultValue) const {
     Refresh();
     if (auto value = doc_.Find(section, key)) return CutValue(*value);
-    return CutValue(defaultValue);
+    // The private-profile reader drops a default's trailing blanks, and keeps its leading ones.
+    std::string_view fallback = defaultValue;
+    while (!fallback.empty() && (fallback.back() == ' ' || fallback.back() == '\t'))
+        fallback.remove_suffix(1);
+    return CutValue(fallback);
 }
 
 bool SettingsFile::WriteSetting(const std::string& section, const std::string& key,
@@ -178,7 +182,9 @@ bool SettingsFile::WriteSettings(const std::string& section,
     // A file that exists but cannot be read must not be replaced by one holding a single key.
     if (status_ == ini::ReadStatus::Failed) return ReportUnreadable();
     bool changed = false;
-    for (const auto& [key, value] : entries) changed = doc_.Set(section, key, value) || changed;
+    // Blanks around a value would not read back, so they are not stored.
+    for (const auto& [key, value] : entries)
+        changed = doc_.Set(section, key, ini::TrimBlanks(value)) || changed;
     if (!changed) return true;
     pending_ = true;
     return batchDepth_ > 0 || Flush();

@@ -28,12 +28,13 @@ public:
 
     const std::string& Path() const { return path_; }
 
-    // The stored value cut to 99 characters, or defaultValue when the file, section or key is
-    // missing.
+    // The stored value cut to 99 characters, or defaultValue without its trailing blanks when the
+    // file, section or key is missing.
     std::string ReadSetting(const std::string& section, const std::string& key,
                             const std::string& defaultValue) const;
-    // Replaces the file atomically. On failure shows "Ini File error", asks the host to end the
-    // program and returns false; the file keeps its previous content.
+    // Stores the value without blanks around it and replaces the file atomically. On failure shows
+    // "Ini File error", asks the host to end the program and returns false; the file keeps its
+    // previous content.
     bool WriteSetting(const std::string& section, const std::string& key, const std::string& value);
     // Several keys of one section in one atomic replacement, with the result of writing them one
     // after another; a failure is handled as in WriteSetting and writes none of them.

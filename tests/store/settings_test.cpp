@@ -84,6 +84,25 @@ TEST_F(SettingsTest, ReadsAsThePrivateProfileReaderDoes) {
 
 TEST_F(SettingsTest, DefaultIsCutLikeAStoredValue) {
     EXPECT_EQ(settings.ReadSetting("A", "k", std::string(120, 'd')), std::string(99, 'd'));
+    EXPECT_EQ(settings.ReadSetting("A", "k", std::string(98, 'd') + "    "), std::string(98, 'd'));
+}
+
+TEST_F(SettingsTest, ADefaultLosesItsTrailingBlanksAsTheReaderDrops) {
+    EXPECT_EQ(settings.ReadSetting("A", "k", "Ann \t "), "Ann");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "  Ann"), "  Ann");
+    EXPECT_EQ(settings.ReadSetting("A", "k", " \t"), "");
+    WriteBytes(path, "[A]\r\nk=\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "Ann "), "");
+}
+
+TEST_F(SettingsTest, AWrittenValueIsStoredWithoutBlanksAround) {
+    EXPECT_TRUE(settings.WriteSetting("A", "Name", " \tAnne Marie  "));
+    EXPECT_TRUE(settings.WriteSettings("A", {{"Blank", "   "}, {"Quoted", "\" Ann \""}}));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nName=Anne Marie\r\nBlank=\r\nQuoted=\" Ann \"\r\n");
+    // Rewriting with only other blanks leaves the file as it is.
+    EXPECT_TRUE(settings.WriteSetting("A", "Name", "Anne Marie\t"));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nName=Anne Marie\r\nBlank=\r\nQuoted=\" Ann \"\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "Quoted", ""), " Ann ");
 }
 
 struct WriteCase {
