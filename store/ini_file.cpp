@@ -171,22 +171,29 @@ ReadStatus ReadFileText(const std::string& path, std::string& text, FileStamp* s
     if (fd < 0)
         return (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
     struct stat info {};
+    size_t expected = 0;
     if (::fstat(fd, &info) == 0) {
-        if (info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
+        if (info.st_size > 0) expected = static_cast<size_t>(info.st_size);
         if (stamp) *stamp = StampFrom(info);
     }
-    char buffer[65536];
+    // Read straight into the text; a file that grows meanwhile is read to its end all the same.
+    text.resize(expected + 1);
+    size_t have = 0;
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (have == text.size()) text.resize(text.size() * 2);
+        ssize_t got = ::read(fd, text.data() + have, text.size() - have);
         if (got < 0) {
             if (errno == EINTR) continue;
+            int error = errno;
             ::close(fd);
             text.clear();
+            errno = error;
             return ReadStatus::Failed;
         }
         if (got == 0) break;
-        text.append(buffer, static_cast<size_t>(got));
+        have += static_cast<size_t>(got);
     }
+    text.resize(have);
     ::close(fd);
     return ReadStatus::Ok;
 }

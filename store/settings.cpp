@@ -117,12 +117,13 @@ SettingsFile::SettingsFile(std::string path, Host* host) : path_(std::move(path)
 
 void SettingsFile::Know(const ini::FileStamp& stamp, std::string_view content) const {
     stamp_ = stamp;
-    knownHash_ = std::hash<std::string_view>{}(content);
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     long long ageNs = (static_cast<long long>(now.tv_sec) - stamp.modifiedSeconds) * 1000000000LL +
                       (static_cast<long long>(now.tv_nsec) - stamp.modifiedNanoseconds);
     racy_ = ageNs < RacyWindowNs;
+    // Only a recent stamp needs the content to compare with.
+    knownHash_ = racy_ ? std::hash<std::string_view>{}(content) : 0;
 }
 
 void SettingsFile::Refresh() const {

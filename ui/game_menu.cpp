@@ -255,6 +255,9 @@ void GameMenu::BuildGroups() {
     boxPlayers_->setObjectName("boxPlayers");
     boxPlayers_->setMinimumWidth(150);
     boxPlayers_->setMaximumWidth(190);
+    // Every entry is one line of text; without this a long list measures each name before the
+    // window first paints.
+    boxPlayers_->setUniformItemSizes(true);
     // Also a choice made with the arrow keys: the highlighted name is always the current player.
     connect(boxPlayers_, &QListWidget::itemSelectionChanged, this, [this] { PlayerClicked(); });
     auto* help = new QToolButton(central);
@@ -312,8 +315,12 @@ void GameMenu::FillPlayers() {
     // Refilling the box is no choice of a player.
     const QSignalBlocker quiet(boxPlayers_);
     boxPlayers_->clear();
+    // One insertion for the whole list: a long list would otherwise be laid out once per name.
+    QStringList names;
+    names.reserve(app_.players.PlayerCount());
     for (const std::string& name : app_.players.PlayerNames)
-        boxPlayers_->addItem(QString::fromStdString(name));
+        names.append(QString::fromStdString(name));
+    boxPlayers_->addItems(names);
     int current = app_.players.CurrentPlayer - 1;
     if (current >= 0 && current < boxPlayers_->count()) boxPlayers_->setCurrentRow(current);
     SyncPlayerChecks();
