@@ -222,11 +222,6 @@ void SettingsFile::ForEachKey(
     doc_.ForEachKey(section, visit);
 }
 
-std::string SettingsFile::Content() const {
-    Refresh();
-    return doc_.Serialize();
-}
-
 void SettingsFile::DeleteSettingKey(const std::string& section, const std::string& key) {
     Refresh();
     if (status_ != ini::ReadStatus::Ok || !doc_.Remove(section, key)) return;

@@ -71,9 +71,6 @@ public:
         const std::string& section,
         const std::function<void(std::string_view name, std::string_view value)>& visit) const;
 
-    // The whole content the file has once every write asked for has reached it.
-    std::string Content() const;
-
 private:
     // Brings the model in step with the disk, unless inside a batch where that was done.
     void Refresh() const;
