@@ -42,11 +42,15 @@ bool IsKeyOf(std::string_view keyName, std::string_view player) {
     return false;
 }
 
-// The highest n of the "Player" n keys present, n written in plain decimal as SavePlayers writes
-// it.
-long long HighestStoredPlayer(const SettingsFile& settings) {
+struct StoredPlayerKeys {
     long long highest = 0;
-    settings.ForEachKey(GlobalSection, [&highest](std::string_view name, std::string_view) {
+    long long count = 0;
+};
+
+// The "Player" n keys present, n written in plain decimal as SavePlayers writes it.
+StoredPlayerKeys FindStoredPlayers(const SettingsFile& settings) {
+    StoredPlayerKeys found;
+    settings.ForEachKey(GlobalSection, [&found](std::string_view name, std::string_view) {
         constexpr std::string_view Prefix = "Player";
         if (name.size() <= Prefix.size() || name.size() > Prefix.size() + 9 ||
             !ini::EqualNoCase(name.substr(0, Prefix.size()), Prefix))
@@ -55,9 +59,19 @@ long long HighestStoredPlayer(const SettingsFile& settings) {
         if (digits.front() == '0' ||
             digits.find_first_not_of("0123456789") != std::string_view::npos)
             return;
-        highest = std::max(highest, std::stoll(std::string(digits)));
+        found.highest = std::max(found.highest, std::stoll(std::string(digits)));
+        ++found.count;
     });
-    return highest;
+    return found;
+}
+
+// The count a damaged "Players" is cut to: the highest stored n, but beyond the 16-bit range
+// never more players than names are stored, so one stray "Player" key with a huge number
+// cannot make the list as long as that number.
+long long CutPlayerCount(long long count, const StoredPlayerKeys& stored) {
+    if (count >= 0 && count <= MaxPlayerCount && count <= stored.highest) return count;
+    if (stored.highest > MaxPlayerCount) return std::min(stored.highest, stored.count);
+    return stored.highest;
 }
 
 bool IsBlankChar(char c) {
@@ -157,10 +171,7 @@ void LoadPlayers(Players& players, SettingsFile& settings, Host& host) {
     long long count = ToWideInt(settings.ReadSetting(GlobalSection, "Players", "0"));
     // A damaged count would invent players no one stored; missing names below the highest
     // stored one still read as "Nameless".
-    if (count != 0) {
-        long long highest = HighestStoredPlayer(settings);
-        if (count < 0 || count > MaxPlayerCount || count > highest) count = highest;
-    }
+    if (count != 0) count = CutPlayerCount(count, FindStoredPlayers(settings));
     if (count <= 0) {
         if (!AddPlayer(players, host)) ReadUnnamedFlags(players, settings);
         players.CurrentPlayer = 1;

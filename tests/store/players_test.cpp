@@ -112,6 +112,9 @@ TEST_F(PlayersTest, DamagedPlayerCountIsCutToTheHighestStoredPlayer) {
          "Players=9\r\nPlayer1=Ann\r\nPlayer07=Gus\r\nPlayer 8=Hal\r\nPlayerX=Ix\r\n",
          {"Ann"}},
         {"within the names", "Players=1\r\nPlayer1=Ann\r\nPlayer2=Bob\r\n", {"Ann"}},
+        {"a stray key with a huge number",
+         "Players=40000\r\nPlayer1=Ann\r\nPlayer999999999=Zed\r\n",
+         {"Ann", "Nameless"}},
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(c.what);
