@@ -13,8 +13,8 @@
 
 #include "store/players.h"
 #include "store/settings.h"
-#include "ui/centre_on_screen.h"
 #include "ui/color_value.h"
+#include "ui/screen_fit.h"
 
 namespace cw {
 

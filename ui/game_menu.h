@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,8 +29,9 @@ public:
     GameMenu(AppContext& app, QString helpFile, QWidget* parent = nullptr);
     ~GameMenu() override;
 
-    // Opens game `number`'s table and hides this window while it is open.
-    bool OpenGame(int number);
+    // Opens game `number`'s table (on deal `deal` when given) and hides this window while it
+    // is open.
+    bool OpenGame(int number, std::optional<uint32_t> deal = std::nullopt);
     // Opens a random game of group k (0..5) as its picture does.
     void OpenRandomOfGroup(int group);
     void OpenRandomGame();
@@ -38,6 +41,8 @@ public:
     QAction* action(const QString& objectName) const;
     // The games of group k in the order the random choice uses.
     static const std::vector<int>& GroupGames(int group);
+
+    void setVisible(bool visible) override;
 
     // Called before a table opens, so tests can see it.
     std::function<void(GameForm&)> tableOpened;
@@ -50,6 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Build();
     void BuildMenus();
     void BuildGroups();
     void ApplyColors();
@@ -76,6 +82,7 @@ private:
     QAction* mnuStats_ = nullptr;
     QAction* mnuSaving_ = nullptr;
     bool closing_ = false;
+    bool built_ = false;
     std::set<std::string> warnedPlayers_;
 };
 
