@@ -31,6 +31,10 @@ private:
     QWidget* parent_;
 };
 
+// While set, message boxes print their title and text on stderr and give the answer that keeps
+// the player's data instead of opening: the program is ending and no one will answer.
+void SetMessagesToStderr(bool on);
+
 // The shared message box of every window; a detail goes under the text, in the box's smaller
 // informative text, adding no button.
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,

@@ -360,7 +360,10 @@ void GameMenu::PlayerClicked() {
     if (index < 0 || boxPlayers_->selectedItems().isEmpty()) return;
     int before = app_.players.CurrentPlayer;
     ChoosePlayer(app_.players, index);
-    if (app_.players.CurrentPlayer != before) PlayerChanged();
+    if (app_.players.CurrentPlayer != before) {
+        PlayerChanged();
+        StorePlayers();
+    }
     SyncPlayerChecks();
     WarnIfKeysNotStored();
 }
@@ -385,6 +388,12 @@ void GameMenu::showEvent(QShowEvent* event) {
     });
 }
 
+// The players and their switches reach the disk as soon as they change, not only at exit, so
+// that a crash or a second program on the same folder cannot lose them.
+void GameMenu::StorePlayers() {
+    SavePlayers(app_.players, app_.settings);
+}
+
 // Table colours belong to a player: another player starts from the built-in ones, and their
 // own are read as their games open.
 void GameMenu::PlayerChanged() {
@@ -395,6 +404,7 @@ void GameMenu::AddPlayer() {
     int before = app_.players.PlayerCount();
     cw::AddPlayer(app_.players, dialogs_);
     if (app_.players.PlayerCount() == before) return;
+    StorePlayers();
     if (before == 0) {
         // The unnamed player gives way to the first named one, who is now the current player.
         PlayerChanged();
@@ -420,6 +430,7 @@ void GameMenu::DeletePlayer() {
 
 void GameMenu::ToggleStats() {
     app_.players.SetCurrentStats(!app_.players.CurrentStats());
+    StorePlayers();
     SyncPlayerChecks();
 }
 
@@ -433,6 +444,7 @@ void GameMenu::ToggleSaving() {
                          players.SavedGamePosition(), names);
         players.SetCurrentSaving(false);
     }
+    StorePlayers();
     SyncPlayerChecks();
 }
 

@@ -72,6 +72,7 @@ private:
     void ShowStatistics(GameForm& form);
     void PlayerChanged();
     void WarnIfKeysNotStored();
+    void StorePlayers();
 
     AppContext& app_;
     QString helpFile_;
