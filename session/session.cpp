@@ -203,9 +203,11 @@ bool Session::RestoreSavedGame() {
     if (!LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
                        app_.players.SavedGamePosition()))
         return false;
-    clock.Restore(ReadSavedGameValue(app_.settings, table.GameSection,
-                                     PlayerKey(PlayerName(), std::string(suffix::GameTime)),
-                                     SavedGameFile()));
+    clock.Restore(PlayerKeysStored(PlayerName())
+                      ? ReadSavedGameValue(app_.settings, table.GameSection,
+                                           PlayerKey(PlayerName(), std::string(suffix::GameTime)),
+                                           SavedGameFile())
+                      : std::nullopt);
     return true;
 }
 
@@ -216,7 +218,7 @@ std::string Session::SavedGameFile() const {
 void Session::WriteGameTime() {
     std::optional<long long> seconds = clock.Seconds();
     lastTimeWrite_ = clock.Now();
-    if (!seconds) return;
+    if (!seconds || !PlayerKeysStored(PlayerName())) return;
     WriteSavedGameValue(app_.settings, table.GameSection,
                         PlayerKey(PlayerName(), std::string(suffix::GameTime)), *seconds,
                         SavedGameFile());
@@ -244,8 +246,10 @@ void Session::SaveGame() {
 void Session::CloseDown(const Placement* placement) {
     Table& t = table;
     if (t.GameNumber == 0) return;
-    if (!SaveGameOptions()) return;
     SettingsFile& s = app_.settings;
+    // Every key of the close-down reaches the file in one replacement, after the saved game.
+    SettingsBatch batch(s);
+    if (!SaveGameOptions()) return;
     if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
     if (placement) {
         if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
@@ -265,6 +269,7 @@ void Session::CloseDown(const Placement* placement) {
         CountLoss();
     }
     t.RedealsDone = 0;
+    batch.End();
 }
 
 void Session::RedrawTable() {

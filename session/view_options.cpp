@@ -1,6 +1,7 @@
 #include "session/view_options.h"
 
 #include "store/player_keys.h"
+#include "store/players.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -15,6 +16,8 @@ bool ReadOnFlag(const SettingsFile& s, const std::string& player, std::string_vi
 
 ViewOptions ReadViewOptions(const SettingsFile& settings, const std::string& player) {
     ViewOptions o;
+    // A name that cannot form keys would read another player's.
+    if (!PlayerKeysStored(player)) return o;
     o.scaleCards = ReadOnFlag(settings, player, suffix::ScaleCards);
     o.showToolbar = ReadOnFlag(settings, player, suffix::ShowToolbar);
     o.showStatusLine = ReadOnFlag(settings, player, suffix::ShowStatusLine);
@@ -22,6 +25,7 @@ ViewOptions ReadViewOptions(const SettingsFile& settings, const std::string& pla
 }
 
 bool WriteViewOptions(SettingsFile& settings, const std::string& player, const ViewOptions& o) {
+    if (!PlayerKeysStored(player)) return true;
     auto flag = [](bool on) { return std::string(on ? "-1" : "0"); };
     return settings.WriteSettings(
         "Global", {{PlayerKey(player, std::string(suffix::ScaleCards)), flag(o.scaleCards)},

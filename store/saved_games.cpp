@@ -13,6 +13,7 @@
 #include "store/checksum.h"
 #include "store/ini_file.h"
 #include "store/player_keys.h"
+#include "store/players.h"
 #include "store/saved_game_values.h"
 #include "store/settings.h"
 
@@ -508,6 +509,8 @@ bool ReadSavedGameText(Table& t, const std::string& text) {
 
 bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
               const std::string& playerName, int playerPosition) {
+    // Without a marker of its own a saved game could never be found again.
+    if (!PlayerKeysStored(playerName)) return false;
     const std::string key = PlayerKey(playerName, SaveSuffix);
     if (!settings.WriteFlag(t.GameSection, key, true)) return false;
     // A temporary file in the same folder is renamed over the old one, so a crash leaves the
@@ -515,7 +518,7 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
     const std::string path = SavedGamePath(folder, playerPosition, t.GameNumber);
     const std::string text = WriteSavedGameText(t);
     const std::string numberKey = PlayerKey(playerName, DealNumberSuffix);
-    if (!ini::ReplaceFile(path, path + ".tmp", text)) {
+    if (!ini::ReplaceFile(path, ini::UniqueTempPath(path), text)) {
         settings.WriteFlag(t.GameSection, key, false);
         settings.DeleteSettingKey(t.GameSection, numberKey);
         return false;
@@ -539,12 +542,15 @@ uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& saved
 }
 
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
-    return settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) == -1;
+    return PlayerKeysStored(playerName) &&
+           settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) == -1;
 }
 
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                    const std::string& playerName, int playerPosition) {
-    if (settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1) return false;
+    if (!PlayerKeysStored(playerName) ||
+        settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1)
+        return false;
     std::string text;
     if (!ReadWholeFile(SavedGamePath(folder, playerPosition, t.GameNumber), text)) {
         ClearRestoredPosition(t);
@@ -558,9 +564,11 @@ bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
 
 void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                      const std::string& playerName, int playerPosition) {
-    settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
+    if (PlayerKeysStored(playerName)) {
+        settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
+        ForgetSavedGameValues(settings, t.GameSection, playerName);
+    }
     RemoveFile(SavedGamePath(folder, playerPosition, t.GameNumber));
-    ForgetSavedGameValues(settings, t.GameSection, playerName);
 }
 
 // Every file of the player's position goes, even one whose marker is already 0 (left by a save
@@ -569,9 +577,11 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
                       const std::string& playerName, int playerPosition,
                       std::span<const std::string> gameNames) {
     const std::string key = PlayerKey(playerName, SaveSuffix);
+    SettingsBatch batch(settings);
     for (size_t g = 1; g <= gameNames.size(); ++g) {
         RemoveFile(SavedGamePath(folder, playerPosition, static_cast<int>(g)));
         const std::string& section = gameNames[g - 1];
+        if (!PlayerKeysStored(playerName)) continue;
         if (settings.ReadInt16(section, key, 0) == -1) settings.WriteFlag(section, key, false);
         ForgetSavedGameValues(settings, section, playerName);
     }

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -279,6 +280,9 @@ void GameMenu::BuildGroups() {
     boxPlayers_->setObjectName("boxPlayers");
     boxPlayers_->setMinimumWidth(150);
     boxPlayers_->setMaximumWidth(190);
+    // Every entry is one line of text; without this a long list measures each name before the
+    // window first paints.
+    boxPlayers_->setUniformItemSizes(true);
     // Also a choice made with the arrow keys: the highlighted name is always the current player.
     connect(boxPlayers_, &QListWidget::itemSelectionChanged, this, [this] { PlayerClicked(); });
     auto* help = new QToolButton(central);
@@ -346,8 +350,12 @@ void GameMenu::FillPlayers() {
     // Refilling the box is no choice of a player.
     const QSignalBlocker quiet(boxPlayers_);
     boxPlayers_->clear();
+    // One insertion for the whole list: a long list would otherwise be laid out once per name.
+    QStringList names;
+    names.reserve(app_.players.PlayerCount());
     for (const std::string& name : app_.players.PlayerNames)
-        boxPlayers_->addItem(QString::fromStdString(name));
+        names.append(QString::fromStdString(name));
+    boxPlayers_->addItems(names);
     int current = app_.players.CurrentPlayer - 1;
     if (current >= 0 && current < boxPlayers_->count()) boxPlayers_->setCurrentRow(current);
     SyncPlayerChecks();
@@ -369,6 +377,27 @@ void GameMenu::PlayerClicked() {
         StorePlayers();
     }
     SyncPlayerChecks();
+    WarnIfKeysNotStored();
+}
+
+// Said once per player and run, so that a player who cannot keep options learns it without
+// being told again at every choice.
+void GameMenu::WarnIfKeysNotStored() {
+    const std::string name = app_.players.CurrentName();
+    if (PlayerKeysStored(name) || !warnedPlayers_.insert(name).second) return;
+    dialogs_.ShowMessage("The options, statistics and saved games of player \"" + name +
+                             "\" cannot be stored, because the settings file cannot form keys "
+                             "from that name.  Add the player again under another name to keep "
+                             "them.",
+                         "Cardwright", Icon::Exclamation, Buttons::Ok);
+}
+
+void GameMenu::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // After the window is up, so that the box has it to stand on.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) WarnIfKeysNotStored();
+    });
 }
 
 // The players and their switches reach the disk as soon as they change, not only at exit, so
@@ -443,6 +472,7 @@ void GameMenu::ShowAbout(QWidget* parent) {
 void GameMenu::ShowBackColor() {
     const std::string player = app_.players.CurrentName();
     for (const GameRecord& g : Games()) {
+        if (!PlayerKeysStored(player)) break;
         uint32_t& colour = app_.backColors[static_cast<size_t>(g.number)];
         colour = static_cast<uint32_t>(app_.settings.ReadInt32(
             g.name, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));

@@ -365,5 +365,38 @@ TEST(GameMenu, FitsTheScreenAndScrollsWhatDoesNotFit) {
     EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, tooTall);
 }
 
+TEST(GameMenu, APlayerWhoseOptionsCannotBeStoredIsToldOnce) {
+    test::SessionFixture f;
+    f.players.PlayerNames = {"Ann", "[Bob]"};
+    f.players.PlayerSaving = {true, true};
+    f.players.PlayerStats = {true, true};
+    f.players.CurrentPlayer = 2;
+    std::vector<QString> shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                shown.push_back(box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    answer.start(5);
+    GameMenu menu(f.app, "");
+    menu.show();
+    QTest::qWait(50);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].contains("\"[Bob]\" cannot be stored")) << shown[0].toStdString();
+    QListWidget* box = menu.players();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box->visualItemRect(box->item(0)).center());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box->visualItemRect(box->item(1)).center());
+    menu.hide();
+    menu.show();
+    QTest::qWait(50);
+    EXPECT_EQ(f.players.CurrentPlayer, 2);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace cw
