@@ -74,6 +74,7 @@ bool Session::OpenTable(int gameNumber) {
     t.Lib.SetCurrentBack(t.CardBack);
     t.Drag = DragMode::None;
     t.Menu.mnuSave.checked = app_.players.CurrentSaving();
+    ReadViewOptions();
     MenuChanged();
     if (!t.ScreenOk) {
         t.Close = CloseReason::NotOpened;
@@ -132,6 +133,7 @@ void Session::GameWon() {
     t.GameOver = true;
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
     CountWin();
+    t.host.CelebrateWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
 }
 

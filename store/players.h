@@ -34,8 +34,8 @@ struct Players {
 
 // Every per-player key is the player's name followed by one of these.
 inline constexpr std::string_view PlayerSuffixes[] = {
-    "Saving",   "Stats",    "Save",     "Wins",     "Losses",     "BackColor",
-    "AutoPlay", "KingOnly", "RuleType", "NumTrunk", "MaxShuffles"};
+    "Saving",   "Stats",    "Save",     "Wins",        "Losses",     "BackColor",  "AutoPlay",
+    "KingOnly", "RuleType", "NumTrunk", "MaxShuffles", "Animations", "DropTargets"};
 
 // Reads the list from the settings file; with no player stored, asks for the first one.
 void LoadPlayers(Players& players, SettingsFile& settings, Host& host);

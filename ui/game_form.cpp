@@ -22,6 +22,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -80,18 +81,22 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     view_->SetLibrary(&session_.table.Lib);
     setCentralWidget(view_);
     session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
+    motion_ = new TableMotion(*view_, session_.table, this);
+    motion_->WatchKeys(this);
 
     cmdReDeal_ =
         new QPushButton(QString::fromStdString(session_.table.Menu.cmdReDeal.caption), view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
     connect(cmdReDeal_, &QPushButton::clicked, this, [this] {
+        motion_->FinishAll();
         CancelDrag(session_.table);
         ReDealClicked(session_.table);
         AfterInput();
     });
 
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
         MousePress(session_.table, ToButton(b), p.x(), p.y());
@@ -99,15 +104,18 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
     view_->onMove = [this](QPointF p) {
         MouseMove(session_.table, p.x(), p.y());
+        motion_->WhileHeld();
         view_->SyncDamage();
     };
     view_->onRelease = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         MouseRelease(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
     // The second press of a double click arrives only here, so it also sets the press point.
     // In the games played by clicking, a quick second click is a click like the first.
     view_->onDoubleClick = [this](QPointF p) {
+        motion_->FinishAll();
         Table& t = session_.table;
         t.LastMouseX = static_cast<int>(std::lround(p.x()));
         t.LastMouseY = static_cast<int>(std::lround(p.y()));
@@ -135,6 +143,7 @@ QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& capti
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
         if (syncing_) return;
+        motion_->FinishAll();
         // A shortcut may come while a card is held; the command works on the table as it lies.
         CancelDrag(session_.table);
         handler();
@@ -214,6 +223,13 @@ void GameForm::BuildMenus() {
             AddAction(mnuShuffles_, qPrintable(name), "", [&s, i] { s.ChooseShuffles(i); });
         mnuShuf_[static_cast<size_t>(i)]->setCheckable(true);
     }
+    options->addSeparator();
+    mnuAnimations_ =
+        AddAction(options, "mnuAnimations", "&Animations", [&s] { s.ToggleAnimations(); });
+    mnuAnimations_->setCheckable(true);
+    mnuDropTargets_ =
+        AddAction(options, "mnuDropTargets", "Show Drop Tar&gets", [&s] { s.ToggleDropTargets(); });
+    mnuDropTargets_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -245,6 +261,10 @@ void GameForm::SyncMenus() {
     for (size_t i = 0; i < mnuCards_.size(); ++i) Mirror(mnuCards_[i], m.mnuCards[i]);
     mnuShuffles_->menuAction()->setVisible(m.mnuShuffles.visible);
     for (size_t i = 0; i < mnuShuf_.size(); ++i) Mirror(mnuShuf_[i], m.mnuShuf[i]);
+    Mirror(mnuAnimations_, m.mnuAnimations);
+    Mirror(mnuDropTargets_, m.mnuDropTargets);
+    motion_->SetAnimations(m.mnuAnimations.checked);
+    motion_->SetDropTargets(m.mnuDropTargets.checked);
     cmdReDeal_->setVisible(m.cmdReDeal.visible);
     cmdReDeal_->setEnabled(m.cmdReDeal.enabled);
     cmdReDeal_->move(m.reDealX, m.reDealY);
@@ -252,7 +272,13 @@ void GameForm::SyncMenus() {
 }
 
 void GameForm::AfterInput() {
-    if (view_) view_->SyncDamage();
+    if (!view_) return;
+    motion_->AfterChange();
+    view_->SyncDamage();
+}
+
+void GameForm::PrepareForBox() {
+    if (view_ && isVisible()) motion_->LandBeforeBox();
 }
 
 void GameForm::ApplyBackColor() {
@@ -314,10 +340,12 @@ void GameForm::closeEvent(QCloseEvent* event) {
 
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                              Buttons buttons) {
+    PrepareForBox();
     return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons);
 }
 
 std::optional<std::string> GameForm::AskText(const std::string& prompt, const std::string& title) {
+    PrepareForBox();
     return AskQtText(this, prompt, title);
 }
 
@@ -345,6 +373,10 @@ void GameForm::SizeTable(int width, int height) {
 void GameForm::RequestRepaint() {
     ApplyBackColor();
     view_->update();
+}
+
+void GameForm::CelebrateWin() {
+    if (view_ && isVisible()) motion_->Celebrate();
 }
 
 void GameForm::MenuChanged() {

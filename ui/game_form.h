@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace cw {
 
+class TableMotion;
 class TableView;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
@@ -33,6 +34,8 @@ public:
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
+    // Moving cards, drop-target marks and the win's celebration; input calls its FinishAll.
+    TableMotion& motion() const { return *motion_; }
     QAction* action(const QString& objectName) const;
 
     // Host
@@ -48,6 +51,7 @@ public:
     void CloseTable() override;
     void OpenHelp(int topic) override;
     void Quit() override;
+    void CelebrateWin() override;
 
     // Shown by the statistics entry; the program's dialogs arrive through these.
     std::function<void(GameForm&)> showStatistics;
@@ -71,6 +75,8 @@ private:
                        std::function<void()> handler);
     void SyncMenus();
     void AfterInput();
+    // Every box of a game opens over the table as it finally lies.
+    void PrepareForBox();
     void ApplyPlacement();
     Placement CurrentPlacement() const;
     void ApplyBackColor();
@@ -79,6 +85,7 @@ private:
     Session session_;
     QString helpFile_;
     TableView* view_ = nullptr;
+    TableMotion* motion_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     QTimer timer1_;
     bool closedDown_ = false;
@@ -97,6 +104,8 @@ private:
     std::array<QAction*, 5> mnuCards_{};
     QMenu* mnuShuffles_ = nullptr;
     std::array<QAction*, 3> mnuShuf_{};
+    QAction* mnuAnimations_ = nullptr;
+    QAction* mnuDropTargets_ = nullptr;
 };
 
 }  // namespace cw

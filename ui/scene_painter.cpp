@@ -33,10 +33,15 @@ void PaintOutline(QPainter& painter, const QRect& r, const QRect& clip) {
     painter.drawRect(line);
 }
 
+void ShownPlace(const std::vector<const SceneLayer*>& layers, int card, int& x, int& y) {
+    for (const SceneLayer* layer : layers)
+        if (layer->ShownAt(card, x, y)) return;
+}
+
 }  // namespace
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards) {
+                CardPainter& cards, const std::vector<const SceneLayer*>& layers) {
     for (int i = 0; i < library.OutlineCount(); ++i) {
         const Rect& r = library.Outline(i);
         if (!r.Empty()) PaintOutline(painter, ToQRect(r), clip);
@@ -52,12 +57,20 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
     const auto& order = library.PaintOrder();
     for (int i = 0; i < library.ShownCount(); ++i) {
         int card = order[static_cast<size_t>(i)];
+        for (const SceneLayer* layer : layers)
+            if (layer->OverlayUnder() == card) layer->PaintOverlay(painter, clip);
         const CardState& c = library.Card(card);
-        if (!CardArea(c.x, c.y).intersects(clip)) continue;
+        int x = c.x, y = c.y;
+        ShownPlace(layers, card, x, y);
+        if (!CardArea(x, y).intersects(clip)) continue;
         if (c.faceUp)
-            cards.DrawFace(painter, QPoint(c.x, c.y), card);
+            cards.DrawFace(painter, QPoint(x, y), card);
         else
-            cards.DrawBack(painter, QPoint(c.x, c.y), library.CurrentBack());
+            cards.DrawBack(painter, QPoint(x, y), library.CurrentBack());
+    }
+    for (const SceneLayer* layer : layers) {
+        int under = layer->OverlayUnder();
+        if (under == 0 || !library.Card(under).shown) layer->PaintOverlay(painter, clip);
     }
 }
 

@@ -4,12 +4,15 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "ui/card_painter.h"
 
 namespace cw {
 
 class CardLibrary;
+class SceneLayer;
+struct Rect;
 
 // The card table: paints the table colour and the card scene, and passes mouse events on.
 class TableView : public QWidget {
@@ -30,6 +33,10 @@ public:
 
     // Asks for a repaint of just the area the library changed since the last call.
     void SyncDamage();
+    // Asks for a repaint of an area given in table units.
+    void RepaintArea(const Rect& area);
+    // Painted with the scene, in this order: moving cards, marks, effects.
+    void SetLayers(std::vector<const SceneLayer*> layers) { layers_ = std::move(layers); }
 
     std::function<void(Qt::MouseButton, QPointF)> onPress;
     std::function<void(QPointF)> onMove;
@@ -46,6 +53,7 @@ protected:
 
 private:
     CardLibrary* library_ = nullptr;
+    std::vector<const SceneLayer*> layers_;
     QColor backColor_{0, 128, 0};
     CardPainter painter_;
 };

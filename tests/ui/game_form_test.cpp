@@ -27,10 +27,12 @@ namespace {
 
 using test::SessionFixture;
 
-// A table window over the fixture's settings; its host is the window itself.
+// A table window over the fixture's settings; its host is the window itself. Cards move at
+// once unless animations are asked for.
 struct FormFixture : SessionFixture {
-    explicit FormFixture(int game = 1, bool autoPlay = false) {
+    explicit FormFixture(int game = 1, bool autoPlay = false, bool animations = false) {
         settings.WriteFlag(GameName(game), "AnnAutoPlay", autoPlay);
+        settings.WriteFlag("Global", "AnnAnimations", animations);
         form = std::make_unique<GameForm>(app, "");
         form->resize(800, 600);
         opened = form->OpenGame(game);
