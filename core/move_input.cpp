@@ -67,23 +67,21 @@ int PickTarget(Table& t) {
     return 0;
 }
 
-// A move the game refuses goes home rather than to another pile, as if it had been made and
-// taken back.
-void MoveOrReturn(Table& t, int p, int destination) {
-    if (destination == 0 || GameRefuses(t, destination)) return ReturnHome(t);
-    MoveDragged(t, p);
-}
-
 void DropOnSpace(Table& t, int x, int y) {
     int p = PileAtPoint(t, x, y);
     if (p == 0) return ReturnHome(t);
     t.TargetCard = IsEmpty(t, p) ? 0 : TopCard(t, p);
-    MoveOrReturn(t, p, PlacementTakes(t, p, t.TargetCard) ? p : 0);
+    if (DropKeeps(t, p, t.TargetCard)) return MoveDragged(t, p);
+    ReturnHome(t);
 }
 
+// A move the game refuses goes home rather than to another pile, as if it had been made and
+// taken back.
 void DropDragged(Table& t, int x, int y) {
     if (t.TargetCard == 0) return DropOnSpace(t, x, y);
-    MoveOrReturn(t, 0, PickTarget(t));
+    int p = PickTarget(t);
+    if (p != 0 && DropKeeps(t, p, t.TargetCard)) return MoveDragged(t, 0);
+    ReturnHome(t);
 }
 
 void PickUpBlock(Table& t) {

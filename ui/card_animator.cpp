@@ -34,7 +34,7 @@ int GlideDuration(double dx, double dy) {
 
 }  // namespace
 
-CardAnimator::CardAnimator(QObject* parent) : QObject(parent) {
+CardAnimator::CardAnimator(QObject* parent) : QObject(parent), timer_(this) {
     clock_.start();
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(FrameMilliseconds);

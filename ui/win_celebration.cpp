@@ -20,7 +20,7 @@ constexpr double Bounce = 0.72;
 }  // namespace
 
 WinCelebration::WinCelebration(CardPainter& painter, QObject* parent)
-    : QObject(parent), painter_(painter) {
+    : QObject(parent), painter_(painter), timer_(this) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(FrameMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] { FrameAt(clock_.elapsed()); });
