@@ -1,0 +1,11 @@
+#!/bin/sh
+# The moving cards in a real window under Xvfb: frame intervals of an autoplay cascade, CPU of
+# a won Klondike played home by autoplay, and CPU in the 5 s after the win's celebration.
+# Usage: bench/motion.sh [build folder]
+set -eu
+build="${1:-build}"
+Xvfb :96 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+DISPLAY=:96 QT_QPA_PLATFORM=xcb "$build/bench/cardwright_motion_probe"
