@@ -8,7 +8,7 @@ namespace cw {
 namespace {
 
 // Cards of one move start this far apart at most, so that a short cascade still reads as one.
-constexpr double CascadeStep = 45.0;
+constexpr double CascadeStep = 30.0;
 constexpr double DealStep = 12.0;
 constexpr int DealFlight = 180;
 constexpr int FrameMilliseconds = 16;

@@ -237,8 +237,11 @@ TEST_F(PlayersTest, DeletingBobMovesTheLaterPlayersDown) {
 // With one suffix ending another, player "AnnShow"'s "Stats" would read as "Ann"'s "ShowStats".
 TEST(PlayerSuffixes, NoSuffixIsTheEndingOfAnother) {
     for (std::string_view a : PlayerSuffixes)
-        for (std::string_view b : PlayerSuffixes)
-            if (a != b) EXPECT_FALSE(a.ends_with(b)) << a << " ends with " << b;
+        for (std::string_view b : PlayerSuffixes) {
+            if (a != b) {
+                EXPECT_FALSE(a.ends_with(b)) << a << " ends with " << b;
+            }
+        }
 }
 
 TEST_F(PlayersTest, DeletingBobTakesHisViewSwitchesWithHim) {
