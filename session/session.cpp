@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include "core/cardlib.h"
 #include "core/piles.h"
 #include "core/undo.h"
 #include "games/catalogue.h"
@@ -24,7 +25,8 @@ std::array<uint32_t, GameSlots> DefaultBackColors() {
     return table;
 }
 
-Session::Session(Host& host, AppContext& app) : table(host, app.random), app_(app) {
+Session::Session(Host& host, AppContext& app)
+    : dealing_(0, app.random.FollowsClock()), table(host, dealing_), app_(app) {
     table.events = this;
 }
 
@@ -38,8 +40,8 @@ uint32_t Session::BackColor() const {
 }
 
 void Session::ReadCardBack() {
-    int back = app_.settings.ReadInt16("Global", "CardBack", 3);
-    if (back < 0 || back > 6) back = 3;
+    int back = app_.settings.ReadInt16("Global", "CardBack", DefaultBack);
+    if (back < 0 || back > BackCount) back = DefaultBack;
     table.CardBack = back;
     for (int i = 0; i < 6; ++i) table.Menu.mnuBacks[static_cast<size_t>(i)].checked = i + 1 == back;
 }
@@ -84,8 +86,12 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
-    Table& t = table;
-    t.random.SeedFromClock();
+    DealNumbered(app_.random.PickDealNumber());
+}
+
+void DealNumberOn(Table& t, uint32_t number) {
+    t.DealNumber = number;
+    t.random.Seed(number);
     t.GameOver = false;
     ++t.DealSerial;
     t.Lib.ClearTable();
@@ -94,7 +100,11 @@ void Session::NewGame() {
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
     ClearMoveLogs(t);
     DealGame(t);
-    t.host.RequestRepaint();
+}
+
+void Session::DealNumbered(uint32_t number) {
+    DealNumberOn(table, number);
+    table.host.RequestRepaint();
 }
 
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from
@@ -111,10 +121,27 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
-void Session::MenuNewGame() {
+void Session::AbandonGame() {
     CountLoss();
     ForgetSavedGame();
+}
+
+void Session::MenuNewGame() {
+    AbandonGame();
     NewGame();
+}
+
+void Session::MenuSelectDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    AbandonGame();
+    DealNumbered(number);
+}
+
+void Session::OpenDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    if (app_.players.CurrentSaving() && HasSavedGame(table, app_.settings, PlayerName()))
+        AbandonGame();
+    DealNumbered(number);
 }
 
 void Session::Announce(const std::string& text, const std::string& title, Icon icon) {
@@ -149,8 +176,7 @@ bool Session::ConfirmResign() {
 }
 
 void Session::Resign() {
-    CountLoss();
-    ForgetSavedGame();
+    AbandonGame();
     NewGame();
 }
 
@@ -190,9 +216,10 @@ void Session::CloseDown(const Placement* placement) {
     SettingsFile& s = app_.settings;
     if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
     if (placement) {
-        if (!s.WriteInt("Global", "Top", placement->top) ||
-            !s.WriteInt("Global", "Left", placement->left) ||
-            !s.WriteInt("Global", "Width", placement->width) ||
+        if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
+                                      !s.WriteInt("Global", "Left", placement->left)))
+            return;
+        if (!s.WriteInt("Global", "Width", placement->width) ||
             !s.WriteInt("Global", "Height", placement->height) ||
             !s.WriteInt("Global", "State", placement->state))
             return;

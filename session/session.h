@@ -37,10 +37,20 @@ struct Placement {
     int width = 0;
     int height = 0;
     int state = 0;  // 2 = maximised
+    // False where the platform places windows itself: "Top" and "Left" are then kept as stored.
+    bool positioned = true;
 };
+
+// A new deal of the table's game from the deck that number gives: the piles, logs and library
+// start empty, then the game deals (or restores its saved game, where the events do).
+void DealNumberOn(Table& t, uint32_t number);
 
 // The life of one game table: opening, deals, wins and losses, options, closing.
 class Session : public TableEvents {
+    // The table's own source, seeded with each deal's number; the program's source only picks
+    // the numbers, so its sequence does not depend on the deals played.
+    RandomSource dealing_;
+
 public:
     Session(Host& host, AppContext& app);
 
@@ -49,9 +59,20 @@ public:
     // Everything up to showing the table; false when the table must not open (the library
     // would not start or the screen is too small), with CloseReason NotOpened.
     bool OpenTable(int gameNumber);
+    // A new deal whose number the clock picks.
     void NewGame() override;
+    // The deal of that number, or the saved game where one is restored instead.
+    void DealNumbered(uint32_t number);
     void Restart();
     void MenuNewGame();
+    // Select Deal: the unfinished game is counted and forgotten as for New Game, then that deal.
+    void MenuSelectDeal(uint32_t number);
+    // Opening a table on a chosen deal: a saved game that would have come back is counted as a
+    // loss and forgotten first; without one nothing is counted.
+    void OpenDeal(uint32_t number);
+    // The number of the deal on the table; NoDealNumber for a restored game whose number was
+    // not kept.
+    uint32_t CurrentDealNumber() const { return table.DealNumber; }
     void GameWon() override;
     void GameLost() override;
     bool ConfirmResign() override;
@@ -86,6 +107,8 @@ public:
 private:
     void CountWin();
     void CountLoss();
+    // The counting and forgetting of an unfinished game that the player leaves for a new deal.
+    void AbandonGame();
     void ForgetSavedGame();
     void SaveGame();
     void ReadCardBack();

@@ -28,9 +28,9 @@ public:
     GameForm(AppContext& app, QString helpFile, QWidget* parent = nullptr);
     ~GameForm() override;
 
-    // Opens game `number`: set-up, options, placement, then shows the window and deals.
-    // False when the table could not open (the window is then closed again).
-    bool OpenGame(int number);
+    // Opens game `number`: set-up, options, placement, then shows the window and deals (deal
+    // `deal` when given). False when the table could not open (the window is then closed again).
+    bool OpenGame(int number, std::optional<uint32_t> deal = std::nullopt);
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
@@ -75,8 +75,9 @@ private:
                        std::function<void()> handler);
     void SyncMenus();
     void AfterInput();
-    // Every box of a game opens over the table as it finally lies.
-    void PrepareForBox();
+    // Every box of a game opens over the table as it finally lies: what is in flight lands and
+    // the position is painted.
+    void ShowPositionBeforeBox();
     void ApplyPlacement();
     Placement CurrentPlacement() const;
     void ApplyBackColor();

@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "session/session.h"
 #include "ui/dialog_host.h"
@@ -25,8 +27,9 @@ public:
     GameMenu(AppContext& app, QString helpFile, QWidget* parent = nullptr);
     ~GameMenu() override;
 
-    // Opens game `number`'s table and hides this window while it is open.
-    bool OpenGame(int number);
+    // Opens game `number`'s table (on deal `deal` when given) and hides this window while it
+    // is open.
+    bool OpenGame(int number, std::optional<uint32_t> deal = std::nullopt);
     // Opens a random game of group k (0..5) as its picture does.
     void OpenRandomOfGroup(int group);
     void OpenRandomGame();
@@ -36,6 +39,8 @@ public:
     QAction* action(const QString& objectName) const;
     // The games of group k in the order the random choice uses.
     static const std::vector<int>& GroupGames(int group);
+
+    void setVisible(bool visible) override;
 
     // Called before a table opens, so tests can see it.
     std::function<void(GameForm&)> tableOpened;
@@ -47,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Build();
     void BuildMenus();
     void BuildGroups();
     void ApplyColors();
@@ -72,6 +78,7 @@ private:
     QAction* mnuStats_ = nullptr;
     QAction* mnuSaving_ = nullptr;
     bool closing_ = false;
+    bool built_ = false;
 };
 
 // The small picture of group k (0..5), of help (6) and of the about box (7).

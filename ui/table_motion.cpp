@@ -86,8 +86,7 @@ void TableMotion::LandBeforeBox() {
         if (animator_.Busy()) loop.exec(QEventLoop::ExcludeUserInputEvents);
         animator_.FinishAll();
     }
-    view_.SyncDamage();
-    view_.repaint();
+    view_.PaintNow();
 }
 
 void TableMotion::Celebrate() {

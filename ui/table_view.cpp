@@ -41,6 +41,11 @@ void TableView::RepaintArea(const Rect& r) {
     if (!area.isEmpty()) update(area);
 }
 
+void TableView::PaintNow() {
+    if (library_) library_->TakeDamage();
+    repaint();
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), backColor_);
@@ -62,7 +67,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (onDoubleClick) onDoubleClick(event->position());
+    if (onDoubleClick) onDoubleClick(event->button(), event->position());
 }
 
 }  // namespace cw

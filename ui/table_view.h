@@ -33,6 +33,8 @@ public:
 
     // Asks for a repaint of just the area the library changed since the last call.
     void SyncDamage();
+    // Paints the whole table at once, for when no event loop runs before the player looks.
+    void PaintNow();
     // Asks for a repaint of an area given in table units.
     void RepaintArea(const Rect& area);
     // Painted with the scene, in this order: moving cards, marks, effects.
@@ -42,7 +44,7 @@ public:
     std::function<void(QPointF)> onMove;
     std::function<void(Qt::MouseButton, QPointF)> onRelease;
     // Qt reports the second press of a double click here rather than through onPress.
-    std::function<void(QPointF)> onDoubleClick;
+    std::function<void(Qt::MouseButton, QPointF)> onDoubleClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

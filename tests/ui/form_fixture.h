@@ -32,6 +32,14 @@ struct FormFixture : SessionFixture {
         const Table& table = form->session().table;
         return {table.Lib.GetCardX(card) + 20, table.Lib.GetCardY(card) + 10};
     }
+    // A double click as a window system delivers it: its second press comes as the double click.
+    void DoubleClick(QPoint at) {
+        QWidget* v = form->view();
+        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
+    }
     void Drag(QPoint from, QPoint to) {
         QWidget* v = form->view();
         QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, from);

@@ -16,6 +16,7 @@
 #include "core/piles.h"
 #include "support/positions.h"
 #include "ui/form_fixture.h"
+#include "ui/message_boxes.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -102,22 +103,6 @@ TEST(CardAnimator, HiddenCardsLeaveTheirFlightAndOffShowsAtOnce) {
     f.lib.DrawCard(3, 400, 30);
     f.animator.Glide();
     EXPECT_FALSE(f.animator.Busy());
-}
-
-// Runs `check` from inside the next message box's own loop, then presses `button`. Event loops
-// may run before the box opens (cards landing), so it looks again until the box is there.
-void InsideNextBox(QMessageBox::StandardButton button, std::function<void()> check,
-                   int tries = 400) {
-    QTimer::singleShot(5, [button, check, tries] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                check();
-                box->button(button)->click();
-                return;
-            }
-        }
-        if (tries > 0) InsideNextBox(button, check, tries - 1);
-    });
 }
 
 QImage Render(QWidget* view) {
@@ -220,7 +205,7 @@ TEST(TableMotion, TheWinBoxOpensOverThePaintedFinalPosition) {
     const int king = CardFromName("KS");
     const QPoint from = f.At(king);
     bool checked = false;
-    InsideNextBox(QMessageBox::Cancel, [&] {
+    test::InsideNextMessageBox(QMessageBox::Cancel, [&] {
         checked = true;
         EXPECT_FALSE(f.form->motion().Animator().Busy());
         EXPECT_TRUE(f.form->motion().Celebration().Running());
