@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/single_instance.h"
 #include "core/random_source.h"
+#include "games/catalogue.h"
 #include "session/commands.h"
 #include "session/session.h"
 #include "store/players.h"
 #include "store/settings.h"
+#include "ui/close_on_signal.h"
 #include "ui/dialog_host.h"
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
@@ -84,6 +87,29 @@ int RunWindowless(const cw::CommandLine& line) {
     return 0;
 }
 
+void Raise(QWidget* w) {
+    w->show();
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->raise();
+    w->activateWindow();
+}
+
+// A later start's request: "game N" opens that game when the selection window is showing;
+// otherwise, and for "raise", the window in use comes forward. The answer says which.
+QString RaiseFor(cw::GameMenu& menu, const QString& request) {
+    if (cw::GameForm* table = menu.table()) {
+        Raise(table);
+        return "raised the table";
+    }
+    if (request.startsWith("game ")) {
+        int game = request.mid(5).toInt();
+        if (game >= 1 && game <= cw::GameCount && menu.OpenGame(game))
+            return QString("opened game %1").arg(game);
+    }
+    Raise(&menu);
+    return "raised the selection window";
+}
+
 std::vector<std::string> Arguments(const QStringList& list) {
     std::vector<std::string> args;
     for (qsizetype i = 1; i < list.size(); ++i) args.push_back(list[i].toStdString());
@@ -113,9 +139,24 @@ int main(int argc, char** argv) {
     const cw::CommandLine& line = parsed.line;
     if (line.command != cw::Command::Window) return RunWindowless(line);
 
-    const std::string folder =
-        ResolveDataFolder(QString::fromStdString(line.dataDir)).toStdString();
+    const QString dataFolder = ResolveDataFolder(QString::fromStdString(line.dataDir));
+    const std::string folder = dataFolder.toStdString();
     const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Cardwrt2.hlp");
+
+    // Before the players are read, so that a second start never asks for a name.
+    cw::SingleInstance instance(dataFolder);
+    const QString request = line.game != 0 ? QString("game %1").arg(line.game) : QString("raise");
+    if (instance.Start(request) == cw::SingleInstance::Outcome::HandedOver) {
+        std::cerr << "Cardwright is already running on " << dataFolder.toStdString() << ": "
+                  << instance.Answer().toStdString() << "\n";
+        return 0;
+    }
+
+    cw::GameMenu* shownMenu = nullptr;
+    cw::CloseOnSignal closeOnSignal([&shownMenu] {
+        if (shownMenu) shownMenu->close();
+        QCoreApplication::quit();
+    });
 
     cw::DialogHost dialogs;
     cw::SettingsFile settings(cw::JoinPath(folder, "Cardwrt2.ini"), &dialogs);
@@ -124,12 +165,19 @@ int main(int argc, char** argv) {
     cw::AppContext context{settings, players, random, folder};
     context.backColors = cw::DefaultBackColors();
     cw::LoadPlayers(players, settings, dialogs);
+    // A name given at the first start is stored at once, not only at exit.
+    if (players.PlayerCount() > 0 && settings.ReadInt16("Global", "Players", 0) == 0)
+        cw::SavePlayers(players, settings);
 
     QuitAfterFirstPaint quitWatch;
     if (line.quitAfterFirstPaint) app.installEventFilter(&quitWatch);
 
     cw::GameMenu menu(context, helpFile);
+    shownMenu = &menu;
     dialogs.SetParent(&menu);
+    QObject::connect(
+        &instance, &cw::SingleInstance::requested, &menu,
+        [&menu](const QString& asked, QString* reply) { *reply = RaiseFor(menu, asked); });
     if (line.game != 0) {
         if (!menu.OpenGame(line.game, line.deal)) menu.show();
     } else {

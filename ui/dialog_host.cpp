@@ -1,5 +1,6 @@
 #include "ui/dialog_host.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <QFontMetrics>
@@ -81,8 +82,29 @@ protected:
 
 }  // namespace
 
+namespace {
+bool messagesToStderr = false;
+}  // namespace
+
+void SetMessagesToStderr(bool on) {
+    messagesToStderr = on;
+}
+
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
                      Buttons buttons) {
+    if (messagesToStderr) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        switch (buttons) {
+            case Buttons::YesNo:
+                return Answer::No;
+            case Buttons::OkCancel:
+            case Buttons::RetryCancel:
+                return Answer::Cancel;
+            case Buttons::Ok:
+                break;
+        }
+        return Answer::Ok;
+    }
     QString body = QString::fromStdString(text);
     body.replace("\r\n", "\n").replace('\r', '\n');
     TitledMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
@@ -93,6 +115,7 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
 
 std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title) {
+    if (messagesToStderr) return std::nullopt;
     bool ok = false;
     QString text =
         QInputDialog::getText(parent, QString::fromStdString(title), QString::fromStdString(prompt),

@@ -29,6 +29,10 @@ private:
     QWidget* parent_;
 };
 
+// While set, message boxes print their title and text on stderr and give the answer that keeps
+// the player's data instead of opening: the program is ending and no one will answer.
+void SetMessagesToStderr(bool on);
+
 // The shared message box of every window.
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
                      Buttons buttons);

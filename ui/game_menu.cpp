@@ -352,8 +352,17 @@ void GameMenu::PlayerClicked() {
     if (index < 0 || boxPlayers_->selectedItems().isEmpty()) return;
     int before = app_.players.CurrentPlayer;
     ChoosePlayer(app_.players, index);
-    if (app_.players.CurrentPlayer != before) PlayerChanged();
+    if (app_.players.CurrentPlayer != before) {
+        PlayerChanged();
+        StorePlayers();
+    }
     SyncPlayerChecks();
+}
+
+// The players and their switches reach the disk as soon as they change, not only at exit, so
+// that a crash or a second program on the same folder cannot lose them.
+void GameMenu::StorePlayers() {
+    SavePlayers(app_.players, app_.settings);
 }
 
 // Table colours belong to a player: another player starts from the built-in ones, and their
@@ -366,6 +375,7 @@ void GameMenu::AddPlayer() {
     int before = app_.players.PlayerCount();
     cw::AddPlayer(app_.players, dialogs_);
     if (app_.players.PlayerCount() == before) return;
+    StorePlayers();
     if (before == 0) {
         // The unnamed player gives way to the first named one, who is now the current player.
         PlayerChanged();
@@ -391,6 +401,7 @@ void GameMenu::DeletePlayer() {
 
 void GameMenu::ToggleStats() {
     app_.players.SetCurrentStats(!app_.players.CurrentStats());
+    StorePlayers();
     SyncPlayerChecks();
 }
 
@@ -404,6 +415,7 @@ void GameMenu::ToggleSaving() {
                          players.SavedGamePosition(), names);
         players.SetCurrentSaving(false);
     }
+    StorePlayers();
     SyncPlayerChecks();
 }
 

@@ -68,6 +68,7 @@ private:
     void ShowBackColor();
     void ShowStatistics(GameForm& form);
     void PlayerChanged();
+    void StorePlayers();
 
     AppContext& app_;
     QString helpFile_;

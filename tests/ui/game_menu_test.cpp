@@ -145,6 +145,39 @@ TEST(GameMenu, TheFirstNamedPlayerTakesOverFromTheUnnamedOne) {
     EXPECT_EQ(f.app.backColors[1], DefaultBackColors()[1]);
 }
 
+// What a program killed right now would leave: the file on the disk, read afresh.
+std::string OnDisk(const SettingsFile& settings, const std::string& key) {
+    SettingsFile fresh(settings.Path(), nullptr);
+    return fresh.ReadSetting("Global", key, "");
+}
+
+TEST(GameMenu, PlayersAndSwitchesReachTheDiskAsTheyChange) {
+    MenuFixture f;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QInputDialog*>(w); box && box->isVisible()) {
+                box->setTextValue("Eve");
+                box->accept();
+                return;
+            }
+        }
+    });
+    f.menu.action("mnuAddPlayer")->trigger();
+    ASSERT_EQ(f.players.PlayerCount(), 2);
+    EXPECT_EQ(OnDisk(f.settings, "Player2"), "Eve");
+    EXPECT_EQ(OnDisk(f.settings, "Players"), "2");
+
+    QTest::keyClick(f.menu.players(), Qt::Key_Down);
+    ASSERT_EQ(f.players.CurrentPlayer, 2);
+    EXPECT_EQ(OnDisk(f.settings, "Current"), "2");
+
+    f.menu.action("mnuStats")->trigger();
+    EXPECT_EQ(OnDisk(f.settings, "EveStats"), "0");
+    AnswerNextMessageBox(QMessageBox::Yes);
+    f.menu.action("mnuSaving")->trigger();
+    EXPECT_EQ(OnDisk(f.settings, "EveSaving"), "0");
+}
+
 TEST(GameMenu, TurningSavingOffAndAnsweringNoKeepsTheSavedGames) {
     MenuFixture f;
     f.menu.OpenGame(11);
