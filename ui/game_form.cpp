@@ -316,6 +316,8 @@ Placement GameForm::CurrentPlacement() const {
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
+    // A closed table has nothing left to show moving.
+    motion_->FinishAll();
     if (!closedDown_) {
         closedDown_ = true;
         Placement p = CurrentPlacement();

@@ -15,6 +15,7 @@
 #include "core/move_input.h"
 #include "core/piles.h"
 #include "support/positions.h"
+#include "ui/card_painter.h"
 #include "ui/form_fixture.h"
 #include "ui/message_boxes.h"
 #include "ui/table_view.h"
@@ -84,6 +85,25 @@ TEST(CardAnimator, CascadesAndDealsKeepToTheirTimes) {
         f.animator.FrameAt(scheduled + c.total);
         EXPECT_FALSE(f.animator.Busy());
     }
+}
+
+TEST(WinCelebration, EndsWithinItsTimeAndRepaintsWhatItCovered) {
+    CardPainter painter;
+    WinCelebration celebration(painter);
+    Rect damage;
+    celebration.repaint = [&damage](const Rect& r) { damage = damage.United(r); };
+    std::vector<WinCelebration::Launch> cards;
+    for (int card = 1; card <= 52; ++card) cards.push_back({card, 500, 10});
+    celebration.Start(cards, 800, 600);
+    ASSERT_TRUE(celebration.Running());
+    celebration.FrameAt(400);
+    EXPECT_FALSE(damage.Empty());
+    EXPECT_TRUE(celebration.Running());
+    damage = {};
+    celebration.FrameAt(WinCelebration::LongestMilliseconds);
+    EXPECT_FALSE(celebration.Running());
+    // The cards still on the table are taken off it again.
+    EXPECT_FALSE(damage.Empty());
 }
 
 TEST(CardAnimator, HiddenCardsLeaveTheirFlightAndOffShowsAtOnce) {
@@ -218,8 +238,9 @@ TEST(TableMotion, TheWinBoxOpensOverThePaintedFinalPosition) {
     EXPECT_TRUE(checked);
     EXPECT_TRUE(t.GameOver);
     EXPECT_EQ(TopCard(t, 11), king);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.form->motion().Celebration().Running(),
-                             WinCelebration::LongestMilliseconds + 500);
+    // Cancel closes the table, and nothing goes on moving in it.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form->isVisible(), 2000);
+    EXPECT_FALSE(f.form->motion().Celebration().Running());
     EXPECT_EQ(FastTimersRunning(*f.form), 0);
 }
 
