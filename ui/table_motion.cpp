@@ -44,7 +44,10 @@ void TableMotion::FinishAll() {
 }
 
 void TableMotion::AfterChange() {
-    if (table_.Drag == DragMode::None) marks_.Clear();
+    if (table_.Drag == DragMode::None) {
+        marked_ = false;
+        marks_.Clear();
+    }
     if (table_.DealSerial != dealSerial_) {
         dealSerial_ = table_.DealSerial;
         celebration_.Stop();
@@ -61,8 +64,13 @@ void TableMotion::AfterChange() {
 
 void TableMotion::WhileHeld() {
     animator_.ShowAtOnce();
-    if (table_.Drag == DragMode::None || !table_.Lib.Dragging()) return marks_.Clear();
-    if (dropTargets_ && !marks_.Shown()) MarkTargets();
+    if (table_.Drag == DragMode::None || !table_.Lib.Dragging()) {
+        marked_ = false;
+        return marks_.Clear();
+    }
+    // The targets do not change while the cards are held: the table waits for their release.
+    if (dropTargets_ && !marked_) MarkTargets();
+    marked_ = true;
 }
 
 void TableMotion::MarkTargets() {

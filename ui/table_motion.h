@@ -61,6 +61,7 @@ private:
     DropTargetMarks marks_;
     WinCelebration celebration_;
     bool dropTargets_ = true;
+    bool marked_ = false;
     unsigned dealSerial_ = 0;
 };
 
