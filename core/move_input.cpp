@@ -67,21 +67,29 @@ int PickTarget(Table& t) {
     return 0;
 }
 
+// Moves the held cards to pile p when DropKeeps allows it, else sends them home. A move that
+// the placement rules allow and the game forbids counts as made and taken back at once: like
+// every new move it empties the redo list.
+void Judge(Table& t, int p, int moveTo) {
+    if (p != 0 && DropKeeps(t, p, t.TargetCard)) return MoveDragged(t, moveTo);
+    ReturnHome(t);
+    if (p != 0 && PlacementTakes(t, p, t.TargetCard) && !t.RedoLog.empty()) {
+        t.RedoLog.clear();
+        SyncUndoMenu(t);
+    }
+}
+
 void DropOnSpace(Table& t, int x, int y) {
     int p = PileAtPoint(t, x, y);
     if (p == 0) return ReturnHome(t);
     t.TargetCard = IsEmpty(t, p) ? 0 : TopCard(t, p);
-    if (DropKeeps(t, p, t.TargetCard)) return MoveDragged(t, p);
-    ReturnHome(t);
+    Judge(t, p, p);
 }
 
-// A move the game refuses goes home rather than to another pile, as if it had been made and
-// taken back.
+// A move the game refuses goes home rather than to another pile.
 void DropDragged(Table& t, int x, int y) {
     if (t.TargetCard == 0) return DropOnSpace(t, x, y);
-    int p = PickTarget(t);
-    if (p != 0 && DropKeeps(t, p, t.TargetCard)) return MoveDragged(t, 0);
-    ReturnHome(t);
+    Judge(t, PickTarget(t), 0);
 }
 
 void PickUpBlock(Table& t) {

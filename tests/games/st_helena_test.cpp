@@ -163,6 +163,26 @@ TEST(StHelenaMoves, TheFarFoundationRowIsClosedDuringTheFirstDealOnly) {
     }
 }
 
+// As if the move had been made and taken back: a new move empties the redo list.
+TEST(StHelenaMoves, AFarSideDropEmptiesTheRedoListLikeAnyMoveTakenBack) {
+    const int queen = Card(3, 12);
+    test::TestTable tt;
+    Table& t = tt.table;
+    OpenStHelena(t);
+    StackPiles(t, {{8, Topped(queen)}, {9, Topped(Card(4, 13, true))}});
+    DealGame(t);
+    test::DragCardToPile(t, queen, 9);
+    ASSERT_EQ(TopCard(t, 9), queen);
+    Undo(t);
+    ASSERT_TRUE(t.Menu.mnuRedo.enabled);
+    test::DragCardToPile(t, queen, 15);
+    EXPECT_EQ(TopCard(t, 8), queen);
+    EXPECT_TRUE(t.UndoLog.empty());
+    EXPECT_TRUE(t.RedoLog.empty());
+    EXPECT_FALSE(t.Menu.mnuRedo.enabled);
+    EXPECT_EQ(test::CheckInvariants(t), "");
+}
+
 TEST(StHelenaMoves, TheFarFoundationIsNotMarkedForAHeldCardDuringTheFirstDeal) {
     const int queen = Card(3, 12);
     for (int redeals : {0, 1}) {
