@@ -3,7 +3,7 @@
 # a won Klondike played home by autoplay, and CPU in the 5 s after the win's celebration.
 # Usage: bench/motion.sh [build folder]
 set -eu
-build="${1:-build}"
+build="${1:-build-rel}"
 Xvfb :96 -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
