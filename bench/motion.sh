@@ -4,8 +4,5 @@
 # Usage: bench/motion.sh [build folder]
 set -eu
 build="${1:-build-rel}"
-Xvfb :96 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-DISPLAY=:96 QT_QPA_PLATFORM=xcb "$build/bench/cardwright_motion_probe"
+xvfb-run -a -s '-screen 0 1280x1024x24' env QT_QPA_PLATFORM=xcb \
+    "$build/bench/cardwright_motion_probe"
