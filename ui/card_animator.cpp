@@ -76,6 +76,7 @@ void CardAnimator::TakeChanges(Mode mode, int originX, int originY) {
         if (!flying_[i]) return;
         damage = damage.United(CardRect(shownX_[i], shownY_[i]));
         flying_[i] = false;
+        hidden_[i] = false;
         std::erase_if(flights_, [card](const Flight& f) { return f.card == card; });
     };
     for (int card = 1; card <= MaxCards; ++card) {
@@ -102,7 +103,7 @@ void CardAnimator::TakeChanges(Mode mode, int originX, int originY) {
         }
         drop(card);
         if (!animate || !known || (fromX == c.x && fromY == c.y)) continue;
-        batch.push_back({card, fromX, fromY, c.x, c.y, 0, 0});
+        batch.push_back({card, fromX, fromY, c.x, c.y, 0, 0, mode == Mode::Deal});
     }
     Damage(damage);
     if (batch.empty()) return StopIfIdle();
@@ -131,9 +132,11 @@ void CardAnimator::Schedule(std::vector<Flight>& batch, int duration, int total)
 
 void CardAnimator::Start(std::vector<Flight>& batch) {
     Rect damage;
+    const qint64 now = Now();
     for (const Flight& f : batch) {
         size_t i = static_cast<size_t>(f.card - 1);
         flying_[i] = true;
+        hidden_[i] = f.unseenBeforeStart && f.start > now;
         shownX_[i] = f.fromX;
         shownY_[i] = f.fromY;
         damage = damage.United(CardRect(f.fromX, f.fromY));
@@ -149,6 +152,7 @@ void CardAnimator::FrameAt(qint64 now) {
         size_t i = static_cast<size_t>(f.card - 1);
         damage = damage.United(CardRect(shownX_[i], shownY_[i]));
         double t = f.duration > 0 ? static_cast<double>(now - f.start) / f.duration : 1.0;
+        hidden_[i] = f.unseenBeforeStart && t < 0;
         if (t >= 1.0) {
             flying_[i] = false;
             damage = damage.United(CardRect(f.toX, f.toY));
@@ -173,6 +177,7 @@ void CardAnimator::Land(Rect& damage) {
         size_t i = static_cast<size_t>(f.card - 1);
         damage = damage.United(CardRect(shownX_[i], shownY_[i])).United(CardRect(f.toX, f.toY));
         flying_[i] = false;
+        hidden_[i] = false;
     }
     flights_.clear();
 }
@@ -205,6 +210,10 @@ void CardAnimator::Hurry(int milliseconds) {
         f.start = start;
         f.duration = duration;
     }
+}
+
+bool CardAnimator::HiddenNow(int card) const {
+    return card >= 1 && card <= MaxCards && hidden_[static_cast<size_t>(card - 1)];
 }
 
 bool CardAnimator::ShownAt(int card, int& x, int& y) const {

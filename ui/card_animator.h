@@ -47,6 +47,7 @@ public:
     bool Busy() const { return !flights_.empty(); }
 
     bool ShownAt(int card, int& x, int& y) const override;
+    bool HiddenNow(int card) const override;
 
     // Shows the flights as they are `now` milliseconds after the animator was made; the
     // frame timer calls it with the clock.
@@ -69,6 +70,8 @@ private:
         int toX = 0, toY = 0;
         qint64 start = 0;
         int duration = 0;
+        // A dealt card is not seen before it leaves the stock.
+        bool unseenBeforeStart = false;
     };
     struct Seen {
         bool shown = false;
@@ -90,6 +93,7 @@ private:
     std::array<double, MaxCards> shownX_{};
     std::array<double, MaxCards> shownY_{};
     std::array<bool, MaxCards> flying_{};
+    std::array<bool, MaxCards> hidden_{};
     std::vector<Flight> flights_;
     QTimer timer_;
     QElapsedTimer clock_;

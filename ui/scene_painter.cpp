@@ -39,9 +39,13 @@ int ShownBack(int back) {
     return back == 0 ? DefaultBack : back;
 }
 
-void ShownPlace(const std::vector<const SceneLayer*>& layers, int card, int& x, int& y) {
-    for (const SceneLayer* layer : layers)
-        if (layer->ShownAt(card, x, y)) return;
+// False when a layer hides the card for now.
+bool ShownPlace(const std::vector<const SceneLayer*>& layers, int card, int& x, int& y) {
+    for (const SceneLayer* layer : layers) {
+        if (layer->HiddenNow(card)) return false;
+        if (layer->ShownAt(card, x, y)) return true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -67,8 +71,7 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
             if (layer->OverlayUnder() == card) layer->PaintOverlay(painter, clip);
         const CardState& c = library.Card(card);
         int x = c.x, y = c.y;
-        ShownPlace(layers, card, x, y);
-        if (!CardArea(x, y).intersects(clip)) continue;
+        if (!ShownPlace(layers, card, x, y) || !CardArea(x, y).intersects(clip)) continue;
         if (c.faceUp)
             cards.DrawFace(painter, QPoint(x, y), card);
         else

@@ -21,6 +21,11 @@ public:
         (void)card, (void)x, (void)y;
         return false;
     }
+    // Whether `card` is not shown at all for now (a card of a deal not yet on its way).
+    virtual bool HiddenNow(int card) const {
+        (void)card;
+        return false;
+    }
     // The card of the paint order the overlay lies under; 0 puts it over every card.
     virtual int OverlayUnder() const { return 0; }
     virtual void PaintOverlay(QPainter& painter, const QRect& clip) const {

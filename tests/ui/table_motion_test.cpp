@@ -87,6 +87,25 @@ TEST(CardAnimator, CascadesAndDealsKeepToTheirTimes) {
     }
 }
 
+TEST(CardAnimator, ADealtCardIsUnseenUntilItLeavesTheStock) {
+    LibraryFixture f;
+    for (int card = 1; card <= 52; ++card) f.lib.DrawCard(card, 300, 300);
+    f.animator.DealFrom(0, 0);
+    const qint64 start = f.animator.Now();
+    f.animator.FrameAt(start + 1);
+    const auto& order = f.lib.PaintOrder();
+    const int first = order[0], last = order[51];
+    EXPECT_FALSE(f.animator.HiddenNow(first));
+    EXPECT_TRUE(f.animator.HiddenNow(last));
+    f.animator.FrameAt(start + CardAnimator::DealMilliseconds - 1);
+    EXPECT_FALSE(f.animator.HiddenNow(last));
+    // A glide keeps its waiting cards in view where they were.
+    f.animator.FinishAll();
+    for (int card = 1; card <= 52; ++card) f.lib.DrawCard(card, 600, 30);
+    f.animator.Glide();
+    EXPECT_FALSE(f.animator.HiddenNow(f.lib.PaintOrder()[51]));
+}
+
 TEST(WinCelebration, EndsWithinItsTimeAndRepaintsWhatItCovered) {
     CardPainter painter;
     WinCelebration celebration(painter);
