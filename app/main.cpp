@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     });
 
+    cw::RemoveLeftoverTempFiles(folder);
     cw::DialogHost dialogs;
     cw::SettingsFile settings(cw::JoinPath(folder, cw::SettingsFileName), &dialogs);
     cw::Players players;

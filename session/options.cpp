@@ -73,11 +73,14 @@ void Session::LoadGameOptions() {
     const SettingsFile& s = app_.settings;
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
+    // A player whose keys are not stored plays with the defaults.
+    const bool stored = PlayerKeysStored(player);
     auto& colour = app_.backColors[static_cast<size_t>(t.GameNumber)];
-    colour = static_cast<uint32_t>(
-        s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
+    if (stored)
+        colour = static_cast<uint32_t>(
+            s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
     ReadGameOptions(t, [&](const std::string& key, int defaultValue) {
-        return s.ReadInt16(section, PlayerKey(player, key), defaultValue);
+        return stored ? s.ReadInt16(section, PlayerKey(player, key), defaultValue) : defaultValue;
     });
     SyncOptionMenus();
 }
@@ -88,6 +91,7 @@ bool Session::SaveGameOptions() {
     SettingsFile& s = app_.settings;
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
+    if (!PlayerKeysStored(player)) return true;
     // Written as the signed 32-bit number it was read as, so that a stored value with the top
     // bit set reads back unchanged.
     if (!s.WriteInt(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(BackColor())))

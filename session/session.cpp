@@ -212,8 +212,10 @@ void Session::SaveGame() {
 void Session::CloseDown(const Placement* placement) {
     Table& t = table;
     if (t.GameNumber == 0) return;
-    if (!SaveGameOptions()) return;
     SettingsFile& s = app_.settings;
+    // Every key of the close-down reaches the file in one replacement, after the saved game.
+    SettingsBatch batch(s);
+    if (!SaveGameOptions()) return;
     if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
     if (placement) {
         if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
@@ -233,6 +235,7 @@ void Session::CloseDown(const Placement* placement) {
         CountLoss();
     }
     t.RedealsDone = 0;
+    batch.End();
 }
 
 void Session::RedrawTable() {

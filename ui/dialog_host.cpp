@@ -91,9 +91,10 @@ void SetMessagesToStderr(bool on) {
 }
 
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
-                     Buttons buttons) {
+                     Buttons buttons, const std::string& detail) {
     if (messagesToStderr) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
         switch (buttons) {
             case Buttons::YesNo:
                 return Answer::No;
@@ -110,6 +111,7 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
     TitledMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
                          ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
+    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
     return FromQtButton(box.exec());
 }
 
@@ -127,6 +129,11 @@ std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
 Answer DialogHost::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) {
     return ShowQtMessage(parent_, text, title, icon, buttons);
+}
+
+Answer DialogHost::ShowMessageWithDetail(const std::string& text, const std::string& title,
+                                         Icon icon, Buttons buttons, const std::string& detail) {
+    return ShowQtMessage(parent_, text, title, icon, buttons, detail);
 }
 
 std::optional<std::string> DialogHost::AskText(const std::string& prompt,

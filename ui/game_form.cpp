@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <cstdlib>
 
 #include "core/move_input.h"
@@ -22,6 +23,7 @@
 #include "ui/help_viewer.h"
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
+#include "ui/table_keyboard.h"
 #include "ui/table_motion.h"
 #include "ui/table_view.h"
 
@@ -92,8 +94,19 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         AfterInput();
     });
 
+    keyboard_ = new TableKeyboard(session_.table, view_, this);
+    keyboard_->beforeInput = [this] { motion_->FinishAll(); };
+    keyboard_->afterInput = [this] { AfterInput(); };
+    keyboard_->otherStops = [this] {
+        QList<QWidget*> stops;
+        for (QToolBar* bar : findChildren<QToolBar*>()) stops.append(bar);
+        stops.append(cmdReDeal_);
+        return stops;
+    };
+
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
         motion_->FinishAll();
+        if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
         MousePress(session_.table, ToButton(b), p.x(), p.y());
@@ -266,6 +279,7 @@ void GameForm::SyncMenus() {
 }
 
 void GameForm::AfterInput() {
+    if (keyboard_) keyboard_->Refresh();
     if (!view_) return;
     motion_->AfterChange();
     view_->SyncDamage();
@@ -298,6 +312,7 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     ZoomOpen(frameGeometry(), view_->BackColor());
     show();
     if (layout()) layout()->activate();
+    view_->setFocus(Qt::OtherFocusReason);
     timer1_.start();
     if (deal)
         session_.OpenDeal(*deal);

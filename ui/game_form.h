@@ -18,6 +18,7 @@ class QPushButton;
 namespace cw {
 
 class TableMotion;
+class TableKeyboard;
 class TableView;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
@@ -36,6 +37,7 @@ public:
     TableView* view() const { return view_; }
     // Moving cards, drop-target marks and the win's celebration; input calls its FinishAll.
     TableMotion& motion() const { return *motion_; }
+    TableKeyboard* keyboard() const { return keyboard_; }
     QAction* action(const QString& objectName) const;
 
     // Host
@@ -87,6 +89,7 @@ private:
     QString helpFile_;
     TableView* view_ = nullptr;
     TableMotion* motion_ = nullptr;
+    TableKeyboard* keyboard_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     QTimer timer1_;
     bool closedDown_ = false;

@@ -47,6 +47,10 @@ void TableMotion::AfterChange() {
     if (table_.Drag == DragMode::None) {
         marked_ = false;
         marks_.Clear();
+    } else if (table_.Lib.Dragging() && dropTargets_ && !marked_) {
+        // Cards held from the keyboard: they glide with the focus, over the marks.
+        MarkTargets();
+        marked_ = true;
     }
     if (table_.DealSerial != dealSerial_) {
         dealSerial_ = table_.DealSerial;

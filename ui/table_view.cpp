@@ -52,6 +52,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (!library_) return;
     if (painter_.Ratio() != devicePixelRatioF() || !painter_.Built()) BuildImages();
     PaintScene(p, *library_, event->rect(), painter_, layers_);
+    if (paintOverlay) paintOverlay(p);
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

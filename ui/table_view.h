@@ -8,6 +8,8 @@
 
 #include "ui/card_painter.h"
 
+class QPainter;
+
 namespace cw {
 
 class CardLibrary;
@@ -45,6 +47,8 @@ public:
     std::function<void(Qt::MouseButton, QPointF)> onRelease;
     // Qt reports the second press of a double click here rather than through onPress.
     std::function<void(Qt::MouseButton, QPointF)> onDoubleClick;
+    // Painted over the scene, in table units (the keyboard focus outline).
+    std::function<void(QPainter&)> paintOverlay;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

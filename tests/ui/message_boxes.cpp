@@ -33,4 +33,20 @@ void InsideNextMessageBox(QMessageBox::StandardButton button, std::function<void
     WhenBoxOpens(button, std::move(check), 400);
 }
 
+MessageRecorder::MessageRecorder() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            texts.push_back(box->text().toStdString());
+            QAbstractButton* button = box->button(QMessageBox::Cancel);
+            if (!button) button = box->button(QMessageBox::No);
+            if (!button) button = box->button(QMessageBox::Ok);
+            if (button) button->click();
+        }
+    });
+    timer_.start();
+}
+
 }  // namespace cw::test

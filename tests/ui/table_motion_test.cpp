@@ -231,6 +231,18 @@ TEST(TableMotion, AMenuCommandDuringAFlightLandsItFirst) {
     QTRY_VERIFY_WITH_TIMEOUT(!f.form->motion().Animator().Busy(), 2000);
 }
 
+TEST(TableMotion, AKeyDuringAFlightLandsItFirst) {
+    AcesUp f;
+    Table& t = f.t();
+    const int ace = TopCard(t, 1);
+    QTest::mouseDClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, f.At(ace));
+    ASSERT_TRUE(f.form->motion().Animator().Busy());
+    f.form->view()->setFocus();
+    QTest::keyClick(f.form->view(), Qt::Key_Right);
+    EXPECT_FALSE(f.form->motion().Animator().Busy());
+    EXPECT_TRUE(t.IsFoundation(t.Lib.GetUser2(ace)));
+}
+
 TEST(TableMotion, TheWinBoxOpensOverThePaintedFinalPosition) {
     FormFixture f(1, false, true);
     Table& t = f.t();
