@@ -101,6 +101,37 @@ bool Session::SaveGameOptions() {
     return true;
 }
 
+namespace {
+
+const char* const AnimationsSuffix = "Animations";
+const char* const DropTargetsSuffix = "DropTargets";
+
+}  // namespace
+
+void Session::ReadViewOptions() {
+    const SettingsFile& s = app_.settings;
+    const std::string player = PlayerName();
+    OptionReader read = [&](const std::string& suffix, int fallback) {
+        return s.ReadInt16("Global", PlayerKey(player, suffix), fallback);
+    };
+    table.Menu.mnuAnimations.checked = ReadFlag(read, AnimationsSuffix, true, true);
+    table.Menu.mnuDropTargets.checked = ReadFlag(read, DropTargetsSuffix, true, true);
+}
+
+void Session::ToggleAnimations() {
+    MenuEntry& entry = table.Menu.mnuAnimations;
+    entry.checked = !entry.checked;
+    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), AnimationsSuffix), entry.checked);
+    MenuChanged();
+}
+
+void Session::ToggleDropTargets() {
+    MenuEntry& entry = table.Menu.mnuDropTargets;
+    entry.checked = !entry.checked;
+    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), DropTargetsSuffix), entry.checked);
+    MenuChanged();
+}
+
 void Session::ToggleAutoPlay() {
     table.AutoPlay = !table.Menu.mnuAuto.checked;
     table.Menu.mnuAuto.checked = table.AutoPlay;

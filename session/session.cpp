@@ -78,6 +78,7 @@ bool Session::OpenTable(int gameNumber) {
     t.Lib.SetCurrentBack(t.CardBack);
     t.Drag = DragMode::None;
     t.Menu.mnuSave.checked = app_.players.CurrentSaving();
+    ReadViewOptions();
     MenuChanged();
     if (!t.ScreenOk) {
         t.Close = CloseReason::NotOpened;
@@ -165,6 +166,7 @@ void Session::GameWon() {
     clock.SetRunning(false);
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
     CountWin();
+    t.host.CelebrateWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
 }
 

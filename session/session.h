@@ -99,6 +99,11 @@ public:
     void ChooseShuffles(int index);
     void ChooseRuleType(int index);
     void ToggleSaving();
+    // The current player's view switches, kept in "Global" and on when missing; their check
+    // marks in the menu state are what the window follows.
+    void ReadViewOptions();
+    void ToggleAnimations();
+    void ToggleDropTargets();
 
     uint32_t BackColor() const;
     std::string PlayerName() const;

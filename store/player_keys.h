@@ -12,23 +12,17 @@ inline constexpr std::string_view ShowToolbar = "ShowToolbar";
 inline constexpr std::string_view ShowStatusLine = "ShowStatusLine";
 inline constexpr std::string_view GameTime = "GameTime";
 inline constexpr std::string_view DealNumber = "DealNumber";
+inline constexpr std::string_view Animations = "Animations";
+inline constexpr std::string_view DropTargets = "DropTargets";
 }  // namespace suffix
 
-inline constexpr std::string_view PlayerSuffixes[] = {"Saving",
-                                                      "Stats",
-                                                      "Save",
-                                                      "Wins",
-                                                      "Losses",
-                                                      "BackColor",
-                                                      "AutoPlay",
-                                                      "KingOnly",
-                                                      "RuleType",
-                                                      "NumTrunk",
-                                                      "MaxShuffles",
-                                                      suffix::ScaleCards,
-                                                      suffix::ShowToolbar,
-                                                      suffix::ShowStatusLine,
-                                                      suffix::GameTime};
+// clang-format off
+inline constexpr std::string_view PlayerSuffixes[] = {
+    "Saving", "Stats", "Save", "Wins", "Losses", "BackColor", "AutoPlay", "KingOnly",
+    "RuleType", "NumTrunk", "MaxShuffles",
+    suffix::DealNumber, suffix::Animations, suffix::DropTargets,
+    suffix::ScaleCards, suffix::ShowToolbar, suffix::ShowStatusLine, suffix::GameTime};
+// clang-format on
 
 // The keys, in a game's section, whose values belong to the player's saved game of that game;
 // they are forgotten with it.

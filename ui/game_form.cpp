@@ -27,6 +27,7 @@
 #include "ui/select_deal_dialog.h"
 #include "ui/status_line.h"
 #include "ui/table_keyboard.h"
+#include "ui/table_motion.h"
 #include "ui/table_scaler.h"
 #include "ui/table_toolbar.h"
 #include "ui/table_view.h"
@@ -86,12 +87,15 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     scaler_ = std::make_unique<TableScaler>(*view_);
     view_->onMappingChanged = [this] { PlaceReDeal(); };
     session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
+    motion_ = new TableMotion(*view_, session_.table, this);
+    motion_->WatchKeys(this);
 
     cmdReDeal_ =
         new QPushButton(QString::fromStdString(session_.table.Menu.cmdReDeal.caption), view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
     connect(cmdReDeal_, &QPushButton::clicked, this, [this] {
+        motion_->FinishAll();
         CancelDrag(session_.table);
         ReDealClicked(session_.table);
         AfterInput();
@@ -99,6 +103,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
 
     // The view hands every position over in table units.
     keyboard_ = new TableKeyboard(session_.table, view_, this);
+    keyboard_->beforeInput = [this] { motion_->FinishAll(); };
     keyboard_->afterInput = [this] { AfterInput(); };
     keyboard_->otherStops = [this] {
         QList<QWidget*> stops;
@@ -108,6 +113,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
 
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
@@ -116,14 +122,17 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
     view_->onMove = [this](QPointF p) {
         MouseMove(session_.table, p.x(), p.y());
+        motion_->WhileHeld();
         view_->SyncDamage();
     };
     view_->onRelease = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         MouseRelease(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
     // The second press of a double click arrives only here.
     view_->onDoubleClick = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
@@ -152,6 +161,7 @@ QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& capti
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
         if (syncing_) return;
+        motion_->FinishAll();
         // A shortcut may come while a card is held; the command works on the table as it lies.
         CancelDrag(session_.table);
         handler();
@@ -236,7 +246,14 @@ void GameForm::BuildMenus() {
             AddAction(mnuShuffles_, qPrintable(name), "", [&s, i] { s.ChooseShuffles(i); });
         mnuShuf_[static_cast<size_t>(i)]->setCheckable(true);
     }
+    // One group behind one separator: the view's entries, then the motion's.
     BuildViewMenu(options);
+    mnuAnimations_ =
+        AddAction(options, "mnuAnimations", "&Animations", [&s] { s.ToggleAnimations(); });
+    mnuAnimations_->setCheckable(true);
+    mnuDropTargets_ =
+        AddAction(options, "mnuDropTargets", "Show Drop Tar&gets", [&s] { s.ToggleDropTargets(); });
+    mnuDropTargets_->setCheckable(true);
     toolBar_ = new TableToolBar(this, newGame, restart, mnuUndo_, mnuRedo_);
     addToolBar(Qt::TopToolBarArea, toolBar_);
 
@@ -270,6 +287,10 @@ void GameForm::SyncMenus() {
     for (size_t i = 0; i < mnuCards_.size(); ++i) Mirror(mnuCards_[i], m.mnuCards[i]);
     mnuShuffles_->menuAction()->setVisible(m.mnuShuffles.visible);
     for (size_t i = 0; i < mnuShuf_.size(); ++i) Mirror(mnuShuf_[i], m.mnuShuf[i]);
+    Mirror(mnuAnimations_, m.mnuAnimations);
+    Mirror(mnuDropTargets_, m.mnuDropTargets);
+    motion_->SetAnimations(m.mnuAnimations.checked);
+    motion_->SetDropTargets(m.mnuDropTargets.checked);
     cmdReDeal_->setVisible(m.cmdReDeal.visible);
     cmdReDeal_->setEnabled(m.cmdReDeal.enabled);
     PlaceReDeal();
@@ -353,7 +374,9 @@ void GameForm::changeEvent(QEvent* event) {
 
 void GameForm::AfterInput() {
     if (keyboard_) keyboard_->Refresh();
-    if (view_) view_->SyncDamage();
+    if (!view_) return;
+    motion_->AfterChange();
+    view_->SyncDamage();
     RunClock();
     UpdateStatus();
 }
@@ -419,6 +442,8 @@ Placement GameForm::CurrentPlacement() const {
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
+    // A closed table has nothing left to show moving.
+    motion_->FinishAll();
     if (!closedDown_) {
         closedDown_ = true;
         Placement p = CurrentPlacement();
@@ -432,7 +457,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
 // move changed is brought on screen first, so the player sees the position the box speaks of.
 // Every box the table opens comes through here.
 void GameForm::ShowPositionBeforeBox() {
-    if (view_ && isVisible()) view_->PaintNow();
+    if (view_ && isVisible()) motion_->LandBeforeBox();
 }
 
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
@@ -480,6 +505,10 @@ void GameForm::RequestRepaint() {
     }
     view_->update();
     UpdateStatus();
+}
+
+void GameForm::CelebrateWin() {
+    if (view_ && isVisible()) motion_->Celebrate();
 }
 
 void GameForm::MenuChanged() {

@@ -24,6 +24,7 @@ namespace cw {
 class StatusLine;
 class TableScaler;
 class TableToolBar;
+class TableMotion;
 class TableKeyboard;
 class TableView;
 
@@ -45,6 +46,8 @@ public:
     StatusLine* statusLine() const { return statusLine_; }
     TableScaler& scaler() { return *scaler_; }
     const ViewOptions& viewOptions() const { return viewOptions_; }
+    // Moving cards, drop-target marks and the win's celebration; input calls its FinishAll.
+    TableMotion& motion() const { return *motion_; }
     TableKeyboard* keyboard() const { return keyboard_; }
     QAction* action(const QString& objectName) const;
 
@@ -61,6 +64,7 @@ public:
     void CloseTable() override;
     void OpenHelp(int topic) override;
     void Quit() override;
+    void CelebrateWin() override;
 
     // Shown by the statistics entry; the program's dialogs arrive through these.
     std::function<void(GameForm&)> showStatistics;
@@ -87,6 +91,8 @@ private:
                        std::function<void()> handler);
     void SyncMenus();
     void AfterInput();
+    // Every box of a game opens over the table as it finally lies: what is in flight lands and
+    // the position is painted.
     void ShowPositionBeforeBox();
     void ApplyPlacement();
     Placement CurrentPlacement() const;
@@ -105,6 +111,7 @@ private:
     Session session_;
     QString helpFile_;
     TableView* view_ = nullptr;
+    TableMotion* motion_ = nullptr;
     TableKeyboard* keyboard_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     TableToolBar* toolBar_ = nullptr;
@@ -132,6 +139,8 @@ private:
     std::array<QAction*, 5> mnuCards_{};
     QMenu* mnuShuffles_ = nullptr;
     std::array<QAction*, 3> mnuShuf_{};
+    QAction* mnuAnimations_ = nullptr;
+    QAction* mnuDropTargets_ = nullptr;
 };
 
 }  // namespace cw

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/cardlib.h"
@@ -38,29 +39,58 @@ void PaintOutline(QPainter& painter, const QRectF& r, const QRect& clip, double 
     painter.drawRect(line);
 }
 
-// How many rows (table units) of the card at paint index `index` can be seen. Every card has
-// the same outline, so a card lying exactly on it hides it whole, and a card lying lower in the
-// same column hides all but the rows above it and the few its rounded corners uncover.
-int VisibleRows(const CardLibrary& library, int index) {
-    // The corners' radius and the smoothed edge, with room to spare.
-    constexpr int CornerRows = 7;
-    const auto& order = library.PaintOrder();
-    const CardState& c = library.Card(order[static_cast<size_t>(index)]);
-    int rows = CardHeight;
-    for (int j = index + 1; j < library.ShownCount(); ++j) {
-        const CardState& above = library.Card(order[static_cast<size_t>(j)]);
-        if (above.x != c.x || above.y < c.y || above.y >= c.y + CardHeight) continue;
-        if (above.y == c.y) return 0;
-        rows = std::min(rows, above.y - c.y + CornerRows);
-    }
-    return rows;
-}
-
 // A stored back of 0 is kept as the player's choice, but a card drawn with it would look like
 // the bare table.
 int ShownBack(int back) {
     return back == 0 ? DefaultBack : back;
 }
+
+// False when a layer hides the card for now.
+bool ShownPlace(const std::vector<const SceneLayer*>& layers, int card, int& x, int& y) {
+    for (const SceneLayer* layer : layers) {
+        if (layer->HiddenNow(card)) return false;
+        if (layer->ShownAt(card, x, y)) return true;
+    }
+    return true;
+}
+
+// Where each card of the paint order is shown this time, in table units.
+struct ShownCards {
+    int count = 0;
+    std::array<bool, MaxCards> shown{};
+    std::array<int, MaxCards> x{}, y{};
+
+    ShownCards(const CardLibrary& library, const std::vector<const SceneLayer*>& layers) {
+        const auto& order = library.PaintOrder();
+        count = library.ShownCount();
+        for (int i = 0; i < count; ++i) {
+            const int card = order[static_cast<size_t>(i)];
+            const CardState& c = library.Card(card);
+            int cx = c.x, cy = c.y;
+            const size_t k = static_cast<size_t>(i);
+            shown[k] = ShownPlace(layers, card, cx, cy);
+            x[k] = cx;
+            y[k] = cy;
+        }
+    }
+
+    // How many rows (table units) of the card at paint index i can be seen. Every card has the
+    // same outline, so a card lying exactly on it hides it whole, and a card lying lower in the
+    // same column hides all but the rows above it and the few its rounded corners uncover.
+    int VisibleRows(int i) const {
+        // The corners' radius and the smoothed edge, with room to spare.
+        constexpr int CornerRows = 7;
+        const size_t k = static_cast<size_t>(i);
+        int rows = CardHeight;
+        for (int j = i + 1; j < count; ++j) {
+            const size_t a = static_cast<size_t>(j);
+            if (!shown[a] || x[a] != x[k] || y[a] < y[k] || y[a] >= y[k] + CardHeight) continue;
+            if (y[a] == y[k]) return 0;
+            rows = std::min(rows, y[a] - y[k] + CornerRows);
+        }
+        return rows;
+    }
+};
 
 // The largest whole-pixel rectangle inside r.
 QRect Inside(const QRectF& r) {
@@ -71,26 +101,44 @@ QRect Inside(const QRectF& r) {
     return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
 }
 
+// A layer's overlay is drawn in table units, the painter and the clip mapped for it.
+void PaintLayerOverlay(QPainter& painter, const SceneLayer& layer, const QRect& clip,
+                       const TableMapping& map) {
+    const QRect tableClip = QRectF(QPointF(map.ToTableX(clip.left()), map.ToTableY(clip.top())),
+                                   QPointF(map.ToTableX(clip.left() + clip.width()),
+                                           map.ToTableY(clip.top() + clip.height())))
+                                .toAlignedRect()
+                                .adjusted(-1, -1, 1, 1);
+    painter.save();
+    painter.translate(map.offsetX, map.offsetY);
+    painter.scale(map.scale, map.scale);
+    layer.PaintOverlay(painter, tableClip);
+    painter.restore();
+}
+
 }  // namespace
 
-QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const TableMapping& map) {
+QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const TableMapping& map,
+                       const std::vector<const SceneLayer*>& layers) {
     // The corners' radius with the smoothed edge, and the smoothed side edges, in table units;
     // a pixel more each way for the snapping of cards to device pixels.
     constexpr double Corner = 6.0, Edge = 1.0;
     const double corner = Corner * map.scale + 1, edge = Edge * map.scale + 1;
     const QRectF area(clip);
+    const ShownCards cards(library, layers);
     QRegion covered;
-    const auto& order = library.PaintOrder();
-    for (int i = 0; i < library.ShownCount(); ++i) {
-        const CardState& c = library.Card(order[static_cast<size_t>(i)]);
-        const QRectF card = CardArea(map, c.x, c.y);
+    for (int i = 0; i < cards.count; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!cards.shown[k]) continue;
+        const QRectF card = CardArea(map, cards.x[k], cards.y[k]);
         if (!card.intersects(area)) continue;
-        const int rows = VisibleRows(library, i);
+        const int rows = cards.VisibleRows(i);
         if (rows <= 0) continue;
         QRect wide = Inside(card.adjusted(edge, corner, -edge, -corner));
         QRect tall = Inside(card.adjusted(corner, edge, -corner, -edge));
         if (rows < CardHeight) {
-            const QRect drawn = Inside(Mapped(map, c.x, c.y, c.x + CardWidth, c.y + rows));
+            const QRect drawn = Inside(
+                Mapped(map, cards.x[k], cards.y[k], cards.x[k] + CardWidth, cards.y[k] + rows));
             wide &= drawn;
             tall &= drawn;
         }
@@ -101,7 +149,8 @@ QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const Tabl
 }
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards, const TableMapping& map) {
+                CardPainter& cards, const TableMapping& map,
+                const std::vector<const SceneLayer*>& layers) {
     const QRectF area(clip);
     for (int i = 0; i < library.OutlineCount(); ++i) {
         const Rect& r = library.Outline(i);
@@ -117,28 +166,36 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         else
             cards.DrawBack(painter, target, ShownBack(m.value));
     }
+    const ShownCards shown(library, layers);
     const auto& order = library.PaintOrder();
-    const int shown = library.ShownCount();
-    for (int i = 0; i < shown; ++i) {
-        int card = order[static_cast<size_t>(i)];
-        const CardState& c = library.Card(card);
-        QRectF target = CardArea(map, c.x, c.y);
+    for (int i = 0; i < shown.count; ++i) {
+        const int card = order[static_cast<size_t>(i)];
+        for (const SceneLayer* layer : layers)
+            if (layer->OverlayUnder() == card) PaintLayerOverlay(painter, *layer, clip, map);
+        const size_t k = static_cast<size_t>(i);
+        if (!shown.shown[k]) continue;
+        const int x = shown.x[k], y = shown.y[k];
+        QRectF target = CardArea(map, x, y);
         if (!target.intersects(area)) continue;
-        const int rows = VisibleRows(library, i);
+        const int rows = shown.VisibleRows(i);
         if (rows <= 0) continue;
         // A fanned card is drawn only where it shows, which spares most of a long fan's pixels.
         const bool clipped = rows < CardHeight;
         if (clipped) {
-            QRectF seen = Mapped(map, c.x, c.y, c.x + CardWidth, c.y + rows);
+            QRectF seen = Mapped(map, x, y, x + CardWidth, y + rows);
             if (!seen.intersects(area)) continue;
             painter.save();
             painter.setClipRect(seen.toAlignedRect(), Qt::IntersectClip);
         }
-        if (c.faceUp)
+        if (library.Card(card).faceUp)
             cards.DrawFace(painter, target, card);
         else
             cards.DrawBack(painter, target, ShownBack(library.CurrentBack()));
         if (clipped) painter.restore();
+    }
+    for (const SceneLayer* layer : layers) {
+        int under = layer->OverlayUnder();
+        if (under == 0 || !library.Card(under).shown) PaintLayerOverlay(painter, *layer, clip, map);
     }
 }
 

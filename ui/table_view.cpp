@@ -105,14 +105,16 @@ void TableView::Settled() {
 
 void TableView::UpdateTable(const QRect& table) {
     if (table.isEmpty()) return;
-    const Rect r{table.left(), table.top(), table.left() + table.width(),
-                 table.top() + table.height()};
-    update(ToWindow(r).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(rect()));
+    RepaintArea(Rect{table.left(), table.top(), table.left() + table.width(),
+                     table.top() + table.height()});
 }
 
 void TableView::SyncDamage() {
     if (!library_) return;
-    Rect r = library_->TakeDamage();
+    RepaintArea(library_->TakeDamage());
+}
+
+void TableView::RepaintArea(const Rect& r) {
     if (r.Empty()) return;
     QRect area = ToWindow(r).toAlignedRect();
     // Cards are snapped to device pixels, which may reach a pixel past a fractional edge.
@@ -196,14 +198,15 @@ void TableView::paintEvent(QPaintEvent* event) {
     // The felt is a copy of a whole screen's pixels; where cards will cover it, it is left out.
     if (feltOn_) {
         const QRegion bare =
-            QRegion(event->rect()).subtracted(CoveredByCards(*library_, event->rect(), map_));
+            QRegion(event->rect())
+                .subtracted(CoveredByCards(*library_, event->rect(), map_, layers_));
         for (const QRect& r : bare) PaintTable(p, r);
     } else {
         PaintTable(p, event->rect());
     }
     const qreal dpr = devicePixelRatioF();
     if (!painter_.Matches(dpr, map_.scale) && (!painter_.Built() || !Settling())) BuildImages();
-    PaintScene(p, *library_, event->rect(), painter_, map_);
+    PaintScene(p, *library_, event->rect(), painter_, map_, layers_);
     if (paintOverlay) {
         p.save();
         p.translate(map_.offsetX, map_.offsetY);

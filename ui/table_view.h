@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "core/cardlib.h"
 #include "core/host.h"
@@ -16,6 +17,8 @@
 class QPainter;
 
 namespace cw {
+
+class SceneLayer;
 
 // The card table: paints the table colour and the card scene, and passes mouse events on in
 // table units. With scaling on, the table of table units is drawn as large as the view allows,
@@ -61,6 +64,10 @@ public:
     void SyncDamage();
     // Paints the whole table at once, for when no event loop runs before the player looks.
     void PaintNow();
+    // Asks for a repaint of an area given in table units.
+    void RepaintArea(const Rect& area);
+    // Painted with the scene, in this order: moving cards, marks, effects.
+    void SetLayers(std::vector<const SceneLayer*> layers) { layers_ = std::move(layers); }
 
     std::function<void(Qt::MouseButton, QPointF)> onPress;
     std::function<void(QPointF)> onMove;
@@ -88,6 +95,7 @@ private:
     void Settled();
 
     CardLibrary* library_ = nullptr;
+    std::vector<const SceneLayer*> layers_;
     QColor backColor_{0, 128, 0};
     CardPainter painter_;
     Size table_{};
