@@ -13,13 +13,19 @@ public:
         : engine_(seed), followsClock_(followsClock) {}
     static RandomSource FromClock();
 
-    double Next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+    double Next() {
+        ++draws_;
+        return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+    }
+    // How many values were taken; a search tells chance moves from fixed ones by it.
+    uint64_t Draws() const { return draws_; }
     void SeedFromClock();
     void Seed(uint64_t seed) { engine_.seed(seed); }
 
 private:
     std::mt19937_64 engine_;
     bool followsClock_;
+    uint64_t draws_ = 0;
 };
 
 }  // namespace cw
