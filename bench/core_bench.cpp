@@ -10,6 +10,7 @@
 #include "core/placement.h"
 #include "core/table.h"
 #include "core/undo.h"
+#include "support/quiet_host.h"
 
 // Counts heap allocations so the benchmarks can show that the hot paths make none.
 namespace {
@@ -40,28 +41,10 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace cw {
 namespace {
 
-class BenchHost : public Host {
-public:
-    Answer ShowMessage(const std::string&, const std::string&, Icon, Buttons) override {
-        return Answer::Ok;
-    }
-    std::optional<std::string> AskText(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    Size TableSize() const override { return {800, 600}; }
-    Size ScreenSize() const override { return {1920, 1080}; }
-    void SizeTable(int, int) override {}
-    void RequestRepaint() override {}
-    void MenuChanged() override {}
-    void CloseTable() override {}
-    void OpenHelp(int) override {}
-    void Quit() override {}
-};
-
 // Seven face-up tableau piles that take any card, dealt 52 cards from a seeded shuffle: every
 // card shown, so the scene's searches run over a full table.
 struct BenchTable {
-    BenchHost host;
+    test::QuietHost host{Size{800, 600}, Size{1920, 1080}};
     RandomSource random{12345};
     Table t{host, random};
 

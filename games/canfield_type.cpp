@@ -17,14 +17,16 @@ constexpr int ReserveSize = 13;
 void SetPiles(Table& t, int tableauRule) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 4; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 6, p + 2), ColumnX(t, 6, p + 3), 102, h, 0, 1, 0, 0, tableauRule, true});
+        SetPile(t, p, ColumnArea(t, 6, p + 2, 102, h),
+                {.fanDown = 1, .dropRule = tableauRule, .autoSource = true});
     for (int p = 5; p <= 8; ++p)
-        SetPile(t, p, {ColumnX(t, 6, p - 2), ColumnX(t, 6, p - 1), 3, 102, 0, 0, 1, 14, 5, false});
-    SetPile(t, Stock, {ColumnX(t, 6, 1), ColumnX(t, 6, 2), 3, 102, 0, 0, 2, 14, 0, false});
-    SetPile(t, 10, {ColumnX(t, 6, 2), ColumnX(t, 6, 3), 3, 102, 0, 0, 3, 14, 0, true});
-    SetPile(t, Reserve, {ColumnX(t, 6, 2), ColumnX(t, 6, 3), 102, h, 0, 1, 0, 14, 0, true});
+        SetPile(t, p, ColumnArea(t, 6, p - 2, 3, 102),
+                {.emptyMark = 1, .emptyRank = 14, .dropRule = 5});
+    SetPile(t, Stock, ColumnArea(t, 6, 1, 3, 102), {.emptyMark = 2, .emptyRank = 14});
+    SetPile(t, 10, ColumnArea(t, 6, 2, 3, 102),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
+    SetPile(t, Reserve, ColumnArea(t, 6, 2, 102, h),
+            {.fanDown = 1, .emptyRank = 14, .autoSource = true});
 }
 
 int CardCount(const Table& t, int p) {

@@ -30,6 +30,31 @@ void SetPile(Table& t, int p, const PileSpec& s) {
     pile.AutoSource = s.autoSource;
 }
 
+PileArea ColumnArea(const Table& t, int columns, int column, int top, int bottom) {
+    return {ColumnX(t, columns, column), ColumnX(t, columns, column + 1), top, bottom};
+}
+
+void SetPile(Table& t, int p, const PileArea& a, const PileRules& r) {
+    SetPile(t, p,
+            PileSpec{a.left, a.dropRight, a.top, a.dropBottom, r.stepX, r.fanDown, r.emptyMark,
+                     r.emptyRank, r.dropRule, r.autoSource});
+}
+
+std::vector<int> GatherPiles(Table& t, int first, int last, int toPile) {
+    const Pile& to = t.PileAt(toPile);
+    std::vector<int> cards;
+    for (int p = first; p <= last; ++p) {
+        while (t.PileAt(p).CardCount > 0) {
+            int card = TopCard(t, p);
+            cards.push_back(card);
+            TakeTopCard(t, card, false);
+            t.Lib.ReturnDrag(card, to.Left, to.Top);
+            t.Lib.RemoveCard(card);
+        }
+    }
+    return cards;
+}
+
 namespace {
 
 void DrawOutline(Table& t, int first, int last, int columns, int rows) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/table.h"
 
 namespace cw {
@@ -28,12 +30,32 @@ struct PileSpec {
 
 void SetPile(Table& t, int p, const PileSpec& spec);
 
+// Where a pile lies and where a drop on it counts, in table units.
+struct PileArea {
+    int left = 0, dropRight = 0, top = 0, dropBottom = 0;
+};
+
+// How a pile fans its cards and what it takes.
+struct PileRules {
+    int stepX = 0, fanDown = 0, emptyMark = 0, emptyRank = 0, dropRule = 0;
+    bool autoSource = false;
+};
+
+// Column `column` of `columns` across the table, between rows `top` and `bottom`.
+PileArea ColumnArea(const Table& t, int columns, int column, int top, int bottom);
+
+void SetPile(Table& t, int p, const PileArea& area, const PileRules& rules);
+
 // EmptyRank of a tableau under King Only.
 inline int KingOnlyRank(const Table& t) {
     return t.KingOnly ? 13 : 0;
 }
 
 void DrawTableMarks(Table& t);
+
+// Takes every card off piles first..last, top card first, showing each go to `toPile`'s place
+// and then off the table; returns them in the order taken.
+std::vector<int> GatherPiles(Table& t, int first, int last, int toPile);
 
 // The stock's top card turned face up onto the waste as the game opens; not logged, so Undo
 // never puts it back.

@@ -26,25 +26,25 @@ void SetPiles(Table& t) {
     for (int p = 1; p <= 8; ++p) {
         int level = WingLevel(p);
         int top = g * (level + 1) + 72 * level;
-        SetPile(t, p,
-                {ColumnX(t, 8, p), ColumnX(t, 8, p + 1), top, top + 2 * CardHeight, 0, 1, 0, 0, 14,
-                 true});
+        SetPile(t, p, ColumnArea(t, 8, p, top, top + 2 * CardHeight),
+                {.fanDown = 1, .dropRule = 14, .autoSource = true});
     }
     for (int p = 9; p <= 12; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 8, p - 6), ColumnX(t, 8, p - 5), 3, 6 + CardHeight, 0, 0, 1, 14, 5, false});
+        SetPile(t, p, ColumnArea(t, 8, p - 6, 3, 6 + CardHeight),
+                {.emptyMark = 1, .emptyRank = 14, .dropRule = 5});
     int trunkLeft = static_cast<int>(std::lround(size.width / 2 - CardWidth / 2.0));
     int trunkTop = 2 * g + CardHeight;
-    SetPile(
-        t, Trunk,
-        {trunkLeft, trunkLeft + CardWidth, trunkTop, trunkTop + CardHeight, 0, 0, 0, 14, 0, true});
+    SetPile(t, Trunk,
+            PileArea{.left = trunkLeft,
+                     .dropRight = trunkLeft + CardWidth,
+                     .top = trunkTop,
+                     .dropBottom = trunkTop + CardHeight},
+            {.emptyRank = 14, .autoSource = true});
     int stockTop = 4 * g + 3 * CardHeight;
-    SetPile(t, Stock,
-            {ColumnX(t, 8, 1), ColumnX(t, 8, 2), stockTop, size.height, 0, 0,
-             t.MaxShuffles > 0 ? 2 : 1, 14, 0, false});
-    SetPile(t, Waste,
-            {ColumnX(t, 8, 2), ColumnX(t, 8, 3), stockTop, size.height, 0, 0, 3, 14, 0, true});
+    SetPile(t, Stock, ColumnArea(t, 8, 1, stockTop, size.height),
+            {.emptyMark = t.MaxShuffles > 0 ? 2 : 1, .emptyRank = 14});
+    SetPile(t, Waste, ColumnArea(t, 8, 2, stockTop, size.height),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
 }
 
 }  // namespace

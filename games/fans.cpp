@@ -29,14 +29,12 @@ void SetFans(Table& t, int dropRule) {
         int bottom = row == 4      ? h
                      : shortScreen ? 2 * row + 4 + (row + 1) * CardHeight
                                    : RowY(t, 5, row + 2);
-        SetPile(t, p,
-                {ColumnX(t, 5, column), ColumnX(t, 5, column + 1), top, bottom, 8, 0, 0, 14,
-                 dropRule, true});
+        SetPile(t, p, ColumnArea(t, 5, column, top, bottom),
+                {.stepX = 8, .emptyRank = 14, .dropRule = dropRule, .autoSource = true});
     }
     for (int p = 19; p <= 22; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 5, p - 17), ColumnX(t, 5, p - 16), 2, 4 + CardHeight, 0, 0, 1, 1, 1,
-                 false});
+        SetPile(t, p, ColumnArea(t, 5, p - 17, 2, 4 + CardHeight),
+                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
 }
 
 void DealFans(Table& t) {
@@ -74,9 +72,8 @@ void RedrawFan(Table& t, Pile& fan, int p) {
 void DealLaBelleLucie(Table& t) {
     t.RedealsDone = 0;
     SetFans(t, 3);
-    SetPile(t, RedealPile,
-            {ColumnX(t, 5, 1), ColumnX(t, 5, 2), 2, 4 + CardHeight, 0, 0, t.MaxShuffles > 0 ? 2 : 1,
-             14, 0, false});
+    SetPile(t, RedealPile, ColumnArea(t, 5, 1, 2, 4 + CardHeight),
+            {.emptyMark = t.MaxShuffles > 0 ? 2 : 1, .emptyRank = 14});
     DealFans(t);
 }
 
@@ -106,16 +103,7 @@ void SinkKings(Table& t) {
 
 void RedealFans(Table& t) {
     const Pile& redeal = t.PileAt(RedealPile);
-    std::vector<int> cards;
-    for (int p = 1; p <= FanCount; ++p) {
-        while (t.PileAt(p).CardCount > 0) {
-            int card = TopCard(t, p);
-            cards.push_back(card);
-            TakeTopCard(t, card, false);
-            t.Lib.ReturnDrag(card, redeal.Left, redeal.Top);
-            t.Lib.RemoveCard(card);
-        }
-    }
+    std::vector<int> cards = GatherPiles(t, 1, FanCount, RedealPile);
     const int n = static_cast<int>(cards.size());
     for (int pass = 0; pass < 10; ++pass)
         for (int i = 0; i < n; ++i) {

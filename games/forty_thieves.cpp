@@ -37,11 +37,15 @@ void FoundationBases(Table& t, int rank) {
 void DealFortyThieves(Table& t) {
     int h = TableHeight(t);
     for (int p = 1; p <= 10; ++p)
-        SetPile(t, p, {ColumnX(t, 10, p), ColumnX(t, 10, p + 1), 102, h, 0, 1, 0, 0, 3, true});
+        SetPile(t, p, ColumnArea(t, 10, p, 102, h),
+                {.fanDown = 1, .dropRule = 3, .autoSource = true});
     for (int p = 11; p <= 18; ++p)
-        SetPile(t, p, {ColumnX(t, 10, p - 8), ColumnX(t, 10, p - 7), 3, 102, 0, 0, 1, 1, 1, false});
-    SetPile(t, 19, {ColumnX(t, 10, 1), ColumnX(t, 10, 2), 3, 102, 0, 0, 3, 14, 0, true});
-    SetPile(t, 20, {ColumnX(t, 10, 2), ColumnX(t, 10, 3), 3, 102, 0, 0, 3, 14, 0, true});
+        SetPile(t, p, ColumnArea(t, 10, p - 8, 3, 102),
+                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
+    SetPile(t, 19, ColumnArea(t, 10, 1, 3, 102),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
+    SetPile(t, 20, ColumnArea(t, 10, 2, 3, 102),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
     DrawTableMarks(t);
     StockFromDeck(t, 19);
     DealRound(t, 19, 4, 1, 10, true, true);
@@ -54,16 +58,17 @@ void DealFortunesFavor(Table& t) {
     int row2 = RowY(t, 3, 2);
     int row3 = RowY(t, 3, 3);
     for (int p = 1; p <= 6; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 7, p + 1), ColumnX(t, 7, p + 2), row2, row3, 0, 0, 3, 0, 3, true});
+        SetPile(t, p, ColumnArea(t, 7, p + 1, row2, row3),
+                {.emptyMark = 3, .dropRule = 3, .autoSource = true});
     for (int p = 7; p <= 12; ++p)
-        SetPile(t, p, {ColumnX(t, 7, p - 5), ColumnX(t, 7, p - 4), row3, h, 0, 0, 3, 0, 3, true});
+        SetPile(t, p, ColumnArea(t, 7, p - 5, row3, h),
+                {.emptyMark = 3, .dropRule = 3, .autoSource = true});
     for (int p = 13; p <= 16; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 6, p - 10), ColumnX(t, 6, p - 9), RowY(t, 3, 1), row2, 0, 0, 1, 1, 1,
-                 false});
-    SetPile(t, 17, {ColumnX(t, 7, 1), ColumnX(t, 7, 2), row2, row3, 0, 0, 3, 14, 0, false});
-    SetPile(t, 18, {ColumnX(t, 7, 1), ColumnX(t, 7, 2), row3, h, 0, 0, 3, 14, 0, true});
+        SetPile(t, p, ColumnArea(t, 6, p - 10, RowY(t, 3, 1), row2),
+                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
+    SetPile(t, 17, ColumnArea(t, 7, 1, row2, row3), {.emptyMark = 3, .emptyRank = 14});
+    SetPile(t, 18, ColumnArea(t, 7, 1, row3, h),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
     DrawTableMarks(t);
     FoundationBases(t, 1);
     StockFromDeck(t, 17, 1);
@@ -75,12 +80,15 @@ void DealFortunesFavor(Table& t) {
 void DealThreesCompany(Table& t) {
     int h = TableHeight(t);
     for (int p = 1; p <= 8; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p), ColumnX(t, 8, p + 1), 102, h, 0, 1, 0, 0, 6, true});
+        SetPile(t, p, ColumnArea(t, 8, p, 102, h),
+                {.fanDown = 1, .dropRule = 6, .autoSource = true});
     for (int p = 9; p <= 16; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p - 8), ColumnX(t, 8, p - 7), 3, 102, 0, 0, 1, 3, 5, false});
+        SetPile(t, p, ColumnArea(t, 8, p - 8, 3, 102),
+                {.emptyMark = 1, .emptyRank = 3, .dropRule = 5});
     int bottom = h - 3 - CardHeight;
-    SetPile(t, 17, {ColumnX(t, 8, 1), ColumnX(t, 8, 2), bottom, h, 0, 0, 3, 14, 0, false});
-    SetPile(t, 18, {ColumnX(t, 8, 2), ColumnX(t, 8, 3), bottom, h, 0, 0, 3, 14, 0, true});
+    SetPile(t, 17, ColumnArea(t, 8, 1, bottom, h), {.emptyMark = 3, .emptyRank = 14});
+    SetPile(t, 18, ColumnArea(t, 8, 2, bottom, h),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
     DrawTableMarks(t);
     FoundationBases(t, 3);
     StockFromDeck(t, 17, 3);
@@ -94,17 +102,20 @@ void DealDuke(Table& t) {
     int h = TableHeight(t);
     int middle = 9 + 2 * CardHeight;
     for (int p = 1; p <= 4; ++p)
-        SetPile(t, p, {ColumnX(t, 6, p + 2), ColumnX(t, 6, p + 3), 102, h, 0, 1, 0, 0, 2, true});
+        SetPile(t, p, ColumnArea(t, 6, p + 2, 102, h),
+                {.fanDown = 1, .dropRule = 2, .autoSource = true});
     for (int p = 5; p <= 8; ++p)
-        SetPile(t, p, {ColumnX(t, 6, p - 2), ColumnX(t, 6, p - 1), 3, 102, 0, 0, 1, 1, 1, false});
-    SetPile(t, 9, {ColumnX(t, 6, 1), ColumnX(t, 6, 2), 3, 102, 0, 0, 2, 14, 0, false});
-    SetPile(t, 10, {ColumnX(t, 6, 2), ColumnX(t, 6, 3), 3, 102, 0, 0, 3, 14, 0, true});
+        SetPile(t, p, ColumnArea(t, 6, p - 2, 3, 102),
+                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
+    SetPile(t, 9, ColumnArea(t, 6, 1, 3, 102), {.emptyMark = 2, .emptyRank = 14});
+    SetPile(t, 10, ColumnArea(t, 6, 2, 3, 102),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
     for (int p = 12; p <= 13; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 6, p - 11), ColumnX(t, 6, p - 10), 102, middle, 8, 0, 0, 14, 0, true});
+        SetPile(t, p, ColumnArea(t, 6, p - 11, 102, middle),
+                {.stepX = 8, .emptyRank = 14, .autoSource = true});
     for (int p = 14; p <= 15; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 6, p - 13), ColumnX(t, 6, p - 12), middle, h, 8, 0, 0, 14, 0, true});
+        SetPile(t, p, ColumnArea(t, 6, p - 13, middle, h),
+                {.stepX = 8, .emptyRank = 14, .autoSource = true});
     DrawTableMarks(t);
     StockFromDeck(t, 9);
     DealRound(t, 9, 3, 12, 15, true, true);

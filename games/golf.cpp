@@ -26,11 +26,14 @@ bool AnyTableauCardFits(Table& t) {
 void DealGolf(Table& t) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 7; ++p)
-        SetPile(t, p, {ColumnX(t, 7, p), ColumnX(t, 7, p + 1), 8, h / 2, 0, 1, 0, 14, 0, false});
-    SetPile(t, 8, {ColumnX(t, 7, 1), ColumnX(t, 7, 2), RowY(t, 2, 2), h, 2, 0, 0, 14, 0, false});
+        SetPile(t, p, ColumnArea(t, 7, p, 8, h / 2), {.fanDown = 1, .emptyRank = 14});
+    SetPile(t, 8, ColumnArea(t, 7, 1, RowY(t, 2, 2), h), {.stepX = 2, .emptyRank = 14});
     SetPile(t, 9,
-            {(ColumnX(t, 7, 2) + ColumnX(t, 7, 3)) / 2, ColumnX(t, 7, 4), RowY(t, 2, 2), h, 8, 0, 0,
-             14, 10, false});
+            PileArea{.left = (ColumnX(t, 7, 2) + ColumnX(t, 7, 3)) / 2,
+                     .dropRight = ColumnX(t, 7, 4),
+                     .top = RowY(t, 2, 2),
+                     .dropBottom = h},
+            {.stepX = 8, .emptyRank = 14, .dropRule = 10});
     DrawTableMarks(t);
     Dealer dealer(t);
     for (int p = 1; p <= 7; ++p)

@@ -11,15 +11,15 @@ namespace {
 void SetTableauAndFoundations(Table& t, int tableauEmptyRank) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 7; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 7, p), ColumnX(t, 7, p + 1), 102, h, 0, 1, 0, tableauEmptyRank, 2, true});
+        SetPile(t, p, ColumnArea(t, 7, p, 102, h),
+                {.fanDown = 1, .emptyRank = tableauEmptyRank, .dropRule = 2, .autoSource = true});
     for (int p = 8; p <= 11; ++p)
-        SetPile(t, p, {ColumnX(t, 7, p - 4), ColumnX(t, 7, p - 3), 3, 102, 0, 0, 1, 1, 1, false});
+        SetPile(t, p, ColumnArea(t, 7, p - 4, 3, 102),
+                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
 }
 
 void SetStock(Table& t, int emptyMark) {
-    SetPile(t, 12, {ColumnX(t, 7, 1), ColumnX(t, 7, 2), 3, 102, 0, 0, emptyMark, 14, 0, false});
+    SetPile(t, 12, ColumnArea(t, 7, 1, 3, 102), {.emptyMark = emptyMark, .emptyRank = 14});
 }
 
 // Pile p ends with p - 1 face-down cards under one face-up card.
@@ -35,7 +35,8 @@ void DealStaircase(Dealer& dealer) {
 void DealKlondike(Table& t) {
     SetTableauAndFoundations(t, KingOnlyRank(t));
     SetStock(t, 2);
-    SetPile(t, 13, {ColumnX(t, 7, 2), ColumnX(t, 7, 3), 3, 102, 0, 0, 3, 14, 0, true});
+    SetPile(t, 13, ColumnArea(t, 7, 2, 3, 102),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
     DrawTableMarks(t);
     Dealer dealer(t);
     DealStaircase(dealer);

@@ -30,13 +30,13 @@ void DealPileByPile(Dealer& dealer, const std::vector<int>& sizes) {
 void DealFreeCell(Table& t) {
     int h = TableHeight(t);
     for (int p = 1; p <= 8; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 8, p), ColumnX(t, 8, p + 1), 102, h, 0, 1, 0, KingOnlyRank(t), 2, true});
+        SetPile(t, p, ColumnArea(t, 8, p, 102, h),
+                {.fanDown = 1, .emptyRank = KingOnlyRank(t), .dropRule = 2, .autoSource = true});
     for (int p = 9; p <= 12; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p - 8), ColumnX(t, 8, p - 7), 3, 102, 0, 0, 1, 0, 0, true});
+        SetPile(t, p, ColumnArea(t, 8, p - 8, 3, 102), {.emptyMark = 1, .autoSource = true});
     for (int p = 13; p <= 16; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p - 8), ColumnX(t, 8, p - 7), 3, 102, 0, 0, 4, 1, 1, false});
+        SetPile(t, p, ColumnArea(t, 8, p - 8, 3, 102),
+                {.emptyMark = 4, .emptyRank = 1, .dropRule = 1});
     DrawTableMarks(t);
     Dealer dealer(t);
     DealPileByPile(dealer, {7, 7, 7, 7, 6, 6, 6, 6});
@@ -45,17 +45,17 @@ void DealFreeCell(Table& t) {
 void DealSeahavenTowers(Table& t) {
     int h = TableHeight(t);
     for (int p = 1; p <= 10; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 10, p), ColumnX(t, 10, p + 1), 102, h, 0, 1, 0, KingOnlyRank(t), 3, true});
+        SetPile(t, p, ColumnArea(t, 10, p, 102, h),
+                {.fanDown = 1, .emptyRank = KingOnlyRank(t), .dropRule = 3, .autoSource = true});
     for (int p = 11; p <= 14; ++p)
-        SetPile(t, p, {ColumnX(t, 10, p - 7), ColumnX(t, 10, p - 6), 3, 102, 0, 0, 1, 0, 0, true});
+        SetPile(t, p, ColumnArea(t, 10, p - 7, 3, 102), {.emptyMark = 1, .autoSource = true});
     // Two foundations at each end of the top row, the cells between them.
     for (int p = 15; p <= 16; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 10, p - 14), ColumnX(t, 10, p - 13), 3, 102, 0, 0, 4, 1, 1, false});
+        SetPile(t, p, ColumnArea(t, 10, p - 14, 3, 102),
+                {.emptyMark = 4, .emptyRank = 1, .dropRule = 1});
     for (int p = 17; p <= 18; ++p)
-        SetPile(t, p, {ColumnX(t, 10, p - 8), ColumnX(t, 10, p - 7), 3, 102, 0, 0, 4, 1, 1, false});
+        SetPile(t, p, ColumnArea(t, 10, p - 8, 3, 102),
+                {.emptyMark = 4, .emptyRank = 1, .dropRule = 1});
     DrawTableMarks(t);
     Dealer dealer(t);
     DealPileByPile(dealer, std::vector<int>(10, 5));
@@ -86,16 +86,21 @@ void DealBakersDozen(Table& t) {
     int h = TableHeight(t);
     for (int p = 1; p <= 7; ++p)
         SetPile(t, p,
-                {p * ((w - 8 * 71) / 9) + (p - 1) * 71, ColumnX(t, 8, p + 1), 3, h / 2, 0, 1, 0, 14,
-                 4, true});
+                PileArea{.left = p * ((w - 8 * 71) / 9) + (p - 1) * 71,
+                         .dropRight = ColumnX(t, 8, p + 1),
+                         .top = 3,
+                         .dropBottom = h / 2},
+                {.fanDown = 1, .emptyRank = 14, .dropRule = 4, .autoSource = true});
     for (int p = 8; p <= 13; ++p)
         SetPile(t, p,
-                {(p - 7) * ((w - 7 * 71) / 8) + (p - 8) * 71, ColumnX(t, 8, p - 6), h / 2, h, 0, 1,
-                 0, 14, 4, true});
+                PileArea{.left = (p - 7) * ((w - 7 * 71) / 8) + (p - 8) * 71,
+                         .dropRight = ColumnX(t, 8, p - 6),
+                         .top = h / 2,
+                         .dropBottom = h},
+                {.fanDown = 1, .emptyRank = 14, .dropRule = 4, .autoSource = true});
     for (int p = 14; p <= 17; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 8, 8), ColumnX(t, 8, 9), RowY(t, 4, p - 13), RowY(t, 4, p - 12), 0, 0,
-                 1, 1, 1, false});
+        SetPile(t, p, ColumnArea(t, 8, 8, RowY(t, 4, p - 13), RowY(t, 4, p - 12)),
+                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
     DrawTableMarks(t);
     Dealer dealer(t);
     DealPileByPile(dealer, std::vector<int>(13, 4));
@@ -105,17 +110,22 @@ void DealBakersDozen(Table& t) {
 void DealBeleagueredCastle(Table& t) {
     for (int p = 1; p <= 4; ++p)
         SetPile(t, p,
-                {ColumnX(t, 7, 1), ColumnX(t, 7, 4), RowY(t, 4, p), RowY(t, 4, p + 1), 14, 0, 0, 0,
-                 4, true});
+                PileArea{.left = ColumnX(t, 7, 1),
+                         .dropRight = ColumnX(t, 7, 4),
+                         .top = RowY(t, 4, p),
+                         .dropBottom = RowY(t, 4, p + 1)},
+                {.stepX = 14, .dropRule = 4, .autoSource = true});
     for (int p = 5; p <= 8; ++p)
         SetPile(t, p,
-                {ColumnX(t, 7, 5), ColumnX(t, 7, 8), RowY(t, 4, p - 4), RowY(t, 4, p - 3), 14, 0, 0,
-                 0, 4, true});
+                PileArea{.left = ColumnX(t, 7, 5),
+                         .dropRight = ColumnX(t, 7, 8),
+                         .top = RowY(t, 4, p - 4),
+                         .dropBottom = RowY(t, 4, p - 3)},
+                {.stepX = 14, .dropRule = 4, .autoSource = true});
     for (int p = 9; p <= 12; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 7, 4), ColumnX(t, 7, 5), RowY(t, 4, p - 8), RowY(t, 4, p - 7), 0, 0, 1,
-                 14, 1, false});
-    SetPile(t, 13, {ColumnX(t, 7, 8), 0, RowY(t, 4, 5), 0, 0, 0, 0, 0, 0, false});
+        SetPile(t, p, ColumnArea(t, 7, 4, RowY(t, 4, p - 8), RowY(t, 4, p - 7)),
+                {.emptyMark = 1, .emptyRank = 14, .dropRule = 1});
+    SetPile(t, 13, PileArea{.left = ColumnX(t, 7, 8), .top = RowY(t, 4, 5)}, {});
     DrawTableMarks(t);
     constexpr int Aces[] = {1, 14, 27, 40};
     for (int i = 0; i < 4; ++i) {

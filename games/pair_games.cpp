@@ -38,12 +38,18 @@ void DealFourteenOut(Table& t) {
         int r = (p - 1) / 4 + 1;
         int k = p - 4 * (r - 1);
         SetPile(t, p,
-                {ColumnX(t, 4, k) - s, ColumnX(t, 4, k + 1) - s, RowY(t, 4, r), RowY(t, 4, r + 1),
-                 16, 0, 0, NeverRefilled, 11, false});
+                PileArea{.left = ColumnX(t, 4, k) - s,
+                         .dropRight = ColumnX(t, 4, k + 1) - s,
+                         .top = RowY(t, 4, r),
+                         .dropBottom = RowY(t, 4, r + 1)},
+                {.stepX = 16, .emptyRank = NeverRefilled, .dropRule = 11});
     }
     SetPile(t, 13,
-            {ColumnX(t, 4, 1) - s, ColumnX(t, 4, 2) - s, RowY(t, 4, 4), h, 10, 0, 0, NeverRefilled,
-             0, false});
+            PileArea{.left = ColumnX(t, 4, 1) - s,
+                     .dropRight = ColumnX(t, 4, 2) - s,
+                     .top = RowY(t, 4, 4),
+                     .dropBottom = h},
+            {.stepX = 10, .emptyRank = NeverRefilled});
     DrawTableMarks(t);
     Dealer dealer(t);
     for (int p = 1; p <= 12; ++p)
@@ -54,16 +60,14 @@ void DealFivePiles(Table& t) {
     int w = t.host.TableSize().width;
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 5; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 6, p), ColumnX(t, 6, p + 1), 3, h / 2, 0, 1, 0, NeverRefilled, 13, false});
+        SetPile(t, p, ColumnArea(t, 6, p, 3, h / 2),
+                {.fanDown = 1, .emptyRank = NeverRefilled, .dropRule = 13});
     for (int p = 6; p <= 7; ++p)
-        SetPile(t, p,
-                {ColumnX(t, 6, p - 5), ColumnX(t, 6, p - 4), h / 2, h - 102, 0, 1, 0, NeverRefilled,
-                 13, false});
-    SetPile(t, 8, {ColumnX(t, 6, 6), w, 3, 102, 0, 1, 0, NeverRefilled, 0, false});
-    SetPile(t, 9,
-            {ColumnX(t, 6, 1), ColumnX(t, 6, 2), h - 102, h, 8, 0, 0, NeverRefilled, 0, false});
+        SetPile(t, p, ColumnArea(t, 6, p - 5, h / 2, h - 102),
+                {.fanDown = 1, .emptyRank = NeverRefilled, .dropRule = 13});
+    SetPile(t, 8, PileArea{.left = ColumnX(t, 6, 6), .dropRight = w, .top = 3, .dropBottom = 102},
+            {.fanDown = 1, .emptyRank = NeverRefilled});
+    SetPile(t, 9, ColumnArea(t, 6, 1, h - 102, h), {.stepX = 8, .emptyRank = NeverRefilled});
     DrawTableMarks(t);
     Dealer dealer(t);
     for (int i = 0; i < t.CardTotal; ++i) dealer.Deal(8, false, false, true);

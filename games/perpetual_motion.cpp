@@ -39,16 +39,16 @@ void DealPerpetualMotion(Table& t) {
     int w = t.host.TableSize().width;
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 4; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 5, p), ColumnX(t, 5, p + 1), 3, h / 2, 0, 1, 0, NeverRefilled, 16, false});
-    SetPile(t, Stock, {ColumnX(t, 5, 5), w, 48, 6 + 96, 0, 1, 0, NeverRefilled, 0, false});
+        SetPile(t, p, ColumnArea(t, 5, p, 3, h / 2),
+                {.fanDown = 1, .emptyRank = NeverRefilled, .dropRule = 16});
+    SetPile(t, Stock,
+            PileArea{.left = ColumnX(t, 5, 5), .dropRight = w, .top = 48, .dropBottom = 6 + 96},
+            {.fanDown = 1, .emptyRank = NeverRefilled});
     int discardTop = h - 6 - 96;
-    SetPile(t, Discard,
-            {ColumnX(t, 5, 1), ColumnX(t, 5, 2), discardTop, h, 8, 0, 0, NeverRefilled, 0, false});
-    SetPile(t, Gathering,
-            {ColumnX(t, 5, 3), ColumnX(t, 5, 4), discardTop - 96 - 10, discardTop, 0, 0, 0,
-             NeverRefilled, 0, false});
+    SetPile(t, Discard, ColumnArea(t, 5, 1, discardTop, h),
+            {.stepX = 8, .emptyRank = NeverRefilled});
+    SetPile(t, Gathering, ColumnArea(t, 5, 3, discardTop - 96 - 10, discardTop),
+            {.emptyRank = NeverRefilled});
     SetReDeal(t, false);
     DrawTableMarks(t);
     for (int i = 1; i <= t.CardTotal; ++i) {

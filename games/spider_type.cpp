@@ -14,9 +14,9 @@ namespace {
 void SetSevenPileSpiderTable(Table& t) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 7; ++p)
-        SetPile(t, p, {ColumnX(t, 7, p), ColumnX(t, 7, p + 1), 102, h, 0, 1, 0, 0, 4, false});
-    SetPile(t, 8, {ColumnX(t, 7, 1), ColumnX(t, 7, 2), 3, 102, 0, 0, 0, 14, 0, false});
-    SetPile(t, 9, {ColumnX(t, 7, 2), ColumnX(t, 7, 3), 3, 102, 8, 0, 0, 14, 0, false});
+        SetPile(t, p, ColumnArea(t, 7, p, 102, h), {.fanDown = 1, .dropRule = 4});
+    SetPile(t, 8, ColumnArea(t, 7, 1, 3, 102), {.emptyRank = 14});
+    SetPile(t, 9, ColumnArea(t, 7, 2, 3, 102), {.stepX = 8, .emptyRank = 14});
 }
 
 // Only the stock's top card may be pressed: the rest wait under it, disabled.
@@ -50,10 +50,9 @@ void DealWillOTheWisp(Table& t) {
 void DealScorpion(Table& t) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 7; ++p)
-        SetPile(
-            t, p,
-            {ColumnX(t, 8, p + 1), ColumnX(t, 8, p + 2), 3, h, 0, 1, 0, KingOnlyRank(t), 3, false});
-    SetPile(t, 8, {ColumnX(t, 8, 1), ColumnX(t, 8, 2), 3, 102, 8, 0, 0, 14, 0, false});
+        SetPile(t, p, ColumnArea(t, 8, p + 1, 3, h),
+                {.fanDown = 1, .emptyRank = KingOnlyRank(t), .dropRule = 3});
+    SetPile(t, 8, ColumnArea(t, 8, 1, 3, 102), {.stepX = 8, .emptyRank = 14});
     DrawTableMarks(t);
     Dealer dealer(t);
     // The face-down cards of piles 1..3 are neither disabled nor counted: they lie at the
@@ -66,11 +65,17 @@ void DealScorpion(Table& t) {
 void DealSpider(Table& t) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 10; ++p) {
-        SetPile(t, p, {ColumnX(t, 10, p), ColumnX(t, 10, p + 1), 102, h, 0, 1, 0, 0, 4, true});
+        SetPile(t, p, ColumnArea(t, 10, p, 102, h),
+                {.fanDown = 1, .dropRule = 4, .autoSource = true});
         t.PileAt(p).FaceDownCount = static_cast<int16_t>(p <= 4 ? 5 : 4);
     }
-    SetPile(t, 11, {ColumnX(t, 10, 1), ColumnX(t, 10, 2), 3, 102, 0, 0, 0, 14, 0, true});
-    SetPile(t, 12, {ColumnX(t, 10, 2), ColumnX(t, 10, 10), 3, 102, 8, 0, 0, 14, 0, true});
+    SetPile(t, 11, ColumnArea(t, 10, 1, 3, 102), {.emptyRank = 14, .autoSource = true});
+    SetPile(t, 12,
+            PileArea{.left = ColumnX(t, 10, 2),
+                     .dropRight = ColumnX(t, 10, 10),
+                     .top = 3,
+                     .dropBottom = 102},
+            {.stepX = 8, .emptyRank = 14, .autoSource = true});
     DrawTableMarks(t);
     for (int d = 1; d <= t.CardTotal; ++d) {
         int card = t.Deck[static_cast<size_t>(d)];

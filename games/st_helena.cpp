@@ -28,10 +28,10 @@ constexpr Cell Layout[] = {
 };
 
 PileSpec SpecFor(const Table& t, int p) {
-    if (p <= 12) return {0, 0, 0, 0, 0, 0, 0, 14, 8, false};
-    if (p < FirstLower) return {0, 0, 0, 0, 0, 0, 0, 14, 3, false};
-    if (p <= 20) return {0, 0, 0, 0, 0, 0, 0, 14, 1, false};
-    return {0, 0, 0, 0, 0, 0, t.MaxShuffles > 0 ? 2 : 1, 14, 0, false};
+    if (p <= 12) return {.emptyRank = 14, .dropRule = 8};
+    if (p < FirstLower) return {.emptyRank = 14, .dropRule = 3};
+    if (p <= 20) return {.emptyRank = 14, .dropRule = 1};
+    return {.emptyMark = t.MaxShuffles > 0 ? 2 : 1, .emptyRank = 14};
 }
 
 void SetPiles(Table& t) {
@@ -107,16 +107,7 @@ void StHelenaTableClicked(Table& t, double x, double y) {
 
 void GatherAndRedeal(Table& t) {
     const Pile& stock = t.PileAt(Stock);
-    std::vector<int> gathered;
-    for (int p = 1; p <= 12; ++p) {
-        while (t.PileAt(p).CardCount > 0) {
-            int card = TopCard(t, p);
-            gathered.push_back(card);
-            TakeTopCard(t, card, false);
-            t.Lib.ReturnDrag(card, stock.Left, stock.Top);
-            t.Lib.RemoveCard(card);
-        }
-    }
+    std::vector<int> gathered = GatherPiles(t, 1, 12, Stock);
     int p = 1;
     for (auto it = gathered.rbegin(); it != gathered.rend(); ++it) {
         t.Lib.DealCard(*it, stock.Left, stock.Top);

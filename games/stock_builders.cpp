@@ -12,9 +12,11 @@ namespace {
 // A squared pile in cell (column, row) of the 5 x 3 grid of the cross.
 void SetCrossPile(Table& t, int p, int column, int row, int emptyMark, int emptyRank, int dropRule,
                   bool autoSource) {
-    SetPile(t, p,
-            {ColumnX(t, 5, column), ColumnX(t, 5, column + 1), RowY(t, 3, row), RowY(t, 3, row + 1),
-             0, 0, emptyMark, emptyRank, dropRule, autoSource});
+    SetPile(t, p, ColumnArea(t, 5, column, RowY(t, 3, row), RowY(t, 3, row + 1)),
+            {.emptyMark = emptyMark,
+             .emptyRank = emptyRank,
+             .dropRule = dropRule,
+             .autoSource = autoSource});
 }
 
 // Tableau 1..5 as a cross with the foundations 6..9 in its corners: {column, row}.
@@ -44,11 +46,13 @@ void DealFourSeasons(Table& t) {
 void DealRougeEtNoir(Table& t) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 8; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p), ColumnX(t, 8, p + 1), 102, h - 102, 0, 1, 0, 0, 2, true});
+        SetPile(t, p, ColumnArea(t, 8, p, 102, h - 102),
+                {.fanDown = 1, .dropRule = 2, .autoSource = true});
     for (int p = 9; p <= 16; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p - 8), ColumnX(t, 8, p - 7), 3, 102, 0, 0, 0, 1, 12, false});
-    SetPile(t, 17, {ColumnX(t, 8, 1), ColumnX(t, 8, 2), h - 102, h, 0, 0, 1, 14, 0, false});
-    SetPile(t, 18, {ColumnX(t, 8, 2), ColumnX(t, 8, 3), h - 102, h, 0, 0, 3, 14, 0, true});
+        SetPile(t, p, ColumnArea(t, 8, p - 8, 3, 102), {.emptyRank = 1, .dropRule = 12});
+    SetPile(t, 17, ColumnArea(t, 8, 1, h - 102, h), {.emptyMark = 1, .emptyRank = 14});
+    SetPile(t, 18, ColumnArea(t, 8, 2, h - 102, h),
+            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
     DrawTableMarks(t);
     for (int d = 1; d <= t.CardTotal; ++d) {
         int card = t.Deck[static_cast<size_t>(d)];

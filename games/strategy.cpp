@@ -20,10 +20,11 @@ bool StockEmpty(const Table& t) {
 void DealStrategy(Table& t) {
     int h = t.host.TableSize().height;
     for (int p = 1; p <= 8; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p), ColumnX(t, 8, p + 1), 102, h, 0, 1, 3, 0, -1, true});
+        SetPile(t, p, ColumnArea(t, 8, p, 102, h),
+                {.fanDown = 1, .emptyMark = 3, .dropRule = -1, .autoSource = true});
     for (int p = 9; p <= 12; ++p)
-        SetPile(t, p, {ColumnX(t, 8, p - 6), ColumnX(t, 8, p - 5), 3, 102, 0, 0, 1, 0, 1, false});
-    SetPile(t, Stock, {ColumnX(t, 8, 1), ColumnX(t, 8, 2), 3, 102, 0, 0, 1, 14, 0, false});
+        SetPile(t, p, ColumnArea(t, 8, p - 6, 3, 102), {.emptyMark = 1, .dropRule = 1});
+    SetPile(t, Stock, ColumnArea(t, 8, 1, 3, 102), {.emptyMark = 1, .emptyRank = 14});
     DrawTableMarks(t);
     for (int i = 1; i <= t.CardTotal; ++i) {
         int card = t.Deck[static_cast<size_t>(i)];

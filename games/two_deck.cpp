@@ -11,9 +11,11 @@ namespace {
 void SetGridPile(Table& t, int p, int columns, int column, int row, int emptyMark, int emptyRank,
                  int dropRule, bool autoSource) {
     int bottom = row < 3 ? RowY(t, 3, row + 1) : t.host.TableSize().height;
-    SetPile(t, p,
-            {ColumnX(t, columns, column), ColumnX(t, columns, column + 1), RowY(t, 3, row), bottom,
-             0, 0, emptyMark, emptyRank, dropRule, autoSource});
+    SetPile(t, p, ColumnArea(t, columns, column, RowY(t, 3, row), bottom),
+            {.emptyMark = emptyMark,
+             .emptyRank = emptyRank,
+             .dropRule = dropRule,
+             .autoSource = autoSource});
 }
 
 // Where the ten tableau piles of Deuces lie, clockwise from the top left: {column, row}.

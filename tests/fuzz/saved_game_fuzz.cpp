@@ -8,9 +8,9 @@
 
 #include "core/table.h"
 #include "core/undo.h"
-#include "fuzz/quiet_host.h"
 #include "store/saved_game_table.h"
 #include "store/saved_games.h"
+#include "support/quiet_host.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void CheckConsistent(const cw::Table& t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static cw::fuzz::QuietHost host;
+    static cw::test::QuietHost host;
     static cw::RandomSource random(1);
     const std::string text(reinterpret_cast<const char*>(data), size);
 

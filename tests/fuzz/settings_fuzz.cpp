@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/quiet_host.h"
 #include "store/settings.h"
+#include "support/quiet_host.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static cw::fuzz::QuietHost host;
+    static cw::test::QuietHost host;
     const std::string path = cw::JoinPath(Folder(), "Cardwrt2.ini");
     const std::string content(reinterpret_cast<const char*>(data), size);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;

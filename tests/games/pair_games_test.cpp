@@ -10,6 +10,7 @@
 #include "games/dispatch.h"
 #include "games/pair_games.h"
 #include "support/fixtures.h"
+#include "support/game_moves.h"
 #include "support/playout.h"
 #include "support/session_fixture.h"
 
@@ -21,18 +22,7 @@ using test::Click;
 using test::ClickCard;
 using test::CountingEvents;
 using test::PileText;
-
-// Puts these cards, given top first, on top of the stock; the others follow below in number
-// order.
-void StackStockTop(Table& t, const std::string& topFirst) {
-    std::vector<int> top = test::CardsFromNames(topFirst);
-    test::StackDeck(t, "");
-    for (size_t i = 0; i < top.size(); ++i) {
-        size_t at = static_cast<size_t>(t.CardTotal) - i;
-        for (size_t d = 1; d <= static_cast<size_t>(t.CardTotal); ++d)
-            if (t.Deck[d] == top[i]) std::swap(t.Deck[d], t.Deck[at]);
-    }
-}
+using test::StackStockTop;
 
 enum class Stack { DeckOrder, StockTopFirst };
 

@@ -11,6 +11,7 @@
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "support/fixtures.h"
+#include "support/game_moves.h"
 #include "support/playout.h"
 #include "support/session_fixture.h"
 
@@ -21,20 +22,9 @@ using test::CardFromName;
 using test::Click;
 using test::CountingEvents;
 using test::PileText;
+using test::StackStockTop;
 
 constexpr int Stock = 13;
-
-// The stock is dealt from Deck in order, so its top card is Deck's last: these cards, given top
-// first, end up on top, the others below them in number order.
-void StackStockTop(Table& t, const std::string& topFirst) {
-    std::vector<int> top = test::CardsFromNames(topFirst);
-    test::StackDeck(t, "");
-    for (size_t i = 0; i < top.size(); ++i) {
-        size_t at = static_cast<size_t>(t.CardTotal) - i;
-        for (size_t d = 1; d <= static_cast<size_t>(t.CardTotal); ++d)
-            if (t.Deck[d] == top[i]) std::swap(t.Deck[d], t.Deck[at]);
-    }
-}
 
 struct StrategyTable : test::TestTable {
     explicit StrategyTable(const std::string& stockTop) : events(table) {

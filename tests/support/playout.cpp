@@ -125,13 +125,7 @@ PlayoutResult RandomPlayout(Table& t, uint64_t seed, int steps, bool checkInvari
     return result;
 }
 
-std::string PlayoutRoundTrip(Table& t, uint64_t seed, int steps, int minMoves) {
-    UndoAll(t);
-    std::string start = Snapshot(t);
-    RedoAll(t);
-    PlayoutResult r = RandomPlayout(t, seed, steps);
-    if (!r.failure.empty()) return r.failure;
-    if (r.moves <= minMoves) return "only " + std::to_string(r.moves) + " moves were made";
+std::string UndoRedoRoundTrip(Table& t, const std::string& start) {
     RedoAll(t);
     std::string end = Snapshot(t);
     UndoAll(t);
@@ -139,6 +133,16 @@ std::string PlayoutRoundTrip(Table& t, uint64_t seed, int steps, int minMoves) {
     RedoAll(t);
     if (Snapshot(t) != end) return "redoing everything did not give back the end";
     return CheckInvariants(t);
+}
+
+std::string PlayoutRoundTrip(Table& t, uint64_t seed, int steps, int minMoves) {
+    UndoAll(t);
+    std::string start = Snapshot(t);
+    RedoAll(t);
+    PlayoutResult r = RandomPlayout(t, seed, steps);
+    if (!r.failure.empty()) return r.failure;
+    if (r.moves <= minMoves) return "only " + std::to_string(r.moves) + " moves were made";
+    return UndoRedoRoundTrip(t, start);
 }
 
 }  // namespace cw::test

@@ -23,6 +23,10 @@ PlayoutResult RandomPlayout(Table& t, uint64_t seed, int steps, bool checkInvari
 // the first logged move and Redo of everything the end. Empty when all held, else what failed.
 std::string PlayoutRoundTrip(Table& t, uint64_t seed, int steps, int minMoves = 10);
 
+// From the end of play: Undo of everything gives back `start` and Redo of everything the end,
+// and the invariants hold. Empty when all held, else what failed.
+std::string UndoRedoRoundTrip(Table& t, const std::string& start);
+
 // Undoes every logged move; returns the number of Undo commands it took.
 int UndoAll(Table& t);
 int RedoAll(Table& t);

@@ -33,13 +33,7 @@ std::string PlayoutAcrossRedeals(Table& t, uint64_t seed, int steps, int* redeal
     }
     if (redeals) *redeals = redealsSeen;
     if (moves) *moves = movesSeen;
-    RedoAll(t);
-    std::string end = Snapshot(t);
-    UndoAll(t);
-    if (Snapshot(t) != start) return "undoing everything did not give back the start";
-    RedoAll(t);
-    if (Snapshot(t) != end) return "redoing everything did not give back the end";
-    return CheckInvariants(t);
+    return UndoRedoRoundTrip(t, start);
 }
 
 }  // namespace cw::test

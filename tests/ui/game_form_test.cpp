@@ -20,11 +20,13 @@
 #include "games/catalogue.h"
 #include "session/window_placement.h"
 #include "support/session_fixture.h"
+#include "ui/message_boxes.h"
 #include "ui/table_view.h"
 
 namespace cw {
 namespace {
 
+using test::AnswerNextMessageBox;
 using test::SessionFixture;
 
 // A table window over the fixture's settings; its host is the window itself.
@@ -220,18 +222,6 @@ TEST(GameFormMenus, CardBackEntriesSwitchTheBack) {
     EXPECT_FALSE(f.form->action("mnuBacks2")->isChecked());
     f.form->close();
     EXPECT_EQ(f.Setting("Global", "CardBack"), "5");
-}
-
-// Answers the next message box with the given button, from inside its event loop.
-void AnswerNextMessageBox(QMessageBox::StandardButton button) {
-    QTimer::singleShot(0, [button] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                box->button(button)->click();
-                return;
-            }
-        }
-    });
 }
 
 TEST(GameFormMenus, EntriesThatChangeNothingKeepTheirCheckMarks) {

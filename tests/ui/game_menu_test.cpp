@@ -19,10 +19,13 @@
 #include "support/session_fixture.h"
 #include "ui/back_color_dialog.h"
 #include "ui/game_form.h"
+#include "ui/message_boxes.h"
 #include "ui/table_view.h"
 
 namespace cw {
 namespace {
+
+using test::AnswerNextMessageBox;
 
 struct MenuFixture : test::SessionFixture {
     MenuFixture() : menu(app, "") {
@@ -37,18 +40,6 @@ struct MenuFixture : test::SessionFixture {
     }
     GameMenu menu;
 };
-
-// Answers the next message box with the given button, from inside its event loop.
-void AnswerNextMessageBox(QMessageBox::StandardButton button) {
-    QTimer::singleShot(0, [button] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                box->button(button)->click();
-                return;
-            }
-        }
-    });
-}
 
 TEST(GameMenu, GroupPicturesOpenOnlyTheirGroupsGames) {
     for (int group = 0; group < 6; ++group) {
