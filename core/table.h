@@ -127,6 +127,9 @@ public:
     bool FaceDownUncounted = false;
     bool ClickInput = false;
     bool GameOver = false;
+    // The number the deck was shuffled from; NoDealNumber for a restored game whose number
+    // was not kept.
+    uint32_t DealNumber = NoDealNumber;
     // Grows with every deal, so that automatic actions started before a deal stop after it.
     unsigned DealSerial = 0;
 

@@ -104,10 +104,15 @@ void SinkKings(Table& t) {
 void RedealFans(Table& t) {
     const Pile& redeal = t.PileAt(RedealPile);
     std::vector<int> cards = GatherPiles(t, 1, FanCount, RedealPile);
+    // Known in advance from the deal number and the redeal's place, so that a redeal comes out
+    // the same after Restart or a restore; without a number the clock mixes.
+    RandomSource numbered(RedealSeed(t.DealNumber, t.RedealsDone));
+    RandomSource& source = t.DealNumber != NoDealNumber ? numbered : t.random;
+    if (t.DealNumber == NoDealNumber) source.SeedFromClock();
     const int n = static_cast<int>(cards.size());
     for (int pass = 0; pass < 10; ++pass)
         for (int i = 0; i < n; ++i) {
-            int j = static_cast<int>(t.random.Next() * n);
+            int j = static_cast<int>(source.Next() * n);
             std::swap(cards[static_cast<size_t>(i)], cards[static_cast<size_t>(j)]);
         }
     for (int p = 1; p <= FanCount && !cards.empty(); ++p)

@@ -24,7 +24,8 @@ std::array<uint32_t, GameSlots> DefaultBackColors() {
     return table;
 }
 
-Session::Session(Host& host, AppContext& app) : table(host, app.random), app_(app) {
+Session::Session(Host& host, AppContext& app)
+    : dealing_(0, app.random.FollowsClock()), table(host, dealing_), app_(app) {
     table.events = this;
 }
 
@@ -83,8 +84,13 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
+    DealNumbered(app_.random.PickDealNumber());
+}
+
+void Session::DealNumbered(uint32_t number) {
     Table& t = table;
-    t.random.SeedFromClock();
+    t.DealNumber = number;
+    t.random.Seed(number);
     t.GameOver = false;
     ++t.DealSerial;
     t.Lib.ClearTable();
@@ -110,10 +116,27 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
-void Session::MenuNewGame() {
+void Session::AbandonGame() {
     CountLoss();
     ForgetSavedGame();
+}
+
+void Session::MenuNewGame() {
+    AbandonGame();
     NewGame();
+}
+
+void Session::MenuSelectDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    AbandonGame();
+    DealNumbered(number);
+}
+
+void Session::OpenDeal(uint32_t number) {
+    if (number == NoDealNumber) return;
+    if (app_.players.CurrentSaving() && HasSavedGame(table, app_.settings, PlayerName()))
+        AbandonGame();
+    DealNumbered(number);
 }
 
 void Session::Announce(const std::string& text, const std::string& title, Icon icon) {
@@ -147,8 +170,7 @@ bool Session::ConfirmResign() {
 }
 
 void Session::Resign() {
-    CountLoss();
-    ForgetSavedGame();
+    AbandonGame();
     NewGame();
 }
 

@@ -41,6 +41,10 @@ struct Placement {
 
 // The life of one game table: opening, deals, wins and losses, options, closing.
 class Session : public TableEvents {
+    // The table's own source, seeded with each deal's number; the program's source only picks
+    // the numbers, so its sequence does not depend on the deals played.
+    RandomSource dealing_;
+
 public:
     Session(Host& host, AppContext& app);
 
@@ -49,9 +53,20 @@ public:
     // Everything up to showing the table; false when the table must not open (the library
     // would not start or the screen is too small), with CloseReason NotOpened.
     bool OpenTable(int gameNumber);
+    // A new deal whose number the clock picks.
     void NewGame() override;
+    // The deal of that number, or the saved game where one is restored instead.
+    void DealNumbered(uint32_t number);
     void Restart();
     void MenuNewGame();
+    // Select Deal: the unfinished game is counted and forgotten as for New Game, then that deal.
+    void MenuSelectDeal(uint32_t number);
+    // Opening a table on a chosen deal: a saved game that would have come back is counted as a
+    // loss and forgotten first; without one nothing is counted.
+    void OpenDeal(uint32_t number);
+    // The number of the deal on the table; NoDealNumber for a restored game whose number was
+    // not kept.
+    uint32_t CurrentDealNumber() const { return table.DealNumber; }
     void GameWon() override;
     void GameLost() override;
     bool ConfirmResign() override;
@@ -81,6 +96,8 @@ public:
 private:
     void CountWin();
     void CountLoss();
+    // The counting and forgetting of an unfinished game that the player leaves for a new deal.
+    void AbandonGame();
     void ForgetSavedGame();
     void SaveGame();
     void ReadCardBack();

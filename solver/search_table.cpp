@@ -94,6 +94,7 @@ void CopyPosition(Table& to, const Table& from) {
     to.FaceDownUncounted = from.FaceDownUncounted;
     to.ClickInput = from.ClickInput;
     to.GameOver = from.GameOver;
+    to.DealNumber = from.DealNumber;
     to.DealSerial = from.DealSerial;
     to.Piles = from.Piles;
     to.Deck = from.Deck;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/host.h"
 #include "core/piles.h"
 #include "core/undo.h"
+#include "store/checksum.h"
 #include "store/ini_file.h"
 #include "store/settings.h"
 
@@ -17,6 +19,7 @@ namespace cw {
 namespace {
 
 const char* const SaveSuffix = "Save";
+const char* const DealNumberSuffix = "DealNumber";
 
 // The integers of one line at a time. A line holds numbers separated by blanks, tabs or commas
 // and ends in LF or CR LF; anything else makes the text unreadable.
@@ -448,6 +451,12 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return in.gcount() == size;
 }
 
+std::string ChecksumText(const std::string& text) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(text)));
+    return hex;
+}
+
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -508,9 +517,40 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
     // A temporary file in the same folder is renamed over the old one, so a crash leaves the
     // old saved game or the new one, never a mixture.
     const std::string path = SavedGamePath(folder, playerPosition, t.GameNumber);
-    if (ini::ReplaceFile(path, path + ".tmp", WriteSavedGameText(t))) return true;
-    settings.WriteFlag(t.GameSection, key, false);
-    return false;
+    const std::string text = WriteSavedGameText(t);
+    const std::string numberKey = PlayerKey(playerName, DealNumberSuffix);
+    if (!ini::ReplaceFile(path, path + ".tmp", text)) {
+        settings.WriteFlag(t.GameSection, key, false);
+        settings.DeleteSettingKey(t.GameSection, numberKey);
+        return false;
+    }
+    if (t.DealNumber == NoDealNumber) {
+        settings.DeleteSettingKey(t.GameSection, numberKey);
+        return true;
+    }
+    return settings.WriteSetting(t.GameSection, numberKey, DealNumberKeyValue(t.DealNumber, text));
+}
+
+std::string DealNumberKeyValue(uint32_t number, const std::string& savedText) {
+    return std::to_string(number) + "," + ChecksumText(savedText);
+}
+
+uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& savedText) {
+    size_t comma = keyValue.find(',');
+    if (comma == std::string::npos || comma == 0 || comma > 10) return NoDealNumber;
+    uint64_t number = 0;
+    for (size_t i = 0; i < comma; ++i) {
+        char c = keyValue[i];
+        if (c < '0' || c > '9') return NoDealNumber;
+        number = number * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (number == 0 || number > LastDealNumber) return NoDealNumber;
+    if (keyValue.substr(comma + 1) != ChecksumText(savedText)) return NoDealNumber;
+    return static_cast<uint32_t>(number);
+}
+
+bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
+    return settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) == -1;
 }
 
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
@@ -521,12 +561,16 @@ bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
         ClearRestoredPosition(t);
         return false;
     }
-    return ReadSavedGameText(t, text);
+    if (!ReadSavedGameText(t, text)) return false;
+    t.DealNumber = VouchedDealNumber(
+        settings.ReadSetting(t.GameSection, PlayerKey(playerName, DealNumberSuffix), ""), text);
+    return true;
 }
 
 void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                      const std::string& playerName, int playerPosition) {
     settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
+    settings.DeleteSettingKey(t.GameSection, PlayerKey(playerName, DealNumberSuffix));
     RemoveFile(SavedGamePath(folder, playerPosition, t.GameNumber));
 }
 
@@ -540,6 +584,7 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
         RemoveFile(SavedGamePath(folder, playerPosition, static_cast<int>(g)));
         const std::string& section = gameNames[g - 1];
         if (settings.ReadInt16(section, key, 0) == -1) settings.WriteFlag(section, key, false);
+        settings.DeleteSettingKey(section, PlayerKey(playerName, DealNumberSuffix));
     }
 }
 

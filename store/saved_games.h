@@ -34,21 +34,32 @@ bool ReadSavedGameText(Table& t, const std::string& text);
 // Empties the table the way a failed restore leaves it, keeping the game's pile count.
 void ClearRestoredPosition(Table& t);
 
-// The marker of a saved game is the key player name + "Save" in t.GameSection.
+// The marker of a saved game is the key player name + "Save" in t.GameSection. Beside it, the
+// key player name + "DealNumber" holds the saved game's deal number and the CRC-32 of the file
+// ("12345,1a2b3c4d"); a number whose checksum does not match the file is not believed.
 
-// Writes the marker -1, then the file atomically. When the file cannot be written the marker
+// Writes the marker -1, then the file atomically, then the deal number key (removed when the
+// table's number is not known). When the file cannot be written the marker
 // becomes 0 again and false is returned; no message is shown.
 bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
               const std::string& playerName, int playerPosition);
 
-// True when the player's saved game of t's game was restored. A missing or damaged file leaves
-// the table empty (see ReadSavedGameText) and the marker unchanged.
+// True when the player's saved game of t's game was restored; its DealNumber is then the
+// stored one, or NoDealNumber. A missing or damaged file leaves the table empty (see
+// ReadSavedGameText) and the marker unchanged.
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                    const std::string& playerName, int playerPosition);
 
-// Marker 0 and the file deleted; a missing file is fine.
+// Whether a saved game of t's game is marked for the player, as LoadSavedGame would try it.
+bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName);
+
+// Marker 0, the deal number key removed and the file deleted; a missing file is fine.
 void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                      const std::string& playerName, int playerPosition);
+
+// The deal number that a deal number key's value vouches for in this saved-game text.
+uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& savedText);
+std::string DealNumberKeyValue(uint32_t number, const std::string& savedText);
 
 // Forgets the player's saved games in every game; gameNames[g - 1] is the section of game g.
 void DeleteSavedGames(SettingsFile& settings, const std::string& folder,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/ini_file.h"
 #include "store/settings.h"
 #include "store/statistics.h"
 #include "support/fixtures.h"
@@ -336,6 +337,21 @@ TEST_F(PlayersTest, StatisticsSwitchFollowsTheCurrentPlayer) {
     EXPECT_EQ(Read("Global", "BobStats"), "0");
     ReadPlayerFlags(players, settings, 1);
     EXPECT_TRUE(players.PlayerStats[0]);
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+TEST(PlayerSuffixes, NoSuffixEndsWithAnother) {
+    for (std::string_view a : PlayerSuffixes)
+        for (std::string_view b : PlayerSuffixes) {
+            if (a == b) continue;
+            EXPECT_FALSE(b.size() >= a.size() && ini::EqualNoCase(b.substr(b.size() - a.size()), a))
+                << b << " ends with " << a;
+        }
 }
 
 }  // namespace
