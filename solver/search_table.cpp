@@ -121,16 +121,27 @@ PositionCoder::PositionCoder(const Table& t)
                 groups_.emplace_back(s.first, s.last);
 }
 
+PositionCoder::Fields PositionCoder::FieldsOf(const Pile& s) {
+    return {s.Left,      s.Top,     s.DropRight, s.DropBottom, s.StepX,
+            s.FanDown, s.EmptyMark, s.EmptyRank, s.DropRule,   s.AutoSource};
+}
+
+bool PositionCoder::Matches(const Table& t, const Layout& layout) const {
+    for (int p = 1; p <= pileTotal_; ++p)
+        if (!(FieldsOf(t.PileAt(p)) == layout[static_cast<std::size_t>(p)])) return false;
+    return true;
+}
+
 int PositionCoder::FieldsIndex(const Table& t) {
-    Layout layout(static_cast<std::size_t>(pileTotal_) + 1);
-    for (int p = 1; p <= pileTotal_; ++p) {
-        const Pile& s = t.PileAt(p);
-        layout[static_cast<std::size_t>(p)] = {s.Left,      s.Top,       s.DropRight, s.DropBottom,
-                                               s.StepX,     s.FanDown,   s.EmptyMark, s.EmptyRank,
-                                               s.DropRule, s.AutoSource};
-    }
+    // Play seldom changes these fields: the layout of the last position is nearly always it.
+    if (last_ < layouts_.size() && Matches(t, layouts_[last_])) return static_cast<int>(last_);
     for (std::size_t i = 0; i < layouts_.size(); ++i)
-        if (layouts_[i] == layout) return static_cast<int>(i);
+        if (Matches(t, layouts_[i])) {
+            last_ = i;
+            return static_cast<int>(i);
+        }
+    Layout layout(static_cast<std::size_t>(pileTotal_) + 1);
+    for (int p = 1; p <= pileTotal_; ++p) layout[static_cast<std::size_t>(p)] = FieldsOf(t.PileAt(p));
     std::vector<int> cls(static_cast<std::size_t>(pileTotal_) + 1, -1);
     int next = 0;
     for (const auto& [first, last] : groups_) {
@@ -150,29 +161,32 @@ int PositionCoder::FieldsIndex(const Table& t) {
     }
     layouts_.push_back(std::move(layout));
     classes_.push_back(std::move(cls));
-    return static_cast<int>(layouts_.size()) - 1;
+    last_ = layouts_.size() - 1;
+    return static_cast<int>(last_);
 }
 
 void PositionCoder::Encode(const Table& t, PositionCode& out) {
-    out.clear();
     int layout = FieldsIndex(t);
-    out.push_back(static_cast<uint8_t>(std::clamp(t.RedealsDone, 0, 255)));
-    out.push_back(static_cast<uint8_t>((t.GameOver ? 1 : 0) | (t.Menu.cmdReDeal.enabled ? 2 : 0)));
-    out.push_back(static_cast<uint8_t>(layout & 0xff));
-    out.push_back(static_cast<uint8_t>(layout >> 8));
+    std::size_t size = HeaderBytes;
+    for (int p = 1; p <= pileTotal_; ++p) size += 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount);
+    out.resize(size);
+    uint8_t* o = out.data();
+    *o++ = static_cast<uint8_t>(std::clamp(t.RedealsDone, 0, 255));
+    *o++ = static_cast<uint8_t>((t.GameOver ? 1 : 0) | (t.Menu.cmdReDeal.enabled ? 2 : 0));
+    *o++ = static_cast<uint8_t>(layout & 0xff);
+    *o++ = static_cast<uint8_t>(layout >> 8);
     for (int p = 1; p <= pileTotal_; ++p) {
         const Pile& pile = t.PileAt(p);
-        out.push_back(static_cast<uint8_t>(pile.CardCount));
         auto down = static_cast<uint16_t>(pile.FaceDownCount);
-        out.push_back(static_cast<uint8_t>(down & 0xff));
-        out.push_back(static_cast<uint8_t>(down >> 8));
+        *o++ = static_cast<uint8_t>(pile.CardCount);
+        *o++ = static_cast<uint8_t>(down & 0xff);
+        *o++ = static_cast<uint8_t>(down >> 8);
         for (int j = 1; j <= pile.CardCount; ++j) {
             int card = pile.Cards[static_cast<std::size_t>(j)];
             const CardState& c = t.Lib.Card(card);
-            out.push_back(static_cast<uint8_t>(card));
-            out.push_back(static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) |
-                                               (c.disabled ? DisabledBit : 0) |
-                                               (c.shown ? ShownBit : 0)));
+            *o++ = static_cast<uint8_t>(card);
+            *o++ = static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) | (c.disabled ? DisabledBit : 0) |
+                                        (c.shown ? ShownBit : 0));
         }
     }
 }

@@ -97,11 +97,14 @@ private:
         bool operator==(const Fields&) const = default;
     };
     using Layout = std::vector<Fields>;
+    static Fields FieldsOf(const Pile& pile);
+    bool Matches(const Table& t, const Layout& layout) const;
     int FieldsIndex(const Table& t);
 
     int pileTotal_;
     std::vector<std::pair<int, int>> groups_;
     std::vector<Layout> layouts_;
+    std::size_t last_ = 0;
     // For each layout, each pile's class: piles of one group with the same rules share it.
     std::vector<std::vector<int>> classes_;
 };

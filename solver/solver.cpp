@@ -159,6 +159,12 @@ private:
     // After an action: a new position becomes a child; a win ends the search.
     void Consider(Frame& frame, const SolverMove& move);
     bool ShouldStop();
+    // Marks the table for a fresh layout when an action changed its position.
+    void NoteChange(const Frame& frame) {
+        if (dirty_) return;
+        coder_.Encode(T(), scratch_);
+        if (scratch_ != frame.code) dirty_ = true;
+    }
     std::vector<SolverMove> PathTo(const SolverMove& last) const;
     bool Replays(const std::vector<SolverMove>& moves) const;
     std::size_t BytesInUse() const { return seen_.Bytes() + stackBytes_ + coder_.Bytes(); }
@@ -300,10 +306,11 @@ bool Search::Expand(Frame& frame) {
                 fresh();
                 int dx = 0, dy = 0;
                 if (!PickUp(t, card, dx, dy)) {
-                    if (t.ClickInput) dirty_ = true;
+                    NoteChange(frame);
                     break;
                 }
-                if (t.ClickInput) dirty_ = true;
+                // In the games played by clicking, the press itself may have moved cards.
+                if (t.ClickInput) NoteChange(frame);
                 // Only the piles whose top card the rule lets it onto, and the empty ones: a
                 // drop that does not fit goes on to a neighbour, which is tried on its own.
                 for (; q <= piles; ++q) {
@@ -314,6 +321,7 @@ bool Search::Expand(Frame& frame) {
                 }
                 if (q > piles) {
                     CancelDrag(t);
+                    NoteChange(frame);
                     break;
                 }
                 SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
