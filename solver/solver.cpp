@@ -260,6 +260,10 @@ void Search::Consider(Frame& frame, const SolverMove& played) {
         result_.guess = stack_.size() == 1 ? move : stack_[0].children[stack_[0].next - 1].move;
     }
     std::size_t bytes = sizeof(Child) + child.code.capacity();
+    if (BytesInUse() + bytes > limits_.memoryBytes) {
+        stop_ = StopReason::Memory;
+        return;
+    }
     frame.bytes += bytes;
     stackBytes_ += bytes;
     frame.children.push_back(std::move(child));
