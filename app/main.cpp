@@ -1,13 +1,15 @@
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QTimer>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "core/random_source.h"
-#include "games/catalogue.h"
+#include "session/commands.h"
 #include "session/session.h"
 #include "store/players.h"
 #include "store/settings.h"
@@ -50,48 +52,69 @@ QString ResolveDataFolder(const QString& requested) {
     return config;
 }
 
-// A game by exact name (case ignored) or by number 1..30; 0 when neither.
-int ParseGame(const QString& text) {
-    bool isNumber = false;
-    int n = text.toInt(&isNumber);
-    if (isNumber) return n >= 1 && n <= cw::GameCount ? n : 0;
-    for (const cw::GameRecord& g : cw::Games())
-        if (text.compare(QString::fromUtf8(g.name), Qt::CaseInsensitive) == 0) return g.number;
+int BadArguments(const std::string& message) {
+    std::cerr << "cardwright: " << message << "\n";
+    return 2;
+}
+
+// The commands that need no window system: nothing is read or written, nothing is asked.
+int RunWindowless(const cw::CommandLine& line) {
+    switch (line.command) {
+        case cw::Command::Help:
+            std::cout << cw::HelpText();
+            return 0;
+        case cw::Command::Version:
+            std::cout << "Cardwright " << cw::ProgramVersion << "\n";
+            return 0;
+        case cw::Command::PrintDeal: {
+            uint32_t number =
+                line.deal ? *line.deal : cw::RandomSource::FromClock().PickDealNumber();
+            cw::CommandOutput result = cw::PrintDeal(line.game, number, line.options);
+            std::cout << result.out;
+            if (result.status != 0) return BadArguments(result.err);
+            return 0;
+        }
+        case cw::Command::Solve:
+            return BadArguments("--solve is not part of this build yet");
+        case cw::Command::Paths:
+            return BadArguments("--paths is not part of this build yet");
+        case cw::Command::Window:
+            break;
+    }
     return 0;
+}
+
+std::vector<std::string> Arguments(const QStringList& list) {
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < list.size(); ++i) args.push_back(list[i].toStdString());
+    return args;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Checked before the toolkit starts, so that the commands and bad arguments need no
+    // display. Only a list with the toolkit's own options ("-platform ...") waits for it.
+    std::vector<std::string> raw(argv + (argc > 0 ? 1 : 0), argv + argc);
+    cw::ParsedCommandLine early = cw::ParseCommandLine(raw);
+    if (early.error.empty() && early.line.command != cw::Command::Window)
+        return RunWindowless(early.line);
+    if (!early.error.empty() && (cw::AsksForWindowlessCommand(raw) || !cw::HasToolkitOptions(raw)))
+        return BadArguments(early.error);
+
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Cardwright");
     QCoreApplication::setOrganizationName("Cardwright");
-    QCoreApplication::setApplicationVersion("2.0a");
+    QCoreApplication::setApplicationVersion(cw::ProgramVersion);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Cardwright: 30 patience games.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption dataDir("data-dir", "Keep settings and saved games in DIR.", "DIR");
-    QCommandLineOption gameOption("game", "Open the table of game NAME or NUMBER (1-30).", "GAME");
-    QCommandLineOption quitAfterPaint("quit-after-first-paint",
-                                      "Quit as soon as the first window has painted.");
-    quitAfterPaint.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(dataDir);
-    parser.addOption(gameOption);
-    parser.addOption(quitAfterPaint);
-    parser.process(app);
+    // The toolkit has taken its own options out of the list.
+    cw::ParsedCommandLine parsed = cw::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+    if (!parsed.error.empty()) return BadArguments(parsed.error);
+    const cw::CommandLine& line = parsed.line;
+    if (line.command != cw::Command::Window) return RunWindowless(line);
 
-    int game = 0;
-    if (parser.isSet(gameOption)) {
-        game = ParseGame(parser.value(gameOption));
-        if (game == 0) {
-            QTextStream(stderr) << "Unknown game: " << parser.value(gameOption) << "\n";
-            return 2;
-        }
-    }
-
-    const std::string folder = ResolveDataFolder(parser.value(dataDir)).toStdString();
+    const std::string folder =
+        ResolveDataFolder(QString::fromStdString(line.dataDir)).toStdString();
     const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Cardwrt2.hlp");
 
     cw::DialogHost dialogs;
@@ -103,12 +126,12 @@ int main(int argc, char** argv) {
     cw::LoadPlayers(players, settings, dialogs);
 
     QuitAfterFirstPaint quitWatch;
-    if (parser.isSet(quitAfterPaint)) app.installEventFilter(&quitWatch);
+    if (line.quitAfterFirstPaint) app.installEventFilter(&quitWatch);
 
     cw::GameMenu menu(context, helpFile);
     dialogs.SetParent(&menu);
-    if (parser.isSet(gameOption)) {
-        if (!menu.OpenGame(game)) menu.show();
+    if (line.game != 0) {
+        if (!menu.OpenGame(line.game, line.deal)) menu.show();
     } else {
         menu.show();
     }

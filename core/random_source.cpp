@@ -11,6 +11,17 @@ uint64_t ClockSeed() {
 }
 }  // namespace
 
+std::optional<uint32_t> ParseDealNumber(std::string_view text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    uint64_t n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (n == NoDealNumber || n > LastDealNumber) return std::nullopt;
+    return static_cast<uint32_t>(n);
+}
+
 RandomSource RandomSource::FromClock() {
     return RandomSource(ClockSeed(), true);
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace cw {
 
 // Deal numbers run from 1 to the largest 32-bit value; 0 means the number is not known.
 constexpr uint32_t NoDealNumber = 0;
 constexpr uint32_t LastDealNumber = 0xFFFFFFFFu;
+
+// A deal number written in decimal digits only (no sign, no blanks); nullopt when the text is
+// not one or lies outside 1..LastDealNumber.
+std::optional<uint32_t> ParseDealNumber(std::string_view text);
 
 // Uniform values in [0, 1) from our own generator, so that one seed gives the same sequence
 // with every compiler and standard library. Reseeding from the clock is a no-op for a

@@ -1,3 +1,5 @@
+#include "session/game_options.h"
+
 #include "session/session.h"
 #include "games/catalogue.h"
 #include "store/players.h"
@@ -9,9 +11,8 @@ namespace cw {
 namespace {
 
 // Flags keep only -1 and 0; any other stored value becomes the fallback.
-bool ReadFlag(const SettingsFile& s, const std::string& section, const std::string& key,
-              bool current, bool fallback) {
-    int v = s.ReadInt16(section, key, current ? -1 : 0);
+bool ReadFlag(const OptionReader& read, const std::string& key, bool current, bool fallback) {
+    int v = read(key, current ? -1 : 0);
     if (v == -1) return true;
     if (v == 0) return false;
     return fallback;
@@ -22,6 +23,39 @@ void CheckOnly(auto& entries, int index) {
 }
 
 }  // namespace
+
+void ReadGameOptions(Table& t, const OptionReader& read) {
+    if (!t.game) return;
+    unsigned keys = t.game->options.keys;
+    if (keys & Option::AutoPlay) t.AutoPlay = ReadFlag(read, "AutoPlay", t.AutoPlay, false);
+    if (keys & Option::KingOnly) t.KingOnly = ReadFlag(read, "KingOnly", t.KingOnly, true);
+    if (keys & Option::RuleType) {
+        int v = read("RuleType", t.RuleType);
+        t.RuleType = v == 0 || v == 1 ? v : 0;
+    }
+    if (keys & Option::NumTrunk) {
+        int v = read("NumTrunk", 13);
+        t.NumTrunk = v >= 13 && v <= 21 && v % 2 == 1 ? v : 13;
+    }
+    if (keys & Option::MaxShuffles) {
+        int v = read("MaxShuffles", 2);
+        t.MaxShuffles = v >= 0 && v <= 2 ? v : 2;
+    }
+    int sequence = t.game->options.sequenceByRule[static_cast<size_t>(t.RuleType)];
+    if (sequence != Keep) t.SequenceRule = sequence;
+}
+
+std::vector<std::pair<std::string, int>> GameOptionValues(const Table& t) {
+    std::vector<std::pair<std::string, int>> values;
+    if (!t.game) return values;
+    unsigned keys = t.game->options.keys;
+    if (keys & Option::AutoPlay) values.emplace_back("AutoPlay", t.AutoPlay ? -1 : 0);
+    if (keys & Option::KingOnly) values.emplace_back("KingOnly", t.KingOnly ? -1 : 0);
+    if (keys & Option::RuleType) values.emplace_back("RuleType", t.RuleType);
+    if (keys & Option::NumTrunk) values.emplace_back("NumTrunk", t.NumTrunk);
+    if (keys & Option::MaxShuffles) values.emplace_back("MaxShuffles", t.MaxShuffles);
+    return values;
+}
 
 void Session::SyncOptionMenus() {
     Table& t = table;
@@ -42,25 +76,9 @@ void Session::LoadGameOptions() {
     auto& colour = app_.backColors[static_cast<size_t>(t.GameNumber)];
     colour = static_cast<uint32_t>(
         s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
-    unsigned keys = t.game->options.keys;
-    if (keys & Option::AutoPlay)
-        t.AutoPlay = ReadFlag(s, section, PlayerKey(player, "AutoPlay"), t.AutoPlay, false);
-    if (keys & Option::KingOnly)
-        t.KingOnly = ReadFlag(s, section, PlayerKey(player, "KingOnly"), t.KingOnly, true);
-    if (keys & Option::RuleType) {
-        int v = s.ReadInt16(section, PlayerKey(player, "RuleType"), t.RuleType);
-        t.RuleType = v == 0 || v == 1 ? v : 0;
-    }
-    if (keys & Option::NumTrunk) {
-        int v = s.ReadInt16(section, PlayerKey(player, "NumTrunk"), 13);
-        t.NumTrunk = v >= 13 && v <= 21 && v % 2 == 1 ? v : 13;
-    }
-    if (keys & Option::MaxShuffles) {
-        int v = s.ReadInt16(section, PlayerKey(player, "MaxShuffles"), 2);
-        t.MaxShuffles = v >= 0 && v <= 2 ? v : 2;
-    }
-    int sequence = t.game->options.sequenceByRule[static_cast<size_t>(t.RuleType)];
-    if (sequence != Keep) t.SequenceRule = sequence;
+    ReadGameOptions(t, [&](const std::string& key, int defaultValue) {
+        return s.ReadInt16(section, PlayerKey(player, key), defaultValue);
+    });
     SyncOptionMenus();
 }
 
@@ -74,22 +92,8 @@ bool Session::SaveGameOptions() {
     // bit set reads back unchanged.
     if (!s.WriteInt(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(BackColor())))
         return false;
-    unsigned keys = t.game->options.keys;
-    if ((keys & Option::AutoPlay) &&
-        !s.WriteFlag(section, PlayerKey(player, "AutoPlay"), t.AutoPlay))
-        return false;
-    if ((keys & Option::KingOnly) &&
-        !s.WriteFlag(section, PlayerKey(player, "KingOnly"), t.KingOnly))
-        return false;
-    if ((keys & Option::RuleType) &&
-        !s.WriteInt(section, PlayerKey(player, "RuleType"), t.RuleType))
-        return false;
-    if ((keys & Option::NumTrunk) &&
-        !s.WriteInt(section, PlayerKey(player, "NumTrunk"), t.NumTrunk))
-        return false;
-    if ((keys & Option::MaxShuffles) &&
-        !s.WriteInt(section, PlayerKey(player, "MaxShuffles"), t.MaxShuffles))
-        return false;
+    for (const auto& [key, value] : GameOptionValues(t))
+        if (!s.WriteInt(section, PlayerKey(player, key), value)) return false;
     return true;
 }
 

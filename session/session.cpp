@@ -87,8 +87,7 @@ void Session::NewGame() {
     DealNumbered(app_.random.PickDealNumber());
 }
 
-void Session::DealNumbered(uint32_t number) {
-    Table& t = table;
+void DealNumberOn(Table& t, uint32_t number) {
     t.DealNumber = number;
     t.random.Seed(number);
     t.GameOver = false;
@@ -99,7 +98,11 @@ void Session::DealNumbered(uint32_t number) {
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
     ClearMoveLogs(t);
     DealGame(t);
-    t.host.RequestRepaint();
+}
+
+void Session::DealNumbered(uint32_t number) {
+    DealNumberOn(table, number);
+    table.host.RequestRepaint();
 }
 
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from

@@ -39,6 +39,10 @@ struct Placement {
     int state = 0;  // 2 = maximised
 };
 
+// A new deal of the table's game from the deck that number gives: the piles, logs and library
+// start empty, then the game deals (or restores its saved game, where the events do).
+void DealNumberOn(Table& t, uint32_t number);
+
 // The life of one game table: opening, deals, wins and losses, options, closing.
 class Session : public TableEvents {
     // The table's own source, seeded with each deal's number; the program's source only picks

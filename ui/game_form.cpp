@@ -22,6 +22,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/select_deal_dialog.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -157,6 +158,10 @@ void GameForm::BuildMenus() {
     QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] { s.MenuNewGame(); });
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
     AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
+    AddAction(game, "mnuSelectDeal", "Select &Deal...", [this, &s] {
+        if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
+            s.MenuSelectDeal(*number);
+    });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
@@ -274,7 +279,7 @@ void GameForm::ApplyPlacement() {
     if (layout()) layout()->activate();
 }
 
-bool GameForm::OpenGame(int number) {
+bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     setWindowTitle(GameName(number));
     ApplyPlacement();
     bool ok = session_.OpenTable(number);
@@ -289,7 +294,10 @@ bool GameForm::OpenGame(int number) {
     show();
     if (layout()) layout()->activate();
     timer1_.start();
-    session_.NewGame();
+    if (deal)
+        session_.OpenDeal(*deal);
+    else
+        session_.NewGame();
     AfterInput();
     return true;
 }

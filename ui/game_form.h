@@ -27,9 +27,9 @@ public:
     GameForm(AppContext& app, QString helpFile, QWidget* parent = nullptr);
     ~GameForm() override;
 
-    // Opens game `number`: set-up, options, placement, then shows the window and deals.
-    // False when the table could not open (the window is then closed again).
-    bool OpenGame(int number);
+    // Opens game `number`: set-up, options, placement, then shows the window and deals (deal
+    // `deal` when given). False when the table could not open (the window is then closed again).
+    bool OpenGame(int number, std::optional<uint32_t> deal = std::nullopt);
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }

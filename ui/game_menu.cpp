@@ -409,7 +409,7 @@ void GameMenu::ShowStatistics(GameForm& form) {
     dialog.exec();
 }
 
-bool GameMenu::OpenGame(int number) {
+bool GameMenu::OpenGame(int number, std::optional<uint32_t> deal) {
     if (table_) return false;
     auto* form = new GameForm(app_, helpFile_);
     form->setAttribute(Qt::WA_DeleteOnClose);
@@ -424,7 +424,7 @@ bool GameMenu::OpenGame(int number) {
         emit tableClosed();
     });
     if (tableOpened) tableOpened(*form);
-    if (!form->OpenGame(number)) {
+    if (!form->OpenGame(number, deal)) {
         form->deleteLater();
         table_ = nullptr;
         return false;

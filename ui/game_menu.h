@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "session/session.h"
 #include "ui/dialog_host.h"
@@ -25,8 +27,9 @@ public:
     GameMenu(AppContext& app, QString helpFile, QWidget* parent = nullptr);
     ~GameMenu() override;
 
-    // Opens game `number`'s table and hides this window while it is open.
-    bool OpenGame(int number);
+    // Opens game `number`'s table (on deal `deal` when given) and hides this window while it
+    // is open.
+    bool OpenGame(int number, std::optional<uint32_t> deal = std::nullopt);
     // Opens a random game of group k (0..5) as its picture does.
     void OpenRandomOfGroup(int group);
     void OpenRandomGame();

@@ -139,10 +139,11 @@ TEST(DealNumbers, ASavedGameKeepsItsNumberWhileTheChecksumMatches) {
         char crc[9];
         std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(Crc32(SavedText(f, 1))));
         ASSERT_EQ(f.Setting("Klondike", "AnnDealNumber"), std::string("4000000000,") + crc);
-        if (c.key == "<none>")
+        if (c.key == "<none>") {
             f.settings.DeleteSettingKey("Klondike", "AnnDealNumber");
-        else if (!c.key.empty())
+        } else if (!c.key.empty()) {
             ASSERT_TRUE(f.settings.WriteSetting("Klondike", "AnnDealNumber", c.key));
+        }
         f.Reopen();
         ASSERT_TRUE(f.session->OpenTable(Klondike));
         f.session->NewGame();

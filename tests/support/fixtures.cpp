@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/card_text.h"
 #include "core/cardlib.h"
 
 namespace cw::test {
@@ -66,12 +67,7 @@ int CardFromName(const std::string& name) {
 }
 
 std::string CardName(int card) {
-    static const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    static const char suits[] = "CDHS";
-    std::string name = ranks[CardLibrary::GetCardValue(card) - 1];
-    name += suits[CardLibrary::GetCardSuit(card) - 1];
-    if (card > 52) name += '\'';
-    return name;
+    return cw::CardName(card);
 }
 
 std::vector<int> CardsFromNames(const std::string& names) {
@@ -82,15 +78,7 @@ std::vector<int> CardsFromNames(const std::string& names) {
 }
 
 std::string PileText(const Table& t, int pile) {
-    const Pile& p = t.PileAt(pile);
-    std::string text;
-    for (int i = 1; i <= p.CardCount; ++i) {
-        int card = p.Cards[static_cast<size_t>(i)];
-        if (!text.empty()) text += ' ';
-        text += CardName(card);
-        if (!t.Lib.GetCardStatus(card)) text += '*';
-    }
-    return text;
+    return cw::PileText(t, pile);
 }
 
 int Count(const Table& t, int pile) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/commands.h"
+
+namespace cw {
+
+constexpr const char* ProgramVersion = "2.0a";
+
+enum class Command { Window, PrintDeal, Solve, Paths, Help, Version };
+
+struct CommandLine {
+    Command command = Command::Window;
+    int game = 0;  // 0 when none was given
+    std::optional<uint32_t> deal;
+    std::string dataDir;
+    OptionSettings options;
+    std::optional<double> seconds;
+    bool quitAfterFirstPaint = false;
+};
+
+struct ParsedCommandLine {
+    CommandLine line;
+    std::string error;  // one line; the program then exits with status 2
+};
+
+// The program's arguments without its own name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// Whether the arguments ask for a command that runs before any window system starts.
+bool AsksForWindowlessCommand(const std::vector<std::string>& args);
+
+// Whether some argument starts with a single '-', as the toolkit's own options do.
+bool HasToolkitOptions(const std::vector<std::string>& args);
+
+// The --help text, made from the table of options.
+std::string HelpText();
+
+}  // namespace cw

@@ -1,0 +1,99 @@
+#include "session/commands.h"
+
+#include <charconv>
+
+#include "core/card_text.h"
+#include "games/catalogue.h"
+#include "games/dispatch.h"
+#include "session/game_options.h"
+#include "session/session.h"
+#include "store/ini_file.h"
+
+namespace cw {
+
+namespace {
+
+bool ParseOptionValue(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6) return false;
+    const char* end = text.data() + text.size();
+    auto [last, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && last == end;
+}
+
+std::string KeyList(const std::vector<std::pair<std::string, int>>& keys) {
+    std::string list;
+    for (const auto& [key, value] : keys) list += (list.empty() ? "" : ", ") + key;
+    return list.empty() ? "none" : list;
+}
+
+}  // namespace
+
+std::string SetUpCommandTable(SilentTable& s, int game, const OptionSettings& options) {
+    Table& t = s.table;
+    if (!FindGame(game)) return "no game " + std::to_string(game);
+    t.GameSection = GameName(game);
+    SetUpGame(t, game);
+    const auto keys = GameOptionValues(t);
+    std::vector<std::pair<std::string, int>> wanted;
+    for (const auto& [given, text] : options) {
+        const std::string* name = nullptr;
+        for (const auto& [key, value] : keys)
+            if (ini::EqualNoCase(key, given)) name = &key;
+        if (!name)
+            return t.GameSection + " has no option " + given + " (its options: " + KeyList(keys) +
+                   ")";
+        int value = 0;
+        if (!ParseOptionValue(text, value)) return "option " + *name + " needs a number";
+        bool flag = *name == "AutoPlay" || *name == "KingOnly";
+        if (flag && value == 1) value = -1;
+        wanted.emplace_back(*name, value);
+    }
+    ReadGameOptions(t, [&wanted](const std::string& key, int defaultValue) {
+        int value = defaultValue;
+        for (const auto& [name, v] : wanted)
+            if (name == key) value = v;
+        return value;
+    });
+    // The reading rule turns a value the game does not take into its fallback.
+    const auto taken = GameOptionValues(t);
+    for (const auto& [name, value] : wanted)
+        for (const auto& [key, now] : taken)
+            if (key == name && now != value)
+                return "option " + name + "=" + std::to_string(value) + " is not one that " +
+                       t.GameSection + " takes";
+    t.Lib.SetOffSet(t.FaceUpOffset);
+    return "";
+}
+
+std::string DealHeading(const Table& t) {
+    std::string text = t.GameSection + ", deal " + std::to_string(t.DealNumber) + ", options:";
+    const auto values = GameOptionValues(t);
+    if (values.empty()) text += " none";
+    for (const auto& [key, value] : values) text += " " + key + "=" + std::to_string(value);
+    return text;
+}
+
+std::string PilesText(const Table& t) {
+    std::string text;
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        std::string pile = PileText(t, p);
+        text += std::to_string(p) + ":" + (pile.empty() ? "" : " ") + pile + "\n";
+    }
+    return text;
+}
+
+CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options) {
+    SilentTable s;
+    CommandOutput result;
+    std::string problem = SetUpCommandTable(s, game, options);
+    if (!problem.empty()) {
+        result.status = 2;
+        result.err = problem;
+        return result;
+    }
+    DealNumberOn(s.table, number);
+    result.out = DealHeading(s.table) + "\n" + PilesText(s.table);
+    return result;
+}
+
+}  // namespace cw
