@@ -11,6 +11,8 @@ constexpr int CardHeight = 96;
 constexpr int MaxCards = 104;
 constexpr int SymbolCount = 3;
 constexpr int BackCount = 6;
+// The back design of a fresh settings file; also shown while the stored back is 0.
+constexpr int DefaultBack = 3;
 
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
@@ -138,7 +140,7 @@ private:
     std::array<Rect, 4> outlines_{};
     int outlineCount_ = 0;
     Rect damage_{};
-    int back_ = 3;
+    int back_ = DefaultBack;
     int blockStep_ = 0;
     int dragCard_ = 0;
     bool dragMoved_ = false;

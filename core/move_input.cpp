@@ -212,6 +212,20 @@ void PlayToFoundation(Table& t, int card, int f) {
     AddCardToPile(t, card, f, true);
 }
 
+// A deliberate departure from the double click of the move input, not to be undone: in a game
+// played by clicking that has no foundations the double click does nothing, and a quick player
+// who clicks twice means two clicks, so there the second press counts as a press. Where there
+// are foundations the double click is kept: it is how a card is played home by hand.
+void MouseSecondPress(Table& t, MouseButton button, double x, double y) {
+    if (button != MouseButton::Left || (t.ClickInput && t.FirstFoundation == 0)) {
+        MousePress(t, button, x, y);
+        return;
+    }
+    t.LastMouseX = Round(x);
+    t.LastMouseY = Round(y);
+    MouseDoubleClick(t);
+}
+
 void MouseDoubleClick(Table& t) {
     if (t.FirstFoundation == 0) return;
     t.Drag = DragMode::None;

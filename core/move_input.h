@@ -11,6 +11,8 @@ void MousePress(Table& t, MouseButton button, double x, double y);
 void MouseMove(Table& t, double x, double y);
 void MouseRelease(Table& t, MouseButton button, double x, double y);
 void MouseDoubleClick(Table& t);
+// The second press of a double click, which the window reports in place of a press.
+void MouseSecondPress(Table& t, MouseButton button, double x, double y);
 // Puts a card or block that is being dragged back where it came from; nothing when none is.
 void CancelDrag(Table& t);
 

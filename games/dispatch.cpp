@@ -67,7 +67,7 @@ void SizeForLargeTable(Table& t) {
 bool CheckScreenSize(Table& t) {
     if (t.host.ScreenSize().width >= 800) return true;
     t.host.ShowMessage(t.GameSection + " requires a screen resolution of at least 800 x 600." +
-                           "  Go to Windows Setup to change your resolution.",
+                           "  Use your desktop's display settings to change your resolution.",
                        "Sorry!", Icon::Stop, Buttons::Ok);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include "core/cardlib.h"
 #include "core/piles.h"
 #include "core/undo.h"
 #include "games/catalogue.h"
@@ -39,8 +40,8 @@ uint32_t Session::BackColor() const {
 }
 
 void Session::ReadCardBack() {
-    int back = app_.settings.ReadInt16("Global", "CardBack", 3);
-    if (back < 0 || back > 6) back = 3;
+    int back = app_.settings.ReadInt16("Global", "CardBack", DefaultBack);
+    if (back < 0 || back > BackCount) back = DefaultBack;
     table.CardBack = back;
     for (int i = 0; i < 6; ++i) table.Menu.mnuBacks[static_cast<size_t>(i)].checked = i + 1 == back;
 }
@@ -213,9 +214,10 @@ void Session::CloseDown(const Placement* placement) {
     SettingsFile& s = app_.settings;
     if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
     if (placement) {
-        if (!s.WriteInt("Global", "Top", placement->top) ||
-            !s.WriteInt("Global", "Left", placement->left) ||
-            !s.WriteInt("Global", "Width", placement->width) ||
+        if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
+                                      !s.WriteInt("Global", "Left", placement->left)))
+            return;
+        if (!s.WriteInt("Global", "Width", placement->width) ||
             !s.WriteInt("Global", "Height", placement->height) ||
             !s.WriteInt("Global", "State", placement->state))
             return;

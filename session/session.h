@@ -37,6 +37,8 @@ struct Placement {
     int width = 0;
     int height = 0;
     int state = 0;  // 2 = maximised
+    // False where the platform places windows itself: "Top" and "Left" are then kept as stored.
+    bool positioned = true;
 };
 
 // A new deal of the table's game from the deck that number gives: the piles, logs and library

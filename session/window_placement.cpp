@@ -1,55 +1,105 @@
 #include "session/window_placement.h"
 
+#include <algorithm>
+#include <string>
+
 #include "store/settings.h"
 
 namespace cw {
 
 namespace {
 
-Size DefaultSize(Size screen, Size designed) {
-    if (screen.width <= 700) return designed;
-    if (screen.width <= 900) return {790, 550};
+Size DefaultSize(int areaWidth, Size designed) {
+    if (areaWidth <= 700) return designed;
+    if (areaWidth <= 900) return {790, 550};
     return {840, 640};
 }
 
-// A stored extent that does not fit the screen becomes the screen's.
-int FitExtent(int stored, int screen) {
-    return stored <= screen ? stored : screen;
+std::optional<int> ReadKey(const SettingsFile& s, const char* key) {
+    // A control character that no settings file holds in practice; one that did would only
+    // read as absent.
+    const std::string absent = "\x01";
+    if (s.ReadSetting("Global", key, absent) == absent) return std::nullopt;
+    return s.ReadInt32("Global", key, 0);
 }
 
-// A stored offset above the top is the top; one that pushes the window off the screen centres it.
-int FitOffset(int stored, int screen, int window) {
-    int room = screen - window;
-    if (stored < 0) stored = 0;
-    return stored <= room ? stored : room / 2;
+// The inner extent that fits `room` once the frame's two sides are added.
+int FitExtent(int inner, int room, int frame) {
+    return std::max(0, std::min(inner, room - frame));
+}
+
+int FitOffset(std::optional<int> stored, int room, int outer) {
+    const int spare = room - outer;
+    if (spare <= 0) return 0;
+    if (!stored) return spare / 2;
+    const int offset = std::max(*stored, 0);
+    return offset <= spare ? offset : spare / 2;
 }
 
 }  // namespace
 
-WindowGeometry ReadWindowPlacement(const SettingsFile& s, Size screen, int twipsX, int twipsY,
-                                   Size designed) {
-    if (twipsX <= 0) twipsX = 15;
-    if (twipsY <= 0) twipsY = 15;
-    Size size = DefaultSize(screen, designed);
-    int screenW = screen.width * twipsX;
-    int screenH = screen.height * twipsY;
-    int width = FitExtent(s.ReadInt32("Global", "Width", size.width * twipsX), screenW);
-    int height = FitExtent(s.ReadInt32("Global", "Height", size.height * twipsY), screenH);
-    if (width < 0) width = size.width * twipsX;
-    if (height < 0) height = size.height * twipsY;
-    int top = FitOffset(s.ReadInt32("Global", "Top", (screenH - height) / 2), screenH, height);
-    int left = FitOffset(s.ReadInt32("Global", "Left", (screenW - width) / 2), screenW, width);
+PlacementKeys ReadPlacementKeys(const SettingsFile& s) {
+    PlacementKeys keys;
+    keys.width = ReadKey(s, "Width");
+    keys.height = ReadKey(s, "Height");
+    keys.top = ReadKey(s, "Top");
+    keys.left = ReadKey(s, "Left");
+    keys.state = s.ReadInt16("Global", "State", 0);
+    return keys;
+}
+
+WindowGeometry FitWindow(ScreenArea area, FrameMargins frame, Size inner, std::optional<int> left,
+                         std::optional<int> top) {
     WindowGeometry g;
-    g.x = left / twipsX;
-    g.y = top / twipsY;
-    g.width = width / twipsX;
-    g.height = height / twipsY;
-    g.maximised = s.ReadInt16("Global", "State", 0) == 2;
+    g.width = FitExtent(inner.width, area.width, frame.left + frame.right);
+    g.height = FitExtent(inner.height, area.height, frame.top + frame.bottom);
+    g.x = area.x + FitOffset(left, area.width, g.width + frame.left + frame.right);
+    g.y = area.y + FitOffset(top, area.height, g.height + frame.top + frame.bottom);
     return g;
 }
 
-Placement ToTwips(const WindowGeometry& g, int twipsX, int twipsY) {
-    return {g.x * twipsX, g.y * twipsY, g.width * twipsX, g.height * twipsY, g.maximised ? 2 : 0};
+WindowGeometry FitScrollingWindow(ScreenArea area, FrameMargins frame, Size whole, int scrollBar) {
+    Size wanted = whole;
+    const bool scrollsDown = whole.height + frame.top + frame.bottom > area.height;
+    const bool scrollsAcross = whole.width + frame.left + frame.right > area.width;
+    if (scrollsDown) wanted.width += scrollBar;
+    if (scrollsAcross) wanted.height += scrollBar;
+    return FitWindow(area, frame, wanted);
+}
+
+WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const PlacementKeys& keys,
+                                int twipsX, int twipsY, Size designed, bool canPlace) {
+    if (twipsX <= 0) twipsX = 15;
+    if (twipsY <= 0) twipsY = 15;
+    const Size fallback = DefaultSize(area.width, designed);
+    // A negative size is as good as none; a tiny one opens the smallest usable window.
+    auto extent = [](std::optional<int> stored, int twips, int fallbackPixels, int smallest) {
+        int pixels = stored && *stored >= 0 ? *stored / twips : fallbackPixels;
+        return std::max(pixels, smallest);
+    };
+    Size inner{extent(keys.width, twipsX, fallback.width, SmallestTable.width),
+               extent(keys.height, twipsY, fallback.height, SmallestTable.height)};
+    auto pixels = [](std::optional<int> twips, int perPixel) -> std::optional<int> {
+        if (!twips) return std::nullopt;
+        return *twips / perPixel;
+    };
+    WindowGeometry g = canPlace ? FitWindow(area, frame, inner, pixels(keys.left, twipsX),
+                                            pixels(keys.top, twipsY))
+                                : FitWindow(area, frame, inner);
+    g.positioned = canPlace;
+    g.maximised = keys.state == 2;
+    return g;
+}
+
+Placement ToTwips(const WindowGeometry& g, ScreenArea area, int twipsX, int twipsY) {
+    Placement p;
+    p.left = (g.x - area.x) * twipsX;
+    p.top = (g.y - area.y) * twipsY;
+    p.width = g.width * twipsX;
+    p.height = g.height * twipsY;
+    p.state = g.maximised ? 2 : 0;
+    p.positioned = g.positioned;
+    return p;
 }
 
 }  // namespace cw

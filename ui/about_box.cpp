@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "core/cardlib.h"
-#include "ui/centre_on_screen.h"
 #include "ui/effects.h"
 #include "ui/joker_card.h"
+#include "ui/screen_fit.h"
 
 namespace cw {
 

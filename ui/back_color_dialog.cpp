@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "store/settings.h"
-#include "ui/centre_on_screen.h"
 #include "ui/color_value.h"
+#include "ui/screen_fit.h"
 
 namespace cw {
 

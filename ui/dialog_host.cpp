@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 
 namespace cw {
 
@@ -56,14 +59,34 @@ Answer FromQtButton(int button) {
     }
 }
 
+// A message box sizes itself to its text and buttons only, so a short text with a long title
+// ("Congratulations!") gets a title bar too narrow for the title beside the frame's buttons.
+class TitledMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The box rebuilds its layout whenever its contents change and takes its size from it when
+    // shown, so the room for the title is added here, last.
+    void showEvent(QShowEvent* event) override {
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            QFont titleFont = font();
+            titleFont.setBold(true);  // title bars mostly use a bold face
+            const int width = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
+            grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        QMessageBox::showEvent(event);
+    }
+};
+
 }  // namespace
 
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
                      Buttons buttons) {
     QString body = QString::fromStdString(text);
     body.replace("\r\n", "\n").replace('\r', '\n');
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
-                    ToQtButtons(buttons), parent);
+    TitledMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
+                         ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
     return FromQtButton(box.exec());
 }

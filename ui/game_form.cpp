@@ -9,8 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "core/move_input.h"
@@ -22,6 +20,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/table_view.h"
 
@@ -31,9 +30,6 @@ namespace {
 
 // The size the table window has when nothing larger is stored.
 constexpr Size DesignedSize{640, 480};
-// A stored size below this (a damaged file, a window squeezed shut) would open a table that
-// cannot be seen or played while the selection window is hidden.
-constexpr Size SmallestSize{320, 240};
 
 Qt::MouseButton Primary() {
     return Qt::LeftButton;
@@ -106,16 +102,9 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         MouseRelease(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
-    // The second press of a double click arrives only here, so it also sets the press point.
-    // In the games played by clicking, a quick second click is a click like the first.
-    view_->onDoubleClick = [this](QPointF p) {
-        Table& t = session_.table;
-        t.LastMouseX = static_cast<int>(std::lround(p.x()));
-        t.LastMouseY = static_cast<int>(std::lround(p.y()));
-        if (t.ClickInput)
-            MousePress(t, MouseButton::Left, p.x(), p.y());
-        else
-            MouseDoubleClick(t);
+    // The second press of a double click arrives only here.
+    view_->onDoubleClick = [this](Qt::MouseButton b, QPointF p) {
+        MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
 
@@ -265,17 +254,11 @@ void GameForm::ApplyBackColor() {
 }
 
 void GameForm::ApplyPlacement() {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    WindowGeometry g =
-        ReadWindowPlacement(app_.settings, {avail.width(), avail.height()}, TwipsPerPixelX(this),
-                            TwipsPerPixelY(this), DesignedSize);
-    g.width = std::min(std::max(g.width, SmallestSize.width), avail.width());
-    g.height = std::min(std::max(g.height, SmallestSize.height), avail.height());
-    g.x = std::clamp(g.x, 0, avail.width() - g.width);
-    g.y = std::clamp(g.y, 0, avail.height() - g.height);
-    setGeometry(avail.x() + g.x, avail.y() + g.y, g.width, g.height);
-    if (g.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    const PlacementKeys keys = ReadPlacementKeys(app_.settings);
+    const int twipsX = TwipsPerPixelX(this), twipsY = TwipsPerPixelY(this);
+    FitToScreen(*this, [keys, twipsX, twipsY](ScreenArea area, FrameMargins frame) {
+        return PlaceTableWindow(area, frame, keys, twipsX, twipsY, DesignedSize, CanPlaceWindows());
+    });
     if (layout()) layout()->activate();
 }
 
@@ -303,11 +286,11 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
 }
 
 Placement GameForm::CurrentPlacement() const {
-    QRect r = isMaximized() ? normalGeometry() : geometry();
-    QScreen* screen = this->screen();
-    QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
-    WindowGeometry g{r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height(), isMaximized()};
-    return ToTwips(g, TwipsPerPixelX(this), TwipsPerPixelY(this));
+    const FrameMargins frame = FrameOf(*this);
+    const QRect r = isMaximized() ? normalGeometry() : geometry();
+    WindowGeometry g{r.x() - frame.left, r.y() - frame.top, r.width(),
+                     r.height(),         isMaximized(),     CanPlaceWindows()};
+    return ToTwips(g, AvailableArea(*this), TwipsPerPixelX(this), TwipsPerPixelY(this));
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
@@ -320,12 +303,21 @@ void GameForm::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+// A box opens in the middle of a move, before the input that made it has returned: whatever the
+// move changed is brought on screen first, so the player sees the position the box speaks of.
+// Every box the table opens comes through here.
+void GameForm::ShowPositionBeforeBox() {
+    if (view_ && isVisible()) view_->PaintNow();
+}
+
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                              Buttons buttons) {
+    ShowPositionBeforeBox();
     return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons);
 }
 
 std::optional<std::string> GameForm::AskText(const std::string& prompt, const std::string& title) {
+    ShowPositionBeforeBox();
     return AskQtText(this, prompt, title);
 }
 
@@ -340,13 +332,13 @@ Size GameForm::ScreenSize() const {
     return {s.width(), s.height()};
 }
 
-// The large games give the window this size (menu bar included) and centre it.
+// The large games give the window this size (menu bar included) and centre it; on a smaller
+// screen it shrinks so that its frame stays on the screen.
 void GameForm::SizeTable(int width, int height) {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    setGeometry(avail.x() + (avail.width() - width) / 2, avail.y() + (avail.height() - height) / 2,
-                width, height);
+    FitToScreen(*this, [width, height](ScreenArea area, FrameMargins frame) {
+        return FitWindow(area, frame, {width, height});
+    });
     if (layout()) layout()->activate();
 }
 

@@ -71,6 +71,7 @@ private:
                        std::function<void()> handler);
     void SyncMenus();
     void AfterInput();
+    void ShowPositionBeforeBox();
     void ApplyPlacement();
     Placement CurrentPlacement() const;
     void ApplyBackColor();

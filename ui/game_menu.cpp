@@ -12,8 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "ui/back_color_dialog.h"
 #include "ui/game_form.h"
 #include "ui/help_viewer.h"
+#include "ui/screen_fit.h"
 #include "ui/statistics_dialog.h"
 
 namespace cw {
@@ -165,15 +167,31 @@ GameMenu::GameMenu(AppContext& app, QString helpFile, QWidget* parent)
     : QMainWindow(parent), app_(app), helpFile_(std::move(helpFile)), dialogs_(this) {
     setObjectName("gamemenu");
     setWindowTitle("Cardwright 2.0a");
+}
+
+// A start that opens a table directly may never show this window: its widgets are made when it
+// is first shown.
+void GameMenu::setVisible(bool visible) {
+    if (visible) Build();
+    QMainWindow::setVisible(visible);
+}
+
+void GameMenu::Build() {
+    if (built_) return;
+    built_ = true;
     BuildMenus();
     BuildGroups();
     ApplyColors();
     FillPlayers();
-    adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect avail = screen->availableGeometry();
-        move(avail.center() - rect().center());
-    }
+    // The whole window when the screen has room for it; on a small screen it shrinks and its
+    // contents scroll, so that its title bar and menus stay on the screen.
+    QWidget* client = findChild<QWidget*>("gamemenuClient");
+    const Size whole{client->sizeHint().width(),
+                     client->sizeHint().height() + menuBar()->sizeHint().height()};
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    FitToScreen(*this, [whole, scrollBar](ScreenArea area, FrameMargins frame) {
+        return FitScrollingWindow(area, frame, whole, scrollBar);
+    });
 }
 
 GameMenu::~GameMenu() = default;
@@ -282,14 +300,19 @@ void GameMenu::BuildGroups() {
     side->addWidget(exit);
     grid->addLayout(side, 0, 3, 2, 1);
     grid->setColumnStretch(3, 0);
-    setCentralWidget(central);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("gamemenuScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
 }
 
 // The window takes the desktop's colour and the frames the selection colours, as a player's
 // colour scheme sets them.
 void GameMenu::ApplyColors() {
     QPalette system = QGuiApplication::palette();
-    QWidget* client = centralWidget();
+    QWidget* client = findChild<QWidget*>("gamemenuClient");
     client->setAutoFillBackground(true);
     QPalette back = client->palette();
     back.setColor(QPalette::Window, system.color(QPalette::Dark));
@@ -319,6 +342,7 @@ void GameMenu::FillPlayers() {
 }
 
 void GameMenu::SyncPlayerChecks() {
+    if (!built_) return;
     mnuStats_->setChecked(app_.players.CurrentStats());
     mnuSaving_->setChecked(app_.players.CurrentSaving());
 }

@@ -40,6 +40,8 @@ public:
     // The games of group k in the order the random choice uses.
     static const std::vector<int>& GroupGames(int group);
 
+    void setVisible(bool visible) override;
+
     // Called before a table opens, so tests can see it.
     std::function<void(GameForm&)> tableOpened;
 
@@ -50,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Build();
     void BuildMenus();
     void BuildGroups();
     void ApplyColors();
@@ -75,6 +78,7 @@ private:
     QAction* mnuStats_ = nullptr;
     QAction* mnuSaving_ = nullptr;
     bool closing_ = false;
+    bool built_ = false;
 };
 
 // The small picture of group k (0..5), of help (6) and of the about box (7).

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "ui/screen_fit.h"
+
 namespace cw {
 
 namespace {
@@ -116,6 +118,7 @@ void HelpViewer::OpenHelp(QWidget* parent, const QString& helpFilePath, int topi
     }
     viewer->SetHelpFile(std::move(file));
     viewer->ShowTopic(topic);
+    if (!viewer->isVisible()) CentreOnScreen(*viewer);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

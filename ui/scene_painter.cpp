@@ -33,6 +33,12 @@ void PaintOutline(QPainter& painter, const QRect& r, const QRect& clip) {
     painter.drawRect(line);
 }
 
+// A stored back of 0 is kept as the player's choice, but a card drawn with it would look like
+// the bare table.
+int ShownBack(int back) {
+    return back == 0 ? DefaultBack : back;
+}
+
 }  // namespace
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
@@ -47,7 +53,7 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         if (m.kind == MarkKind::Symbol)
             cards.DrawSymbol(painter, QPoint(m.x, m.y), m.value);
         else
-            cards.DrawBack(painter, QPoint(m.x, m.y), m.value);
+            cards.DrawBack(painter, QPoint(m.x, m.y), ShownBack(m.value));
     }
     const auto& order = library.PaintOrder();
     for (int i = 0; i < library.ShownCount(); ++i) {
@@ -57,7 +63,7 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         if (c.faceUp)
             cards.DrawFace(painter, QPoint(c.x, c.y), card);
         else
-            cards.DrawBack(painter, QPoint(c.x, c.y), library.CurrentBack());
+            cards.DrawBack(painter, QPoint(c.x, c.y), ShownBack(library.CurrentBack()));
     }
 }
 

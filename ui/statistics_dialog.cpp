@@ -11,8 +11,8 @@
 
 #include "store/statistics.h"
 #include "store/statistics_text.h"
-#include "ui/centre_on_screen.h"
 #include "ui/effects.h"
+#include "ui/screen_fit.h"
 
 namespace cw {
 

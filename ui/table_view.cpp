@@ -38,6 +38,11 @@ void TableView::SyncDamage() {
     if (!area.isEmpty()) update(area);
 }
 
+void TableView::PaintNow() {
+    if (library_) library_->TakeDamage();
+    repaint();
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), backColor_);
@@ -59,7 +64,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (onDoubleClick) onDoubleClick(event->position());
+    if (onDoubleClick) onDoubleClick(event->button(), event->position());
 }
 
 }  // namespace cw

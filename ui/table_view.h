@@ -30,12 +30,14 @@ public:
 
     // Asks for a repaint of just the area the library changed since the last call.
     void SyncDamage();
+    // Paints the whole table at once, for when no event loop runs before the player looks.
+    void PaintNow();
 
     std::function<void(Qt::MouseButton, QPointF)> onPress;
     std::function<void(QPointF)> onMove;
     std::function<void(Qt::MouseButton, QPointF)> onRelease;
     // Qt reports the second press of a double click here rather than through onPress.
-    std::function<void(QPointF)> onDoubleClick;
+    std::function<void(Qt::MouseButton, QPointF)> onDoubleClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -168,6 +168,16 @@ TEST_F(MoveInput, RightButtonDoesNothing) {
     EXPECT_EQ(Text(1), "9C 8H");
 }
 
+TEST_F(MoveInput, OnlyALeftDoubleClickPlaysHome) {
+    Table& t = table();
+    LayCards(t, Waste, "AH");
+    test::Point p = GrabPoint(t, Card("AH"));
+    MouseSecondPress(t, MouseButton::Right, p.x, p.y);
+    EXPECT_EQ(Text(5), "");
+    MouseSecondPress(t, MouseButton::Left, p.x, p.y);
+    EXPECT_EQ(Text(5), "AH");
+}
+
 TEST_F(MoveInput, DoubleClickPlaysAnUncoveredCardToAFoundation) {
     Table& t = table();
     LayCards(t, Waste, "5C* AH");

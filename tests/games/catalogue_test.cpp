@@ -94,8 +94,8 @@ TEST(Catalogue, LargeTablesNeedAnEightHundredPixelScreen) {
         bool ok;
         int width, height;
     };
-    for (const Case& c :
-         {Case{1024, true, 840, 640}, Case{800, true, 790, 550}, Case{640, false, 790, 550}}) {
+    for (const Case& c : {Case{1024, true, 840, 640}, Case{800, true, 790, 550},
+                          Case{799, false, 790, 550}, Case{640, false, 790, 550}}) {
         for (int game : {15, 22, 27}) {
             test::TestTable tt;
             tt.host.screen = {c.screenWidth, 600};
@@ -108,8 +108,8 @@ TEST(Catalogue, LargeTablesNeedAnEightHundredPixelScreen) {
                 EXPECT_EQ(tt.host.messages[0].title, "Sorry!");
                 EXPECT_EQ(tt.host.messages[0].text,
                           std::string(GameName(game)) +
-                              " requires a screen resolution of at least 800 x 600.  Go to "
-                              "Windows Setup to change your resolution.");
+                              " requires a screen resolution of at least 800 x 600.  Use your "
+                              "desktop's display settings to change your resolution.");
             }
         }
     }

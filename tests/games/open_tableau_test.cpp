@@ -459,7 +459,7 @@ TEST(OpenGameSession, SeahavenTowersNeedsAWideScreen) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text,
               "Seahaven Towers requires a screen resolution of at least 800 x 600."
-              "  Go to Windows Setup to change your resolution.");
+              "  Use your desktop's display settings to change your resolution.");
     EXPECT_EQ(f.host.messages[0].title, "Sorry!");
     EXPECT_EQ(f.table().Close, CloseReason::NotOpened);
     test::SessionFixture wide;

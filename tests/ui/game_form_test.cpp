@@ -19,6 +19,7 @@
 #include "core/piles.h"
 #include "games/catalogue.h"
 #include "session/window_placement.h"
+#include "support/positions.h"
 #include "support/session_fixture.h"
 #include "ui/message_boxes.h"
 #include "ui/table_view.h"
@@ -45,6 +46,14 @@ struct FormFixture : SessionFixture {
     QPoint At(int card) const {
         const Table& table = form->session().table;
         return {table.Lib.GetCardX(card) + 20, table.Lib.GetCardY(card) + 10};
+    }
+    // A double click as a window system delivers it: its second press comes as the double click.
+    void DoubleClick(QPoint at) {
+        QWidget* v = form->view();
+        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
     }
     void Drag(QPoint from, QPoint to) {
         QWidget* v = form->view();
@@ -244,34 +253,6 @@ TEST(GameFormMenus, EntriesThatChangeNothingKeepTheirCheckMarks) {
     EXPECT_TRUE(f.form->action("mnuSave")->isChecked());
 }
 
-TEST(GameFormPlacement, StoredPlacesOutsideTheScreenAreClamped) {
-    test::SessionFixture f;
-    const Size screen{1024, 768};
-    struct Case {
-        const char* key;
-        const char* value;
-        int x, y, width, height;
-    };
-    // 15 twips per pixel; the default window on a 1024-pixel screen is 840 x 640, centred.
-    const Case cases[] = {
-        {"Width", "99999", 0, 64, 1024, 640}, {"Top", "-50", 92, 0, 840, 640},
-        {"Top", "-200", 92, 0, 840, 640},     {"Top", "9000", 92, 64, 840, 640},
-        {"Left", "1500", 100, 64, 840, 640},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        test::SessionFixture g;
-        g.settings.WriteSetting("Global", c.key, c.value);
-        WindowGeometry w = ReadWindowPlacement(g.settings, screen, 15, 15, {640, 480});
-        EXPECT_EQ(w.x, c.x);
-        EXPECT_EQ(w.y, c.y);
-        EXPECT_EQ(w.width, c.width);
-        EXPECT_EQ(w.height, c.height);
-    }
-    f.settings.WriteSetting("Global", "State", "2");
-    EXPECT_TRUE(ReadWindowPlacement(f.settings, screen, 15, 15, {640, 480}).maximised);
-}
-
 TEST(GameFormPlacement, AStoredSizeTooSmallToPlayOpensAUsableWindow) {
     for (const char* size : {"0", "15", "-1"}) {
         SCOPED_TRACE(size);
@@ -325,6 +306,75 @@ TEST(GameFormMouse, AQuickSecondClickInGolfIsAnotherClick) {
     EXPECT_EQ(stock.CardCount, before - 1);
     QTest::mouseClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(stock.CardCount, before - 2);
+}
+
+// In the click games with foundations the second press of a double click plays home; the
+// first press has already made its click move.
+TEST(GameFormMouse, DoubleClickInStrategyPlaysThePlacedCardHome) {
+    FormFixture f(25);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    test::Arrange(t, {{13, "4C 3C 2C"}, {9, "AC"}});
+    const Pile& pile1 = t.PileAt(1);
+    f.DoubleClick(QPoint(pile1.Left + 5, pile1.Top + 4));
+    EXPECT_EQ(test::PileText(t, 9), "AC 2C");
+    EXPECT_EQ(test::PileText(t, 1), "");
+    EXPECT_EQ(test::PileText(t, 13), "4C 3C");
+}
+
+TEST(GameFormMouse, DoubleClickInLaBelleLucieClickModeActsOnTheCardNowUnderThePointer) {
+    FormFixture f(23);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    t.RuleType = 1;
+    test::Arrange(t, {{1, "AH 9S"}, {2, "10S"}, {3, "5D"}});
+    f.DoubleClick(f.At(test::CardFromName("9S")));
+    // The first press moved the 9 onto the 10; the double click found the Ace it uncovered.
+    EXPECT_EQ(test::PileText(t, 2), "10S 9S");
+    EXPECT_EQ(test::PileText(t, 1), "");
+    EXPECT_EQ(test::PileText(t, 19), "AH");
+    // With nothing for the click to move, the double click plays the pressed card itself.
+    t.RuleType = 0;
+    test::Arrange(t, {{1, "AH"}, {2, "10S"}});
+    f.DoubleClick(f.At(test::CardFromName("AH")));
+    EXPECT_EQ(test::PileText(t, 19), "AH");
+}
+
+// What the window has put on the screen, which a fresh rendering of the view would not show.
+QImage OnScreen(GameForm& form) {
+    QImage shot = form.screen()->grabWindow(form.winId()).toImage();
+    QRect view(form.view()->mapTo(&form, QPoint(0, 0)), form.view()->size());
+    return shot.copy(view).convertToFormat(QImage::Format_RGB32);
+}
+
+// A box stops the program in the middle of a move; the player must see the move's result.
+TEST(GameFormPaint, TheLastMoveIsOnTheScreenBeforeABoxOpens) {
+    FormFixture f(25);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    t.PaintSuspended = false;
+    test::Arrange(t, {{13, "5H"}, {1, "KS"}});
+    f.form->view()->repaint();
+    QCoreApplication::processEvents();
+    QImage shown, model;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        shown = OnScreen(*f.form);
+        model = f.form->view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    poll.start();
+    // The last stock card goes onto pile 2 and the game ends with a box.
+    const Pile& pile2 = t.PileAt(2);
+    QTest::mouseClick(f.form->view(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(pile2.Left + 5, pile2.Top + 4));
+    ASSERT_FALSE(model.isNull()) << "no box was shown";
+    EXPECT_EQ(test::PileText(t, 2), "5H");
+    EXPECT_TRUE(shown == model);
 }
 
 // A key pressed while a card is held must not leave the card where the pile no longer is.

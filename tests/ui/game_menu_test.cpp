@@ -6,8 +6,12 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -193,6 +197,48 @@ TEST(GameMenu, SpidersStoredColourIsTheOneItsTableOpensWith) {
     f.CloseTable();
     ASSERT_TRUE(f.menu.OpenGame(5));
     EXPECT_NE(f.menu.table()->view()->BackColor(), chosen);
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// A start straight into a table never needs the selection window's widgets; they appear, with
+// the players and their checks, when the table closes and the window is shown.
+TEST(GameMenu, IsBuiltWhenFirstShownNotBefore) {
+    test::SessionFixture f;
+    GameMenu menu(f.app, "");
+    ASSERT_TRUE(menu.OpenGame(1));
+    EXPECT_EQ(menu.findChild<QPushButton*>("cmdGame0"), nullptr);
+    EXPECT_EQ(menu.players(), nullptr);
+    EXPECT_EQ(menu.action("mnuStats"), nullptr);
+    menu.table()->close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_NE(menu.findChild<QPushButton*>("cmdGame0"), nullptr);
+    ASSERT_NE(menu.players(), nullptr);
+    EXPECT_EQ(menu.players()->count(), 1);
+    EXPECT_EQ(menu.players()->currentRow(), 0);
+    EXPECT_EQ(menu.action("mnuSaving")->isChecked(), f.players.CurrentSaving());
+}
+
+// On a screen smaller than the window, its title bar and menus stay on the screen and the
+// games scroll into view.
+TEST(GameMenu, FitsTheScreenAndScrollsWhatDoesNotFit) {
+    test::SessionFixture f;
+    GameMenu menu(f.app, "");
+    menu.show();
+    QCoreApplication::processEvents();
+    const QRect area = menu.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(menu.frameGeometry())) << menu.frameGeometry().height();
+    auto* client = menu.findChild<QWidget*>("gamemenuClient");
+    ASSERT_NE(client, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(menu.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    const bool tooTall = client->sizeHint().height() + menu.menuBar()->height() > area.height();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, tooTall);
 }
 
 }  // namespace

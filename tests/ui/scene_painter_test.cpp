@@ -109,6 +109,20 @@ TEST_P(SceneTest, OnlyWhatMeetsTheClipIsDrawn) {
     EXPECT_EQ(At(image, 4, 60), Table);
 }
 
+// A stored back of 0 stays 0, but the cards it hides must still look like cards.
+TEST_P(SceneTest, BackZeroPaintsTheDefaultBack) {
+    lib.DrawBack(3, 100, 150);
+    const QImage designed = Render(QRect(0, 0, SceneWidth, SceneHeight));
+    lib.SetCurrentBack(0);
+    lib.DrawBack(0, 190, 150);
+    const QImage zero = Render(QRect(0, 0, SceneWidth, SceneHeight));
+    for (int y = 0; y < CardHeight; ++y)
+        for (int x = 0; x < CardWidth; ++x) {
+            ASSERT_EQ(At(zero, 190 + x, 10 + y), At(designed, 190 + x, 10 + y)) << x << "," << y;
+            ASSERT_EQ(At(zero, 190 + x, 150 + y), At(designed, 100 + x, 150 + y)) << x << "," << y;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, SceneTest, ::testing::Values(1.0, 2.0));
 
 }  // namespace

@@ -106,8 +106,8 @@ TEST_F(TableViewTest, MouseEventsReachTheCallbacksWithFractionalPositions) {
         calls.push_back(b == Qt::RightButton ? "release right" : "release");
         seen = p;
     };
-    view.onDoubleClick = [&](QPointF p) {
-        calls.push_back("double");
+    view.onDoubleClick = [&](Qt::MouseButton b, QPointF p) {
+        calls.push_back(b == Qt::RightButton ? "double right" : "double");
         seen = p;
     };
     auto send = [&](QEvent::Type type, Qt::MouseButton button, QPointF at) {
