@@ -45,21 +45,10 @@ constexpr uint8_t ShownBit = 4;
 
 }  // namespace
 
-Answer SilentHost::ShowMessage(const std::string&, const std::string&, Icon, Buttons buttons) {
-    switch (buttons) {
-        case Buttons::YesNo:
-            return Answer::No;
-        case Buttons::RetryCancel:
-            return Answer::Cancel;
-        default:
-            return Answer::Ok;
-    }
-}
-
-SearchTable::SearchTable(const Table& position)
-    : host(position.host.TableSize(), position.host.ScreenSize()) {
+SearchTable::SearchTable(const Table& position) {
+    Size size = position.host.TableSize();
+    silent.host.SizeTable(size.width, size.height);
     CopyPosition(table, position);
-    table.events = &events;
 }
 
 void CopyPosition(Table& to, const Table& from) {

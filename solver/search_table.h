@@ -4,64 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "core/host.h"
-#include "core/random_source.h"
+#include "core/silent_table.h"
 #include "core/table.h"
 
 namespace cw {
 
-// A window that shows nothing and answers every question so that play goes on.
-class SilentHost final : public Host {
-public:
-    SilentHost(Size table, Size screen) : table_(table), screen_(screen) {}
-    Answer ShowMessage(const std::string&, const std::string&, Icon, Buttons buttons) override;
-    std::optional<std::string> AskText(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    Size TableSize() const override { return table_; }
-    Size ScreenSize() const override { return screen_; }
-    void SizeTable(int width, int height) override { table_ = {width, height}; }
-    void RequestRepaint() override {}
-    void MenuChanged() override {}
-    void CloseTable() override {}
-    void OpenHelp(int) override {}
-    void Quit() override {}
-
-private:
-    Size table_;
-    Size screen_;
-};
-
-// A lifecycle that counts nothing: a win or a loss is only noted, a resign is declined.
-class SilentEvents final : public TableEvents {
-public:
-    explicit SilentEvents(Table& t) : t_(t) {}
-    void GameWon() override {
-        won = true;
-        t_.GameOver = true;
-    }
-    void GameLost() override {
-        lost = true;
-        t_.GameOver = true;
-    }
-    bool ConfirmResign() override { return false; }
-    void Resign() override {}
-    void NewGame() override {}
-    bool RestoreSavedGame() override { return false; }
-    bool won = false;
-    bool lost = false;
-
-private:
-    Table& t_;
-};
-
-// A table of the search's own holding a copy of a position, with a silent host and lifecycle.
+// A silent table of the search's own holding a copy of a position: a win or a loss there is
+// only noted, and its host reports the size of the table the position came from.
 struct SearchTable {
     explicit SearchTable(const Table& position);
-    SilentHost host;
-    RandomSource random{1};
-    Table table{host, random};
-    SilentEvents events{table};
+    SilentTable silent;
+    Table& table = silent.table;
+    RandomSource& random = silent.random;
+    bool Won() const { return silent.events.result == SilentResult::Won; }
+    bool Lost() const { return silent.events.result == SilentResult::Lost; }
+    void ClearResult() { silent.events.result = SilentResult::Playing; }
 };
 
 // Copies everything that makes up a position (game values, piles, cards, menus, logs) from

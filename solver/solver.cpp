@@ -192,8 +192,7 @@ private:
 
 void Search::Restore(const PositionCode& code) {
     coder_.Decode(T(), code);
-    work_.events.won = false;
-    work_.events.lost = false;
+    work_.ClearResult();
     dirty_ = false;
     drawsSeen_ = work_.random.Draws();
 }
@@ -209,10 +208,10 @@ std::vector<SolverMove> Search::PathTo(const SolverMove& last) const {
 bool Search::Replays(const std::vector<SolverMove>& moves) const {
     SearchTable fresh(position_);
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (fresh.events.won || fresh.events.lost) return false;
+        if (fresh.Won() || fresh.Lost()) return false;
         PlayMove(fresh.table, moves[i]);
     }
-    return fresh.events.won;
+    return fresh.Won();
 }
 
 void Search::Consider(Frame& frame, const SolverMove& played) {
@@ -220,6 +219,8 @@ void Search::Consider(Frame& frame, const SolverMove& played) {
     SolverMove move = played;
     if (move.kind != ActionKind::Drag && move.card != 0)
         move.toPile = static_cast<int16_t>(t.Lib.GetUser2(move.card));
+    else if (move.kind == ActionKind::Press)
+        move.toPile = move.fromPile;
     if (work_.random.Draws() != drawsSeen_) {
         drawsSeen_ = work_.random.Draws();
         // A move that shuffles cannot be foreseen: the search leaves it, and with it the
@@ -228,7 +229,7 @@ void Search::Consider(Frame& frame, const SolverMove& played) {
         dirty_ = true;
         return;
     }
-    if (work_.events.won) {
+    if (work_.Won()) {
         dirty_ = true;
         std::vector<SolverMove> path = PathTo(move);
         if (Replays(path)) {
@@ -242,7 +243,7 @@ void Search::Consider(Frame& frame, const SolverMove& played) {
     coder_.Encode(t, scratch_);
     if (scratch_ == frame.code) return;
     dirty_ = true;
-    if (work_.events.lost) return;
+    if (work_.Lost()) return;
     switch (seen_.Add(coder_.Print(scratch_))) {
         case StateSet::Added::Known:
             return;
