@@ -102,6 +102,7 @@ void DealNumberOn(Table& t, uint32_t number) {
 }
 
 void Session::DealNumbered(uint32_t number) {
+    LeaveSolvedPosition();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
 }
@@ -109,6 +110,7 @@ void Session::DealNumbered(uint32_t number) {
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from
 // empty piles.
 void Session::Restart() {
+    LeaveSolvedPosition();
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
@@ -120,7 +122,15 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
+// A game the solver finished was counted when it ended.
+void Session::LeaveSolvedPosition() {
+    if (!solvedForPlayer_) return;
+    solvedForPlayer_ = false;
+    table.Close = CloseReason::Unfinished;
+}
+
 void Session::AbandonGame() {
+    if (solvedForPlayer_) return;
     CountLoss();
     ForgetSavedGame();
 }
@@ -158,6 +168,13 @@ void Session::GameWon() {
     Table& t = table;
     t.GameOver = true;
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
+    if (solvingForPlayer) {
+        CountLoss();
+        ForgetSavedGame();
+        t.Close = CloseReason::Ended;
+        solvedForPlayer_ = true;
+        return;
+    }
     CountWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
 }

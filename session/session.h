@@ -74,6 +74,11 @@ public:
     // not kept.
     uint32_t CurrentDealNumber() const { return table.DealNumber; }
     void GameWon() override;
+    // While set, a win is the solver's, played for the player: it counts as a loss, shows no
+    // box, forgets the saved game and leaves the finished position on the table.
+    bool solvingForPlayer = false;
+    // The finished position of a game the solver played to its end is on the table.
+    bool SolvedForPlayer() const { return solvedForPlayer_; }
     void GameLost() override;
     bool ConfirmResign() override;
     void Resign() override;
@@ -94,12 +99,17 @@ public:
     void ChooseShuffles(int index);
     void ChooseRuleType(int index);
     void ToggleSaving();
+    // Options → Show Solver Verdict, per player and game: on by default where every card lies
+    // face up from the deal, so that the verdict gives nothing hidden away.
+    bool ShowVerdict() const;
+    void ToggleShowVerdict();
 
     uint32_t BackColor() const;
     std::string PlayerName() const;
     AppContext& App() { return app_; }
 
 private:
+    void LeaveSolvedPosition();
     void CountWin();
     void CountLoss();
     // The counting and forgetting of an unfinished game that the player leaves for a new deal.
@@ -112,6 +122,7 @@ private:
     void MenuChanged() { table.host.MenuChanged(); }
 
     AppContext& app_;
+    bool solvedForPlayer_ = false;
 };
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include "ui/help_viewer.h"
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
+#include "ui/solver_assist.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -89,6 +91,8 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     });
 
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
+        // Any click stops the solver playing; the click itself does nothing else.
+        if (assist_->Solving()) return assist_->StopSolving();
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
         MousePress(session_.table, ToButton(b), p.x(), p.y());
@@ -114,7 +118,17 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         session_.table.PaintSuspended = false;
         view_->update();
     });
+    assist_ = new SolverAssist(session_, this);
+    assist_->showVerdict = [this](const QString& text) { SetVerdictText(text); };
+    assist_->afterMove = [this] {
+        SyncMenus();
+        AfterInput();
+    };
+    verdictLabel_ = new QLabel(this);
+    verdictLabel_->setObjectName("lblVerdict");
+    verdictLabel_->setContentsMargins(8, 0, 8, 0);
     BuildMenus();
+    menuBar()->setCornerWidget(verdictLabel_, Qt::TopRightCorner);
 }
 
 GameForm::~GameForm() = default;
@@ -125,6 +139,7 @@ QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& capti
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
         if (syncing_) return;
+        assist_->StopSolving();
         // A shortcut may come while a card is held; the command works on the table as it lies.
         CancelDrag(session_.table);
         handler();
@@ -151,6 +166,9 @@ void GameForm::BuildMenus() {
         if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
             s.MenuSelectDeal(*number);
     });
+    a = AddAction(game, "mnuHint", "&Hint", [this] { assist_->Hint(); });
+    a->setShortcut(QKeySequence(Qt::Key_H));
+    AddAction(game, "mnuSolve", "S&olve", [this] { assist_->Solve(); });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
@@ -208,6 +226,13 @@ void GameForm::BuildMenus() {
             AddAction(mnuShuffles_, qPrintable(name), "", [&s, i] { s.ChooseShuffles(i); });
         mnuShuf_[static_cast<size_t>(i)]->setCheckable(true);
     }
+    options->addSeparator();
+    mnuShowVerdict_ = AddAction(options, "mnuShowVerdict", "Show Solver &Verdict", [this, &s] {
+        s.ToggleShowVerdict();
+        showVerdict_ = s.ShowVerdict();
+        assist_->SetShowVerdict(showVerdict_);
+    });
+    mnuShowVerdict_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -233,6 +258,7 @@ void GameForm::SyncMenus() {
     Mirror(mnuStatistics_, m.mnuStatistics);
     Mirror(mnuKing_, m.mnuKing);
     Mirror(mnuAuto_, m.mnuAuto);
+    mnuShowVerdict_->setChecked(showVerdict_);
     mnuRules_->menuAction()->setVisible(m.mnuRules.visible);
     for (size_t i = 0; i < mnuRuleType_.size(); ++i) Mirror(mnuRuleType_[i], m.mnuRuleType[i]);
     mnuTrunk_->menuAction()->setVisible(m.mnuTrunk.visible);
@@ -247,6 +273,17 @@ void GameForm::SyncMenus() {
 
 void GameForm::AfterInput() {
     if (view_) view_->SyncDamage();
+    if (assist_) assist_->PositionChanged();
+}
+
+void GameForm::SetVerdictText(const QString& text) {
+    verdictLabel_->setText(text);
+}
+
+void GameForm::changeEvent(QEvent* event) {
+    // A minimised table's search waits, spending nothing, until the table is back.
+    if (event->type() == QEvent::WindowStateChange) assist_->SetPaused(isMinimized());
+    QMainWindow::changeEvent(event);
 }
 
 void GameForm::ApplyBackColor() {
@@ -281,7 +318,10 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
         session_.OpenDeal(*deal);
     else
         session_.NewGame();
+    showVerdict_ = session_.ShowVerdict();
+    SyncMenus();
     AfterInput();
+    assist_->SetShowVerdict(showVerdict_);
     return true;
 }
 
@@ -294,6 +334,7 @@ Placement GameForm::CurrentPlacement() const {
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
+    assist_->Shutdown();
     if (!closedDown_) {
         closedDown_ = true;
         Placement p = CurrentPlacement();

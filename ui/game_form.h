@@ -12,11 +12,13 @@
 #include "session/session.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 
 namespace cw {
 
+class SolverAssist;
 class TableView;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
@@ -34,6 +36,9 @@ public:
     Session& session() { return session_; }
     TableView* view() const { return view_; }
     QAction* action(const QString& objectName) const;
+    SolverAssist* solverAssist() const { return assist_; }
+    // The solver's verdict on the position ("Winnable", "Searching…", ...), empty when not shown.
+    void SetVerdictText(const QString& text);
 
     // Host
     Answer ShowMessage(const std::string& text, const std::string& title, Icon icon,
@@ -64,6 +69,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -97,6 +103,10 @@ private:
     QMenu* mnuTrunk_ = nullptr;
     std::array<QAction*, 5> mnuCards_{};
     QMenu* mnuShuffles_ = nullptr;
+    QAction* mnuShowVerdict_ = nullptr;
+    SolverAssist* assist_ = nullptr;
+    QLabel* verdictLabel_ = nullptr;
+    bool showVerdict_ = false;
     std::array<QAction*, 3> mnuShuf_{};
 };
 

@@ -103,12 +103,14 @@ TEST(SelectDeal, TheGameMenuEntryDealsTheChosenNumberAfterCountingALoss) {
     EXPECT_EQ(ReadLosses(f.settings, "Klondike", "Ann"), 0);
 
     QList<QAction*> entries = f.form->findChild<QMenu*>("mnuGame")->actions();
-    ASSERT_EQ(entries.size(), 5);
+    ASSERT_EQ(entries.size(), 7);
     EXPECT_EQ(entries[1]->objectName(), "mnuReStart");
     EXPECT_EQ(entries[2]->objectName(), "mnuSelectDeal");
     EXPECT_EQ(entries[2]->text(), "Select &Deal...");
-    EXPECT_TRUE(entries[3]->isSeparator());
-    EXPECT_EQ(entries[4]->objectName(), "mnuExit");
+    EXPECT_EQ(entries[3]->objectName(), "mnuHint");
+    EXPECT_EQ(entries[4]->objectName(), "mnuSolve");
+    EXPECT_TRUE(entries[5]->isSeparator());
+    EXPECT_EQ(entries[6]->objectName(), "mnuExit");
 
     const std::string before = test::Snapshot(s.table);
     f.SelectDeal(nullptr);
