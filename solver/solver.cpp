@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -97,32 +98,42 @@ bool IsGoalPile(const Table& t, int p) {
     return false;
 }
 
-// How promising a position looks: cards gathered first, then cards turned up, spaces, and
-// cards lying in sequence by the game's own placement rule.
+// How promising a position looks: cards gathered first, then cards turned up, spaces, cards
+// lying in sequence by the game's own placement rule or in suit, and no card lying on a lower
+// card of its suit, which it would have to leave before that card can go home.
 int Score(Table& t) {
     int score = 60 * GatheredCards(t);
-    for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p) {
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        if (IsGoalPile(t, p)) continue;
         const Pile& pile = t.PileAt(p);
+        bool tableau = t.IsTableau(p);
         if (pile.CardCount == 0) {
-            score += 8;
+            if (p != t.StockPile && p != t.WastePile) score += tableau ? 8 : 4;
             continue;
         }
+        std::array<int, 5> lowest{14, 14, 14, 14, 14};
         for (int j = 1; j <= pile.CardCount; ++j) {
             int card = pile.Cards[static_cast<std::size_t>(j)];
+            int rank = CardLibrary::GetCardValue(card);
+            int suit = CardLibrary::GetCardSuit(card);
+            if (rank > lowest[static_cast<std::size_t>(suit)]) score -= 2;
+            lowest[static_cast<std::size_t>(suit)] =
+                std::min(lowest[static_cast<std::size_t>(suit)], rank);
+            if (!tableau) continue;
             if (!t.Lib.GetCardStatus(card)) {
                 score -= 10;
                 continue;
             }
             if (j > 1) {
                 int below = pile.Cards[static_cast<std::size_t>(j - 1)];
-                if (t.Lib.GetCardStatus(below) && CanPlaceCard(t, card, below)) score += 3;
+                if (!t.Lib.GetCardStatus(below)) continue;
+                if (CanPlaceCard(t, card, below)) score += 3;
+                if (CardLibrary::GetCardSuit(below) == suit &&
+                    CardLibrary::GetCardValue(below) == rank + 1)
+                    score += 2;
             }
         }
     }
-    for (int p = t.LastTableau + 1; p <= t.PileTotal; ++p)
-        if (!IsGoalPile(t, p) && p != t.StockPile && p != t.WastePile &&
-            t.PileAt(p).CardCount == 0)
-            score += 4;
     return score;
 }
 
@@ -293,7 +304,10 @@ bool Search::Expand(Frame& frame) {
             fresh();
             int card = t.PileAt(p).Cards[static_cast<std::size_t>(k)];
             bool faceUp = t.Lib.GetCardStatus(card);
-            if (k == count ? (!faceUp || t.ClickInput) : (t.ClickInput && faceUp)) {
+            int px = 0, py = 0;
+            bool pressable = PressPoint(t, card, px, py);
+            if (pressable &&
+                (k == count ? (!faceUp || t.ClickInput) : (t.ClickInput && faceUp))) {
                 SolverMove m{ActionKind::Press, static_cast<int16_t>(card), static_cast<int16_t>(p),
                              0};
                 if (PlayMove(t, m)) Consider(frame, m);
@@ -309,7 +323,8 @@ bool Search::Expand(Frame& frame) {
             int q = 1;
             while (q <= piles && !found_ && stop_ == StopReason::None) {
                 fresh();
-                int dx = 0, dy = 0;
+                int dx = 0, dy = 0, px = 0, py = 0;
+                if (!PressPoint(t, card, px, py)) break;
                 if (!PickUp(t, card, dx, dy)) {
                     NoteChange(frame);
                     break;
