@@ -37,11 +37,13 @@ struct WinnableDeal {
     uint32_t number;
 };
 
-// Deals of every game that the solver settles quickly, with the default options.
+// Deals that the solver settles quickly, with the default options, for every game where it
+// finds such deals: in Spiderette, Will o the Wisp, St. Helena, Spider, Strategy and Three's
+// Company it settles few deals within its budget, and none quickly.
 const WinnableDeal WinnableDeals[] = {
-    {1, 15},  {2, 10},  {3, 14},  {4, 7},  {7, 13},  {9, 2},   {10, 8}, {11, 30},
-    {12, 26}, {14, 21}, {15, 19}, {17, 3}, {18, 30}, {19, 16}, {20, 3}, {21, 3},
-    {23, 6},  {24, 28}, {26, 2},  {27, 5}, {28, 21}, {30, 16},
+    {1, 36},  {2, 31},  {3, 36},  {4, 7},   {7, 13},  {8, 5},  {9, 40},  {10, 25},
+    {11, 30}, {12, 26}, {14, 21}, {15, 19}, {16, 56}, {17, 6}, {18, 30}, {19, 16},
+    {20, 13}, {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5}, {28, 4},  {30, 34},
 };
 
 }  // namespace
