@@ -173,6 +173,7 @@ void Session::ToggleSaving() {
 namespace {
 
 const char* const ShowVerdictSuffix = "ShowVerdict";
+const char* const WinnableOnlySuffix = "WinnableOnly";
 
 // Whether a deal of the game leaves no card face down; deal 1 stands for them all, as every
 // deal of a game turns the same places face up.
@@ -197,6 +198,14 @@ bool Session::ShowVerdict() const {
 
 void Session::ToggleShowVerdict() {
     app_.settings.WriteFlag(table.GameSection, PlayerName() + ShowVerdictSuffix, !ShowVerdict());
+}
+
+bool Session::WinnableOnly() const {
+    return app_.settings.ReadInt16(table.GameSection, PlayerName() + WinnableOnlySuffix, 0) != 0;
+}
+
+void Session::ToggleWinnableOnly() {
+    app_.settings.WriteFlag(table.GameSection, PlayerName() + WinnableOnlySuffix, !WinnableOnly());
 }
 
 }  // namespace cw

@@ -85,7 +85,7 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
-    DealNumbered(app_.random.PickDealNumber());
+    DealNumbered(pickDealNumber ? pickDealNumber() : app_.random.PickDealNumber());
 }
 
 void DealNumberOn(Table& t, uint32_t number) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/table.h"
@@ -103,6 +104,12 @@ public:
     // face up from the deal, so that the verdict gives nothing hidden away.
     bool ShowVerdict() const;
     void ToggleShowVerdict();
+    // Options → Winnable Deals Only, per player and game, off by default.
+    bool WinnableOnly() const;
+    void ToggleWinnableOnly();
+    // Where New Game (and Retry) takes its deal number from when set; the clock's number
+    // otherwise.
+    std::function<uint32_t()> pickDealNumber;
 
     uint32_t BackColor() const;
     std::string PlayerName() const;

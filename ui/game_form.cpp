@@ -233,6 +233,12 @@ void GameForm::BuildMenus() {
         assist_->SetShowVerdict(showVerdict_);
     });
     mnuShowVerdict_->setCheckable(true);
+    mnuWinnableOnly_ = AddAction(options, "mnuWinnableOnly", "&Winnable Deals Only", [this, &s] {
+        s.ToggleWinnableOnly();
+        winnableOnly_ = s.WinnableOnly();
+        assist_->SetWinnableOnly(winnableOnly_);
+    });
+    mnuWinnableOnly_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -259,6 +265,7 @@ void GameForm::SyncMenus() {
     Mirror(mnuKing_, m.mnuKing);
     Mirror(mnuAuto_, m.mnuAuto);
     mnuShowVerdict_->setChecked(showVerdict_);
+    mnuWinnableOnly_->setChecked(winnableOnly_);
     mnuRules_->menuAction()->setVisible(m.mnuRules.visible);
     for (size_t i = 0; i < mnuRuleType_.size(); ++i) Mirror(mnuRuleType_[i], m.mnuRuleType[i]);
     mnuTrunk_->menuAction()->setVisible(m.mnuTrunk.visible);
@@ -319,6 +326,8 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     else
         session_.NewGame();
     showVerdict_ = session_.ShowVerdict();
+    winnableOnly_ = session_.WinnableOnly();
+    assist_->SetWinnableOnly(winnableOnly_);
     SyncMenus();
     AfterInput();
     assist_->SetShowVerdict(showVerdict_);

@@ -104,6 +104,8 @@ private:
     std::array<QAction*, 5> mnuCards_{};
     QMenu* mnuShuffles_ = nullptr;
     QAction* mnuShowVerdict_ = nullptr;
+    QAction* mnuWinnableOnly_ = nullptr;
+    bool winnableOnly_ = false;
     SolverAssist* assist_ = nullptr;
     QLabel* verdictLabel_ = nullptr;
     bool showVerdict_ = false;

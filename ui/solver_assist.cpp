@@ -1,5 +1,10 @@
 #include "ui/solver_assist.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QWidget>
+
 #include "core/card_text.h"
 #include "solver/move_text.h"
 
@@ -37,10 +42,17 @@ SolverAssist::~SolverAssist() {
     Shutdown();
 }
 
+void SolverAssist::SetPaused(bool paused) {
+    runner_.SetPaused(paused);
+    if (finder_) finder_->SetPaused(paused);
+}
+
 void SolverAssist::Shutdown() {
     pollTimer_.stop();
     playTimer_.stop();
     runner_.Cancel();
+    finder_.reset();
+    session_.pickDealNumber = nullptr;
     searching_ = false;
 }
 
@@ -230,6 +242,48 @@ bool SolverAssist::Play(const SolverMove& m) {
     line_.clear();
     if (show_ || playTimer_.isActive()) StartSearch();
     return played;
+}
+
+void SolverAssist::SetWinnableOnly(bool on) {
+    finder_.reset();
+    session_.pickDealNumber = nullptr;
+    if (!on) return;
+    session_.pickDealNumber = [this] { return PickWinnableDeal(); };
+    finder_ = std::make_unique<WinnableDealFinder>(
+        session_.table, session_.App().random.PickDealNumber() ^ (uint64_t{0x5eed} << 32));
+}
+
+// The next proven deal when the background search has one; else a wait of a few seconds with
+// a progress box, and then the candidate that got furthest, said to be unproven.
+uint32_t SolverAssist::PickWinnableDeal() {
+    Table& t = session_.table;
+    if (!finder_ || !finder_->SameOptions(t))
+        finder_ = std::make_unique<WinnableDealFinder>(
+            t, session_.App().random.PickDealNumber() ^ (uint64_t{0x5eed} << 32));
+    if (std::optional<uint32_t> n = finder_->TakeProven()) return *n;
+    QProgressDialog progress("Looking for a winnable deal...", QString(), 0, winnableWaitMs_,
+                             qobject_cast<QWidget*>(parent()));
+    progress.setObjectName("dlgWinnable");
+    progress.setWindowTitle("Winnable Deals Only");
+    progress.setMinimumDuration(300);
+    progress.setWindowModality(Qt::WindowModal);
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<uint32_t> proven;
+    while (!(proven = finder_->TakeProven()) && clock.elapsed() < winnableWaitMs_) {
+        progress.setValue(static_cast<int>(clock.elapsed()));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
+    progress.reset();
+    if (proven) return *proven;
+    WinnableDealFinder::Found best = finder_->TakeBest();
+    uint32_t number =
+        best.number != NoDealNumber ? best.number : session_.App().random.PickDealNumber();
+    t.host.ShowMessage(
+        "No deal was proven winnable in time. This deal got furthest in the "
+        "search, but it may not be winnable.",
+        "Winnable Deals Only", Icon::Information, Buttons::Ok);
+    return number;
 }
 
 }  // namespace cw

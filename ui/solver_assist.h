@@ -4,11 +4,13 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "session/session.h"
 #include "session/solver_runner.h"
+#include "session/winnable_deals.h"
 #include "solver/search_table.h"
 
 namespace cw {
@@ -31,10 +33,15 @@ public:
     bool Solving() const { return playTimer_.isActive() || pending_ == Pending::Solve; }
     // The pause between two moves that Solve plays.
     void SetSolveStep(int ms) { playTimer_.setInterval(ms); }
-    void SetPaused(bool paused) { runner_.SetPaused(paused); }
+    void SetPaused(bool paused);
     // Cancels the search for good, as the table closes.
     void Shutdown();
     QString VerdictText() const { return verdict_; }
+    // Options → Winnable Deals Only: New Game and Retry take a deal the solver proved
+    // winnable, looked for in the background while the player plays.
+    void SetWinnableOnly(bool on);
+    // How long New Game waits for a proven deal before it deals the most promising candidate.
+    void SetWinnableWait(int ms) { winnableWaitMs_ = ms; }
     // Whether the verdict is shown (Options → Show Solver Verdict); off, only Hint and Solve
     // start a search.
     void SetShowVerdict(bool on);
@@ -69,6 +76,9 @@ private:
     QString verdict_;
     bool playing_ = false;
     bool show_ = false;
+    uint32_t PickWinnableDeal();
+    std::unique_ptr<WinnableDealFinder> finder_;
+    int winnableWaitMs_ = 4000;
 };
 
 }  // namespace cw

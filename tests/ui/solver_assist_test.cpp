@@ -136,5 +136,22 @@ TEST(SolverAssist, AClickStopsSolve) {
     EXPECT_FALSE(f.form->session().SolvedForPlayer());
 }
 
+// With Winnable Deals Only on, New Game deals a number the solver proved winnable, and counts
+// the game left as a loss as New Game always does.
+TEST(SolverAssist, WinnableDealsOnlyDealsAProvenDeal) {
+    SolverForm f(GameNumberByName("FreeCell"), 30);
+    ASSERT_TRUE(f.opened);
+    Session& s = f.form->session();
+    EXPECT_FALSE(f.form->action("mnuWinnableOnly")->isChecked());
+    f.form->action("mnuWinnableOnly")->trigger();
+    EXPECT_TRUE(f.form->action("mnuWinnableOnly")->isChecked());
+    EXPECT_TRUE(s.WinnableOnly());
+    f.form->solverAssist()->SetWinnableWait(60000);
+    f.form->action("mnuNew")->trigger();
+    EXPECT_NE(s.CurrentDealNumber(), 30u);
+    EXPECT_EQ(Solve(s.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
+    EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
+}
+
 }  // namespace
 }  // namespace cw
