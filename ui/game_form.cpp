@@ -127,6 +127,11 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     verdictLabel_ = new QLabel(this);
     verdictLabel_->setObjectName("lblVerdict");
     verdictLabel_->setContentsMargins(8, 0, 8, 0);
+    // The menu bar lays its corner out once: room for the longest verdict from the start.
+    verdictLabel_->setMinimumWidth(verdictLabel_->fontMetrics().horizontalAdvance(
+                                       "Cannot be won from here since your last move") +
+                                   16);
+    verdictLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BuildMenus();
     menuBar()->setCornerWidget(verdictLabel_, Qt::TopRightCorner);
 }

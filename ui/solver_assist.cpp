@@ -125,7 +125,7 @@ void SolverAssist::Settle(const SolverResult& r) {
         case Verdict::Lost:
             // A move that threw a won game away is named as such, so the player can undo it.
             SetVerdict(previous_ == Verdict::Winnable
-                           ? "Cannot be won from here: the last move lost it (Undo takes it back)"
+                           ? "Cannot be won from here since your last move"
                            : "Cannot be won from here");
             break;
         case Verdict::Unknown:
