@@ -103,6 +103,8 @@ bool IsGoalPile(const Table& t, int p) {
 // card of its suit, which it would have to leave before that card can go home.
 int Score(Table& t) {
     int score = 60 * GatheredCards(t);
+    // Blocked cards matter where cards go home one by one; the stock's order is fixed.
+    const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (IsGoalPile(t, p)) continue;
         const Pile& pile = t.PileAt(p);
@@ -116,7 +118,8 @@ int Score(Table& t) {
             int card = pile.Cards[static_cast<std::size_t>(j)];
             int rank = CardLibrary::GetCardValue(card);
             int suit = CardLibrary::GetCardSuit(card);
-            if (rank > lowest[static_cast<std::size_t>(suit)]) score -= 2;
+            if (homeByCard && p != t.StockPile && rank > lowest[static_cast<std::size_t>(suit)])
+                score -= 2;
             lowest[static_cast<std::size_t>(suit)] =
                 std::min(lowest[static_cast<std::size_t>(suit)], rank);
             if (!tableau) continue;
