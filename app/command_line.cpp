@@ -235,7 +235,8 @@ std::string HelpText() {
         text += "  " + left + std::string(width - left.size() + 2, ' ') + o.help + "\n";
     }
     text +=
-        "\n--print-deal, --solve, --help and --version need no display, read and write no\n"
+        "\n--print-deal, --solve, --paths, --help and --version need no display, read and write "
+        "no\n"
         "file and use a 1024 x 768 screen with the game's default options.\n"
         "Exit status: 0 done, 2 bad arguments (with a one-line message).\n";
     return text;

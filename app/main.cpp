@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <iostream>
@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/paths.h"
+#include "app/single_instance.h"
 #include "core/random_source.h"
+#include "games/catalogue.h"
 #include "session/commands.h"
 #include "session/session.h"
 #include "store/players.h"
 #include "store/settings.h"
+#include "ui/close_on_signal.h"
 #include "ui/dialog_host.h"
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
@@ -38,18 +42,11 @@ protected:
     }
 };
 
-// The program's own folder when the player may write there, else the user's configuration
-// folder for the program; --data-dir overrides both.
-QString ResolveDataFolder(const QString& requested) {
-    if (!requested.isEmpty()) {
-        QDir().mkpath(requested);
-        return QDir(requested).absolutePath();
-    }
-    QString programDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programDir).isWritable()) return programDir;
-    QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return config;
+// The user's configuration folder for the program (XDG_CONFIG_HOME honoured), not created.
+// Needs only the application's names, so the commands without a window can ask for it too.
+std::string UserConfigFolder() {
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .toStdString();
 }
 
 int BadArguments(const std::string& message) {
@@ -58,7 +55,7 @@ int BadArguments(const std::string& message) {
 }
 
 // The commands that need no window system: nothing is read or written, nothing is asked.
-int RunWindowless(const cw::CommandLine& line) {
+int RunWindowless(const cw::CommandLine& line, const char* argv0) {
     switch (line.command) {
         case cw::Command::Help:
             std::cout << cw::HelpText();
@@ -84,11 +81,36 @@ int RunWindowless(const cw::CommandLine& line) {
             return 0;
         }
         case cw::Command::Paths:
-            return BadArguments("--paths is not part of this build yet");
+            std::cout << cw::DescribePaths(
+                cw::ResolvePaths(cw::ProgramFolder(argv0), UserConfigFolder(), line.dataDir));
+            return 0;
         case cw::Command::Window:
             break;
     }
     return 0;
+}
+
+void Raise(QWidget* w) {
+    w->show();
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->raise();
+    w->activateWindow();
+}
+
+// A later start's request: "game N" opens that game when the selection window is showing;
+// otherwise, and for "raise", the window in use comes forward. The answer says which.
+QString RaiseFor(cw::GameMenu& menu, const QString& request) {
+    if (cw::GameForm* table = menu.table()) {
+        Raise(table);
+        return "raised the table";
+    }
+    if (request.startsWith("game ")) {
+        int game = request.mid(5).toInt();
+        if (game >= 1 && game <= cw::GameCount && menu.OpenGame(game))
+            return QString("opened game %1").arg(game);
+    }
+    Raise(&menu);
+    return "raised the selection window";
 }
 
 std::vector<std::string> Arguments(const QStringList& list) {
@@ -100,43 +122,73 @@ std::vector<std::string> Arguments(const QStringList& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName("Cardwright");
+    QCoreApplication::setOrganizationName("Cardwright");
+    QCoreApplication::setApplicationVersion(cw::ProgramVersion);
+    const char* argv0 = argc > 0 ? argv[0] : nullptr;
+
     // Checked before the toolkit starts, so that the commands and bad arguments need no
     // display. Only a list with the toolkit's own options ("-platform ...") waits for it.
     std::vector<std::string> raw(argv + (argc > 0 ? 1 : 0), argv + argc);
     cw::ParsedCommandLine early = cw::ParseCommandLine(raw);
     if (early.error.empty() && early.line.command != cw::Command::Window)
-        return RunWindowless(early.line);
+        return RunWindowless(early.line, argv0);
     if (!early.error.empty() && (cw::AsksForWindowlessCommand(raw) || !cw::HasToolkitOptions(raw)))
         return BadArguments(early.error);
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName("Cardwright");
-    QCoreApplication::setOrganizationName("Cardwright");
-    QCoreApplication::setApplicationVersion(cw::ProgramVersion);
+    // Lets a desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("org.cardwright.Cardwright");
 
     // The toolkit has taken its own options out of the list.
     cw::ParsedCommandLine parsed = cw::ParseCommandLine(Arguments(QCoreApplication::arguments()));
     if (!parsed.error.empty()) return BadArguments(parsed.error);
     const cw::CommandLine& line = parsed.line;
-    if (line.command != cw::Command::Window) return RunWindowless(line);
+    if (line.command != cw::Command::Window) return RunWindowless(line, argv0);
 
-    const std::string folder =
-        ResolveDataFolder(QString::fromStdString(line.dataDir)).toStdString();
-    const QString helpFile = QDir(QCoreApplication::applicationDirPath()).filePath("Cardwrt2.hlp");
+    const cw::ProgramPaths paths =
+        cw::ResolvePaths(cw::ProgramFolder(argv0), UserConfigFolder(), line.dataDir);
+    const std::string& folder = paths.dataFolder;
+    QDir().mkpath(QFile::decodeName(folder.c_str()));
+    const QString helpFile = QFile::decodeName(paths.helpFile.c_str());
+    const QString dataFolder = QFile::decodeName(folder.c_str());
 
+    // Before the players are read, so that a second start never asks for a name.
+    cw::SingleInstance instance(dataFolder);
+    const QString request = line.game != 0 ? QString("game %1").arg(line.game) : QString("raise");
+    if (instance.Start(request) == cw::SingleInstance::Outcome::HandedOver) {
+        std::cerr << "Cardwright is already running on " << dataFolder.toStdString() << ": "
+                  << instance.Answer().toStdString() << "\n";
+        return 0;
+    }
+
+    cw::GameMenu* shownMenu = nullptr;
+    cw::CloseOnSignal closeOnSignal([&shownMenu] {
+        if (shownMenu) shownMenu->close();
+        QCoreApplication::quit();
+    });
+
+    cw::RemoveLeftoverTempFiles(folder);
     cw::DialogHost dialogs;
-    cw::SettingsFile settings(cw::JoinPath(folder, "Cardwrt2.ini"), &dialogs);
+    cw::SettingsFile settings(cw::JoinPath(folder, cw::SettingsFileName), &dialogs);
     cw::Players players;
     cw::RandomSource random = cw::RandomSource::FromClock();
     cw::AppContext context{settings, players, random, folder};
     context.backColors = cw::DefaultBackColors();
     cw::LoadPlayers(players, settings, dialogs);
+    // A name given at the first start is stored at once, not only at exit.
+    if (players.PlayerCount() > 0 && settings.ReadInt16("Global", "Players", 0) == 0)
+        cw::SavePlayers(players, settings);
 
     QuitAfterFirstPaint quitWatch;
     if (line.quitAfterFirstPaint) app.installEventFilter(&quitWatch);
 
     cw::GameMenu menu(context, helpFile);
+    shownMenu = &menu;
     dialogs.SetParent(&menu);
+    QObject::connect(
+        &instance, &cw::SingleInstance::requested, &menu,
+        [&menu](const QString& asked, QString* reply) { *reply = RaiseFor(menu, asked); });
     if (line.game != 0) {
         if (!menu.OpenGame(line.game, line.deal)) menu.show();
     } else {

@@ -21,6 +21,13 @@ public:
     virtual ~Host() = default;
     virtual Answer ShowMessage(const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) = 0;
+    // The same box with a line of detail under its text (which file, what went wrong). A host
+    // with no place for it shows the box without it.
+    virtual Answer ShowMessageWithDetail(const std::string& text, const std::string& title,
+                                         Icon icon, Buttons buttons, const std::string& detail) {
+        (void)detail;
+        return ShowMessage(text, title, icon, buttons);
+    }
     // nullopt when the player cancels.
     virtual std::optional<std::string> AskText(const std::string& prompt,
                                                const std::string& title) = 0;
@@ -38,6 +45,8 @@ public:
     virtual void OpenHelp(int topic) = 0;
     // A write to the settings file failed after its message: the program ends.
     virtual void Quit() = 0;
+    // The game is won; the win's message box follows. A window may celebrate behind it.
+    virtual void CelebrateWin() {}
 };
 
 }  // namespace cw

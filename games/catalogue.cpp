@@ -140,7 +140,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .outline = {OutlineSpan::Foundations, 6, 4},
          .deal = DealStHelena, .afterMove = StHelenaAfterMove, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = StHelenaTableClicked,
-         .dragRefused = FoundationBaseRefused},
+         .dragRefused = FoundationBaseRefused, .moveRefused = StHelenaMoveRefused},
         {.number = 14, .name = "Four Seasons",
          .config = {52, 11, 5, 1, 5, 6, 9, 10, 11, 0, 16, 0, -1, 0, false},
          .options = AutoOnly(),

@@ -91,6 +91,8 @@ struct GameRecord {
     void (*stockClicked)(Table&) = nullptr;
     void (*tableClicked)(Table&, double x, double y) = nullptr;
     bool (*dragRefused)(Table&) = nullptr;
+    // A move the placement rules allow that the game forbids; a drop there goes home.
+    bool (*moveRefused)(const Table&, int card, int from, int to) = nullptr;
     void (*clickPress)(Table&, int x, int y) = nullptr;
     // Extra steps after a saved position was restored (frames, the redeal button).
     void (*afterRestore)(Table&) = nullptr;

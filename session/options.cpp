@@ -75,11 +75,14 @@ void Session::LoadGameOptions() {
     const SettingsFile& s = app_.settings;
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
+    // A player whose keys are not stored plays with the defaults.
+    const bool stored = PlayerKeysStored(player);
     auto& colour = app_.backColors[static_cast<size_t>(t.GameNumber)];
-    colour = static_cast<uint32_t>(
-        s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
+    if (stored)
+        colour = static_cast<uint32_t>(
+            s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
     ReadGameOptions(t, [&](const std::string& key, int defaultValue) {
-        return s.ReadInt16(section, PlayerKey(player, key), defaultValue);
+        return stored ? s.ReadInt16(section, PlayerKey(player, key), defaultValue) : defaultValue;
     });
     SyncOptionMenus();
 }
@@ -90,6 +93,7 @@ bool Session::SaveGameOptions() {
     SettingsFile& s = app_.settings;
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
+    if (!PlayerKeysStored(player)) return true;
     // Written as the signed 32-bit number it was read as, so that a stored value with the top
     // bit set reads back unchanged.
     if (!s.WriteInt(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(BackColor())))
@@ -97,6 +101,37 @@ bool Session::SaveGameOptions() {
     for (const auto& [key, value] : GameOptionValues(t))
         if (!s.WriteInt(section, PlayerKey(player, key), value)) return false;
     return true;
+}
+
+namespace {
+
+const char* const AnimationsSuffix = "Animations";
+const char* const DropTargetsSuffix = "DropTargets";
+
+}  // namespace
+
+void Session::ReadViewOptions() {
+    const SettingsFile& s = app_.settings;
+    const std::string player = PlayerName();
+    OptionReader read = [&](const std::string& suffix, int fallback) {
+        return s.ReadInt16("Global", PlayerKey(player, suffix), fallback);
+    };
+    table.Menu.mnuAnimations.checked = ReadFlag(read, AnimationsSuffix, true, true);
+    table.Menu.mnuDropTargets.checked = ReadFlag(read, DropTargetsSuffix, true, true);
+}
+
+void Session::ToggleAnimations() {
+    MenuEntry& entry = table.Menu.mnuAnimations;
+    entry.checked = !entry.checked;
+    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), AnimationsSuffix), entry.checked);
+    MenuChanged();
+}
+
+void Session::ToggleDropTargets() {
+    MenuEntry& entry = table.Menu.mnuDropTargets;
+    entry.checked = !entry.checked;
+    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), DropTargetsSuffix), entry.checked);
+    MenuChanged();
 }
 
 void Session::ToggleAutoPlay() {

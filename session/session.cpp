@@ -76,6 +76,7 @@ bool Session::OpenTable(int gameNumber) {
     t.Lib.SetCurrentBack(t.CardBack);
     t.Drag = DragMode::None;
     t.Menu.mnuSave.checked = app_.players.CurrentSaving();
+    ReadViewOptions();
     MenuChanged();
     if (!t.ScreenOk) {
         t.Close = CloseReason::NotOpened;
@@ -176,6 +177,7 @@ void Session::GameWon() {
         return;
     }
     CountWin();
+    t.host.CelebrateWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
 }
 
@@ -227,8 +229,10 @@ void Session::SaveGame() {
 void Session::CloseDown(const Placement* placement) {
     Table& t = table;
     if (t.GameNumber == 0) return;
-    if (!SaveGameOptions()) return;
     SettingsFile& s = app_.settings;
+    // Every key of the close-down reaches the file in one replacement, after the saved game.
+    SettingsBatch batch(s);
+    if (!SaveGameOptions()) return;
     if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
     if (placement) {
         if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
@@ -248,6 +252,7 @@ void Session::CloseDown(const Placement* placement) {
         CountLoss();
     }
     t.RedealsDone = 0;
+    batch.End();
 }
 
 void Session::RedrawTable() {

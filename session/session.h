@@ -100,6 +100,11 @@ public:
     void ChooseShuffles(int index);
     void ChooseRuleType(int index);
     void ToggleSaving();
+    // The current player's view switches, kept in "Global" and on when missing; their check
+    // marks in the menu state are what the window follows.
+    void ReadViewOptions();
+    void ToggleAnimations();
+    void ToggleDropTargets();
     // Options → Show Solver Verdict, per player and game: on by default where every card lies
     // face up from the deal, so that the verdict gives nothing hidden away.
     bool ShowVerdict() const;

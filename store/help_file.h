@@ -11,6 +11,7 @@ namespace cw {
 // lines and lines starting with "#" (notes for whoever edits the file) may stand.
 inline constexpr int ContentsTopic = 0;
 inline constexpr int GameTopicBase = 1100;
+inline constexpr int KeyboardTopic = 1200;
 // Topic numbers stay small so that a link's number always fits an int.
 inline constexpr int HighestTopic = 999999;
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,6 @@ namespace cw::ini {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view LineEnd = "\r\n";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -45,66 +45,12 @@ size_t BodyStart(std::string_view text) {
     return text.substr(0, ByteOrderMark.size()) == ByteOrderMark ? ByteOrderMark.size() : 0;
 }
 
-// Outside the wanted section only section lines matter, so they are told apart cheaply.
-bool LooksLikeSection(std::string_view text, const LineSpan& span) {
-    size_t i = span.start;
-    while (i < span.end && IsBlank(text[i])) ++i;
-    return i < span.end && text[i] == '[';
-}
-
 std::string_view Slice(std::string_view text, const LineSpan& span) {
     return text.substr(span.start, span.end - span.start);
 }
 
-struct Location {
-    bool sectionFound = false;
-    // Just after the section's last line that is not blank: where a new key goes.
-    size_t appendAt = 0;
-    bool keyFound = false;
-    LineSpan keyLine;
-    std::string_view keyName;
-    std::string_view value;
-};
-
-Location Locate(std::string_view text, std::string_view section, std::string_view key) {
-    Location loc;
-    bool inSection = false;
-    for (size_t pos = BodyStart(text); pos < text.size();) {
-        LineSpan span = LineAt(text, pos);
-        pos = span.next;
-        if (!inSection) {
-            if (!LooksLikeSection(text, span)) continue;
-            ParsedLine parsed = ParseLine(Slice(text, span));
-            if (EqualNoCase(parsed.name, section)) {
-                inSection = true;
-                loc.sectionFound = true;
-                loc.appendAt = span.next;
-            }
-            continue;
-        }
-        ParsedLine parsed = ParseLine(Slice(text, span));
-        if (parsed.kind == LineKind::Section) break;
-        if (parsed.kind != LineKind::Blank) loc.appendAt = span.next;
-        if (parsed.kind == LineKind::Key && EqualNoCase(parsed.name, key)) {
-            loc.keyFound = true;
-            loc.keyLine = span;
-            loc.keyName = parsed.name;
-            loc.value = parsed.value;
-            break;
-        }
-    }
-    return loc;
-}
-
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-// A new line may follow the text only once the text's last line is ended. A last line ending
-// in a lone CR only lacks its LF: a whole CR LF after it would leave the CR in the line's value.
-void EndLastLine(std::string& out) {
-    if (out.empty() || out.back() == '\n' || out == ByteOrderMark) return;
-    out += out.back() == '\r' ? "\n" : LineEnd;
 }
 
 bool WriteAll(int fd, std::string_view content) {
@@ -165,54 +111,17 @@ ParsedLine ParseLine(std::string_view line) {
     return parsed;
 }
 
-std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
-                                          std::string_view key) {
-    Location loc = Locate(text, section, key);
-    if (!loc.keyFound) return std::nullopt;
-    return loc.value;
-}
-
 bool CanHold(std::string_view section, std::string_view key, std::string_view value) {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+    if (HasLineBreak(section) || HasLineBreak(key)) return false;
+    // A CR inside a value reads back as it is; only one before the line end would be taken for
+    // part of it.
+    if (value.find('\n') != std::string_view::npos || (!value.empty() && value.back() == '\r'))
+        return false;
     if (section.empty() || TrimBlanks(section) != section) return false;
     if (section.find(']') != std::string_view::npos) return false;
     if (key.empty() || TrimBlanks(key) != key) return false;
     if (key.find('=') != std::string_view::npos) return false;
     return key.front() != '[' && key.front() != ';';
-}
-
-std::string SetValue(std::string_view text, std::string_view section, std::string_view key,
-                     std::string_view value) {
-    Location loc = Locate(text, section, key);
-    std::string out;
-    out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
-    if (loc.keyFound) {
-        out.append(text.substr(0, loc.keyLine.start));
-        out.append(loc.keyName).append("=").append(value).append(LineEnd);
-        out.append(text.substr(loc.keyLine.next));
-    } else if (loc.sectionFound) {
-        out.append(text.substr(0, loc.appendAt));
-        EndLastLine(out);
-        out.append(key).append("=").append(value).append(LineEnd);
-        out.append(text.substr(loc.appendAt));
-    } else {
-        out.append(text);
-        EndLastLine(out);
-        out.append("[").append(section).append("]").append(LineEnd);
-        out.append(key).append("=").append(value).append(LineEnd);
-    }
-    return out;
-}
-
-std::optional<std::string> RemoveKey(std::string_view text, std::string_view section,
-                                     std::string_view key) {
-    Location loc = Locate(text, section, key);
-    if (!loc.keyFound) return std::nullopt;
-    std::string out;
-    out.reserve(text.size());
-    out.append(text.substr(0, loc.keyLine.start));
-    out.append(text.substr(loc.keyLine.next));
-    return out;
 }
 
 std::optional<std::string> RemoveKeyLinesIf(
@@ -236,43 +145,105 @@ std::optional<std::string> RemoveKeyLinesIf(
     return out;
 }
 
-ReadStatus ReadFileText(const std::string& path, std::string& text) {
+namespace {
+
+FileStamp StampFrom(const struct stat& info) {
+    FileStamp stamp;
+    stamp.device = static_cast<unsigned long long>(info.st_dev);
+    stamp.inode = static_cast<unsigned long long>(info.st_ino);
+    stamp.size = static_cast<long long>(info.st_size);
+    stamp.modifiedSeconds = static_cast<long long>(info.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = static_cast<long long>(info.st_mtim.tv_nsec);
+    return stamp;
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return StampFrom(info);
+}
+
+ReadStatus ReadFileText(const std::string& path, std::string& text, FileStamp* stamp) {
     text.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
+    size_t expected = 0;
+    if (::fstat(fd, &info) == 0) {
+        if (info.st_size > 0) expected = static_cast<size_t>(info.st_size);
+        if (stamp) *stamp = StampFrom(info);
+    }
+    // Read straight into the text; a file that grows meanwhile is read to its end all the same.
+    text.resize(expected + 1);
+    size_t have = 0;
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (have == text.size()) text.resize(text.size() * 2);
+        ssize_t got = ::read(fd, text.data() + have, text.size() - have);
         if (got < 0) {
             if (errno == EINTR) continue;
+            int error = errno;
             ::close(fd);
             text.clear();
+            errno = error;
             return ReadStatus::Failed;
         }
         if (got == 0) break;
-        text.append(buffer, static_cast<size_t>(got));
+        have += static_cast<size_t>(got);
     }
+    text.resize(have);
     ::close(fd);
     return ReadStatus::Ok;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view content) {
+std::string UniqueTempPath(const std::string& path) {
+    static std::atomic<unsigned long> count{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+}
+
+long TempFileWriter(std::string_view fileName, std::string_view base) {
+    constexpr std::string_view Marker = ".tmp-";
+    if (fileName.size() <= base.size() + Marker.size() || fileName.substr(0, base.size()) != base ||
+        fileName.substr(base.size(), Marker.size()) != Marker)
+        return 0;
+    std::string_view rest = fileName.substr(base.size() + Marker.size());
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 9 &&
+               part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    std::string_view pid = rest.substr(0, rest.find('-'));
+    if (!digits(pid)) return 0;
+    if (pid.size() < rest.size() && !digits(rest.substr(pid.size() + 1))) return 0;
+    return std::stol(std::string(pid));
+}
+
+bool ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view content,
+                 FileStamp* stamp) {
+    // A file its owner protected stays as it is, even where the folder would let it be replaced.
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return false;
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     // The new file should be as readable to others as the one it replaces.
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(tempPath.c_str(), path.c_str()) == 0;
+    int error = 0;
+    auto fail = [&error](bool ok) {
+        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+        return ok;
+    };
+    struct stat written {};
+    bool ok = fail(WriteAll(fd, content)) && fail(::fsync(fd) == 0) &&
+              fail(!stamp || ::fstat(fd, &written) == 0);
+    ok = fail(::close(fd) == 0) && ok;
+    if (ok) ok = fail(std::rename(tempPath.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(tempPath.c_str());
+        errno = error;
         return false;
     }
+    if (stamp) *stamp = StampFrom(written);
     // Without this the rename itself may not survive a power cut.
     std::string folder = FolderOf(path);
     int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -15,9 +15,9 @@ const std::string ProgramTitle = "Cardwright";
 const std::string NamePrompt =
     "Please enter a player name.  Settings, statistics, and games are saved for each player.";
 const std::string DefaultName = "Nameless";
-const std::string TempSettingsName = "Tempini.ini";
 constexpr size_t MaxNameLength = 99;
-constexpr int MaxPlayers = 1000;
+// The largest count a 16-bit "Players" can hold; a larger one only comes from damage.
+constexpr long long MaxPlayerCount = 32767;
 
 std::string PlayerNumberKey(int position) {
     return "Player" + std::to_string(position);
@@ -40,6 +40,42 @@ bool IsKeyOf(std::string_view keyName, std::string_view player) {
     for (std::string_view candidate : PlayerSuffixes)
         if (ini::EqualNoCase(suffix, candidate)) return true;
     return false;
+}
+
+struct StoredPlayerKeys {
+    long long highest = 0;
+    long long count = 0;
+};
+
+// The "Player" n keys present, n written in plain decimal as SavePlayers writes it.
+StoredPlayerKeys FindStoredPlayers(const SettingsFile& settings) {
+    StoredPlayerKeys found;
+    settings.ForEachKey(GlobalSection, [&found](std::string_view name, std::string_view) {
+        constexpr std::string_view Prefix = "Player";
+        if (name.size() <= Prefix.size() || name.size() > Prefix.size() + 9 ||
+            !ini::EqualNoCase(name.substr(0, Prefix.size()), Prefix))
+            return;
+        std::string_view digits = name.substr(Prefix.size());
+        if (digits.front() == '0' ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return;
+        found.highest = std::max(found.highest, std::stoll(std::string(digits)));
+        ++found.count;
+    });
+    return found;
+}
+
+// The count a damaged "Players" is cut to: the highest stored n, but beyond the 16-bit range
+// never more players than names are stored, so one stray "Player" key with a huge number
+// cannot make the list as long as that number.
+long long CutPlayerCount(long long count, const StoredPlayerKeys& stored) {
+    if (count >= 0 && count <= MaxPlayerCount && count <= stored.highest) return count;
+    if (stored.highest > MaxPlayerCount) return std::min(stored.highest, stored.count);
+    return stored.highest;
+}
+
+bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t';
 }
 
 void ReadUnnamedFlags(Players& players, const SettingsFile& settings) {
@@ -102,6 +138,18 @@ std::string CleanPlayerName(std::string_view typed) {
     return std::string(ini::TrimBlanks(typed));
 }
 
+bool PlayerKeysStored(std::string_view name) {
+    return name.empty() || (PlayerNameProblem(name).empty() && CleanPlayerName(name) == name);
+}
+
+std::string StoredPlayerName(std::string_view name) {
+    bool quote = !name.empty() &&
+                 (IsBlankChar(name.front()) || IsBlankChar(name.back()) || name.back() == '\r' ||
+                  (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') &&
+                   name.back() == name.front()));
+    return quote ? "\"" + std::string(name) + "\"" : std::string(name);
+}
+
 void ReadPlayerFlags(Players& players, const SettingsFile& settings, int position) {
     if (players.PlayerCount() == 0) {
         ReadUnnamedFlags(players, settings);
@@ -109,6 +157,7 @@ void ReadPlayerFlags(Players& players, const SettingsFile& settings, int positio
     }
     if (!IsValidPosition(players, position)) return;
     const std::string& name = players.PlayerNames[Index(position)];
+    if (!PlayerKeysStored(name)) return;
     players.PlayerSaving[Index(position)] =
         settings.ReadInt16(GlobalSection, PlayerKey(name, "Saving"), -1) != 0;
     players.PlayerStats[Index(position)] =
@@ -117,8 +166,12 @@ void ReadPlayerFlags(Players& players, const SettingsFile& settings, int positio
 
 void LoadPlayers(Players& players, SettingsFile& settings, Host& host) {
     players = Players{};
-    // Only a damaged file holds more; reading and saving tens of thousands would stall.
-    int count = std::min<int>(settings.ReadInt16(GlobalSection, "Players", 0), MaxPlayers);
+    // One look at the file for the whole list.
+    SettingsBatch batch(settings);
+    long long count = ToWideInt(settings.ReadSetting(GlobalSection, "Players", "0"));
+    // A damaged count would invent players no one stored; missing names below the highest
+    // stored one still read as "Nameless".
+    if (count != 0) count = CutPlayerCount(count, FindStoredPlayers(settings));
     if (count <= 0) {
         if (!AddPlayer(players, host)) ReadUnnamedFlags(players, settings);
         players.CurrentPlayer = 1;
@@ -127,10 +180,9 @@ void LoadPlayers(Players& players, SettingsFile& settings, Host& host) {
     players.PlayerNames.resize(static_cast<size_t>(count));
     players.PlayerSaving.assign(static_cast<size_t>(count), true);
     players.PlayerStats.assign(static_cast<size_t>(count), true);
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= static_cast<int>(count); ++i) {
         std::string name = settings.ReadSetting(GlobalSection, PlayerNumberKey(i), DefaultName);
-        // A hand-edited name that cannot form keys would make every later write fail.
-        if (name.empty() || !PlayerNameProblem(name).empty()) name = DefaultName;
+        if (name.empty()) name = DefaultName;
         players.PlayerNames[Index(i)] = name;
         ReadPlayerFlags(players, settings, i);
     }
@@ -145,7 +197,8 @@ bool SavePlayers(const Players& players, SettingsFile& settings) {
     entries.emplace_back("Players", std::to_string(players.PlayerCount()));
     for (int i = 1; i <= players.PlayerCount(); ++i) {
         const std::string& name = players.PlayerNames[Index(i)];
-        entries.emplace_back(PlayerNumberKey(i), name);
+        entries.emplace_back(PlayerNumberKey(i), StoredPlayerName(name));
+        if (!PlayerKeysStored(name)) continue;
         entries.emplace_back(PlayerKey(name, "Saving"), flag(players.PlayerSaving[Index(i)]));
         entries.emplace_back(PlayerKey(name, "Stats"), flag(players.PlayerStats[Index(i)]));
     }
@@ -181,8 +234,10 @@ void ChoosePlayer(Players& players, int boxIndex) {
 bool RemovePlayerKeys(const Players& players, SettingsFile& settings, int position) {
     if (!IsValidPosition(players, position)) return true;
     const std::string& name = players.PlayerNames[Index(position)];
+    if (!PlayerKeysStored(name)) return true;
     return settings.RemoveKeyLines(
-        [&name](std::string_view keyName) { return IsKeyOf(keyName, name); }, TempSettingsName);
+        [&name](std::string_view keyName) { return IsKeyOf(keyName, name); },
+        std::string(PlayerKeysTempName));
 }
 
 bool DeletePlayer(Players& players, SettingsFile& settings, Host& host,

@@ -35,8 +35,9 @@ struct Players {
 // Every per-player key is the player's name followed by one of these. None may end with
 // another: player "AnnShow" with "Stats" would read as player "Ann" with "ShowStats".
 inline constexpr std::string_view PlayerSuffixes[] = {
-    "Saving",   "Stats",    "Save",     "Wins",        "Losses",     "BackColor",  "AutoPlay",
-    "KingOnly", "RuleType", "NumTrunk", "MaxShuffles", "DealNumber", "ShowVerdict"};
+    "Saving",     "Stats",       "Save",        "Wins",        "Losses",      "BackColor",
+    "AutoPlay",   "KingOnly",    "RuleType",    "NumTrunk",    "MaxShuffles", "DealNumber",
+    "Animations", "DropTargets", "ShowVerdict", "WinnableOnly"};
 
 // Reads the list from the settings file; with no player stored, asks for the first one.
 void LoadPlayers(Players& players, SettingsFile& settings, Host& host);
@@ -68,5 +69,15 @@ bool RemovePlayerKeys(const Players& players, SettingsFile& settings, int positi
 std::string PlayerNameProblem(std::string_view typed);
 // The name kept for what was typed: blanks around it are dropped, since the file drops them.
 std::string CleanPlayerName(std::string_view typed);
+
+// Whether the player's own keys (its switches, options, counts, colours and saved-game markers)
+// are kept in the settings file. A hand-edited name that would be refused when typed cannot form
+// keys that read back as its own; such a player keeps them in memory only. The unnamed player's
+// keys carry no name and are kept.
+bool PlayerKeysStored(std::string_view name);
+
+// The value of a "Player" n key that reads back as the name: quoted where the reader would drop
+// blanks, a pair of quotes or a last CR.
+std::string StoredPlayerName(std::string_view name);
 
 }  // namespace cw

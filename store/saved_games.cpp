@@ -12,6 +12,7 @@
 #include "core/undo.h"
 #include "store/checksum.h"
 #include "store/ini_file.h"
+#include "store/players.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -512,6 +513,8 @@ bool ReadSavedGameText(Table& t, const std::string& text) {
 
 bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
               const std::string& playerName, int playerPosition) {
+    // Without a marker of its own a saved game could never be found again.
+    if (!PlayerKeysStored(playerName)) return false;
     const std::string key = PlayerKey(playerName, SaveSuffix);
     if (!settings.WriteFlag(t.GameSection, key, true)) return false;
     // A temporary file in the same folder is renamed over the old one, so a crash leaves the
@@ -519,7 +522,7 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
     const std::string path = SavedGamePath(folder, playerPosition, t.GameNumber);
     const std::string text = WriteSavedGameText(t);
     const std::string numberKey = PlayerKey(playerName, DealNumberSuffix);
-    if (!ini::ReplaceFile(path, path + ".tmp", text)) {
+    if (!ini::ReplaceFile(path, ini::UniqueTempPath(path), text)) {
         settings.WriteFlag(t.GameSection, key, false);
         settings.DeleteSettingKey(t.GameSection, numberKey);
         return false;
@@ -550,12 +553,15 @@ uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& saved
 }
 
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
-    return settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) == -1;
+    return PlayerKeysStored(playerName) &&
+           settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) == -1;
 }
 
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                    const std::string& playerName, int playerPosition) {
-    if (settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1) return false;
+    if (!PlayerKeysStored(playerName) ||
+        settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1)
+        return false;
     std::string text;
     if (!ReadWholeFile(SavedGamePath(folder, playerPosition, t.GameNumber), text)) {
         ClearRestoredPosition(t);
@@ -569,8 +575,10 @@ bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
 
 void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                      const std::string& playerName, int playerPosition) {
-    settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
-    settings.DeleteSettingKey(t.GameSection, PlayerKey(playerName, DealNumberSuffix));
+    if (PlayerKeysStored(playerName)) {
+        settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
+        settings.DeleteSettingKey(t.GameSection, PlayerKey(playerName, DealNumberSuffix));
+    }
     RemoveFile(SavedGamePath(folder, playerPosition, t.GameNumber));
 }
 
@@ -580,9 +588,11 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
                       const std::string& playerName, int playerPosition,
                       std::span<const std::string> gameNames) {
     const std::string key = PlayerKey(playerName, SaveSuffix);
+    SettingsBatch batch(settings);
     for (size_t g = 1; g <= gameNames.size(); ++g) {
         RemoveFile(SavedGamePath(folder, playerPosition, static_cast<int>(g)));
         const std::string& section = gameNames[g - 1];
+        if (!PlayerKeysStored(playerName)) continue;
         if (settings.ReadInt16(section, key, 0) == -1) settings.WriteFlag(section, key, false);
         settings.DeleteSettingKey(section, PlayerKey(playerName, DealNumberSuffix));
     }

@@ -1,7 +1,13 @@
 #include "store/settings.h"
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 
 #include "core/host.h"
@@ -10,6 +16,9 @@
 namespace cw {
 
 namespace {
+
+// Longer than a tick of any file system clock: a stamp younger than this may not show a change.
+constexpr long long RacyWindowNs = 50'000'000;
 
 // The reader hands back at most this many characters, as a 100-character buffer would.
 constexpr size_t MaxValueLength = 99;
@@ -70,21 +79,90 @@ T Clamped(long long value) {
 }
 
 std::string TempNameFor(const std::string& path) {
-    return JoinPath(ini::FolderOf(path),
-                    ini::FileNameOf(path) + ".tmp-" + std::to_string(::getpid()));
+    return ini::UniqueTempPath(path);
+}
+
+bool ProcessGone(long pid) {
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// The files whose temporary copies we write: the settings file and the saved games.
+bool IsTempOfOurs(const std::string& name, long& writer) {
+    writer = ini::TempFileWriter(name, "Cardwrt2.ini");
+    if (writer != 0) return true;
+    size_t cut = name.find(".cwg.tmp-");
+    if (cut == std::string::npos || name.size() < 2 || name[0] != 'P') return false;
+    std::string_view base(name.data(), cut + 4);
+    size_t g = base.find('G');
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (g == std::string_view::npos || !digits(base.substr(1, g - 1)) ||
+        !digits(base.substr(g + 1, base.size() - g - 5)))
+        return false;
+    writer = ini::TempFileWriter(name, base);
+    return writer != 0;
+}
+
+// A player deletion that was cut short leaves it; one still being written is younger.
+bool OlderThanAMinute(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    return std::time(nullptr) - info.st_mtime > 60;
 }
 
 }  // namespace
 
 SettingsFile::SettingsFile(std::string path, Host* host) : path_(std::move(path)), host_(host) {}
 
+void SettingsFile::Know(const ini::FileStamp& stamp, std::string_view content) const {
+    stamp_ = stamp;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    long long ageNs = (static_cast<long long>(now.tv_sec) - stamp.modifiedSeconds) * 1000000000LL +
+                      (static_cast<long long>(now.tv_nsec) - stamp.modifiedNanoseconds);
+    racy_ = ageNs < RacyWindowNs;
+    // Only a recent stamp needs the content to compare with.
+    knownHash_ = racy_ ? std::hash<std::string_view>{}(content) : 0;
+}
+
+void SettingsFile::Refresh() const {
+    if (loaded_ && batchDepth_ > 0 && batchChecked_) return;
+    batchChecked_ = batchDepth_ > 0;
+    std::optional<ini::FileStamp> now = ini::StampOf(path_);
+    if (!now && (errno == ENOENT || errno == ENOTDIR)) {
+        if (!loaded_ || status_ != ini::ReadStatus::Missing) doc_.Load("");
+        status_ = ini::ReadStatus::Missing;
+        loaded_ = true;
+        return;
+    }
+    bool known = now && loaded_ && status_ == ini::ReadStatus::Ok && *now == stamp_;
+    if (known && !racy_) return;
+    std::string text;
+    ini::FileStamp read;
+    readError_ = now ? 0 : errno;
+    status_ = now ? ini::ReadFileText(path_, text, &read) : ini::ReadStatus::Failed;
+    if (status_ == ini::ReadStatus::Failed && readError_ == 0) readError_ = errno;
+    // A file that cannot be read is tried again at the next access.
+    loaded_ = status_ != ini::ReadStatus::Failed;
+    if (status_ != ini::ReadStatus::Ok) {
+        doc_.Load("");
+        return;
+    }
+    bool same = known && std::hash<std::string_view>{}(text) == knownHash_;
+    Know(read, text);
+    if (!same) doc_.Load(std::move(text));
+}
+
 std::string SettingsFile::ReadSetting(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const {
-    std::string text;
-    if (ini::ReadFileText(path_, text) == ini::ReadStatus::Ok) {
-        if (auto value = ini::FindValue(text, section, key)) return CutValue(*value);
-    }
-    return CutValue(defaultValue);
+    Refresh();
+    if (auto value = doc_.Find(section, key)) return CutValue(*value);
+    // The private-profile reader drops a default's trailing blanks, and keeps its leading ones.
+    std::string_view fallback = defaultValue;
+    while (!fallback.empty() && (fallback.back() == ' ' || fallback.back() == '\t'))
+        fallback.remove_suffix(1);
+    return CutValue(fallback);
 }
 
 bool SettingsFile::WriteSetting(const std::string& section, const std::string& key,
@@ -95,39 +173,94 @@ bool SettingsFile::WriteSetting(const std::string& section, const std::string& k
 bool SettingsFile::WriteSettings(const std::string& section,
                                  const std::vector<std::pair<std::string, std::string>>& entries) {
     for (const auto& [key, value] : entries)
-        if (!ini::CanHold(section, key, value)) return ReportWriteFailure();
-    std::string text;
+        if (!ini::CanHold(section, key, value)) {
+            // What was asked for before the refused key stays written.
+            if (pending_ && !Flush()) return false;
+            return ReportWriteFailure(
+                0, "the key \"" + key + "\" in [" + section + "] cannot be stored in it");
+        }
+    Refresh();
     // A file that exists but cannot be read must not be replaced by one holding a single key.
-    if (ini::ReadFileText(path_, text) == ini::ReadStatus::Failed) return ReportWriteFailure();
-    std::string updated = text;
-    for (const auto& [key, value] : entries) updated = ini::SetValue(updated, section, key, value);
-    if (updated == text) return true;
-    if (!ini::ReplaceFile(path_, TempNameFor(path_), updated)) return ReportWriteFailure();
-    return true;
+    if (status_ == ini::ReadStatus::Failed) return ReportUnreadable();
+    bool changed = false;
+    // Blanks around a value would not read back, so they are not stored.
+    for (const auto& [key, value] : entries)
+        changed = doc_.Set(section, key, ini::TrimBlanks(value)) || changed;
+    if (!changed) return true;
+    pending_ = true;
+    return batchDepth_ > 0 || Flush();
+}
+
+bool SettingsFile::Flush() {
+    pending_ = false;
+    ini::FileStamp written;
+    std::string content = doc_.Serialize();
+    if (ini::ReplaceFile(path_, TempNameFor(path_), content, &written)) {
+        Know(written, content);
+        status_ = ini::ReadStatus::Ok;
+        return true;
+    }
+    int error = errno;
+    // The disk keeps the old content, which the next access reads again.
+    loaded_ = false;
+    return ReportWriteFailure(error);
+}
+
+void SettingsFile::BeginBatch() {
+    if (batchDepth_++ == 0) batchChecked_ = false;
+}
+
+bool SettingsFile::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !pending_) return true;
+    return Flush();
+}
+
+void SettingsFile::ForEachKey(
+    const std::string& section,
+    const std::function<void(std::string_view name, std::string_view value)>& visit) const {
+    Refresh();
+    doc_.ForEachKey(section, visit);
 }
 
 void SettingsFile::DeleteSettingKey(const std::string& section, const std::string& key) {
-    std::string text;
-    if (ini::ReadFileText(path_, text) != ini::ReadStatus::Ok) return;
-    if (auto updated = ini::RemoveKey(text, section, key))
-        ini::ReplaceFile(path_, TempNameFor(path_), *updated);
+    Refresh();
+    if (status_ != ini::ReadStatus::Ok || !doc_.Remove(section, key)) return;
+    if (batchDepth_ > 0) {
+        pending_ = true;
+        return;
+    }
+    pending_ = false;
+    ini::FileStamp written;
+    std::string content = doc_.Serialize();
+    if (ini::ReplaceFile(path_, TempNameFor(path_), content, &written))
+        Know(written, content);
+    else
+        loaded_ = false;
 }
 
 bool SettingsFile::RemoveKeyLines(const std::function<bool(std::string_view keyName)>& drop,
                                   const std::string& tempName) {
-    std::string text;
-    switch (ini::ReadFileText(path_, text)) {
+    Refresh();
+    switch (status_) {
         case ini::ReadStatus::Missing:
             return true;
         case ini::ReadStatus::Failed:
-            return ReportWriteFailure();
+            return ReportUnreadable();
         case ini::ReadStatus::Ok:
             break;
     }
-    auto updated = ini::RemoveKeyLinesIf(text, drop);
-    if (!updated) return true;
+    auto updated = ini::RemoveKeyLinesIf(doc_.Serialize(), drop);
+    if (!updated) return pending_ && batchDepth_ == 0 ? Flush() : true;
     std::string tempPath = JoinPath(ini::FolderOf(path_), tempName);
-    if (!ini::ReplaceFile(path_, tempPath, *updated)) return ReportWriteFailure();
+    ini::FileStamp written;
+    pending_ = false;
+    if (!ini::ReplaceFile(path_, tempPath, *updated, &written)) {
+        int error = errno;
+        loaded_ = false;
+        return ReportWriteFailure(error);
+    }
+    Know(written, *updated);
+    doc_.Load(std::move(*updated));
     return true;
 }
 
@@ -145,12 +278,42 @@ bool SettingsFile::WriteInt(const std::string& section, const std::string& key, 
     return WriteSetting(section, key, std::to_string(value));
 }
 
-bool SettingsFile::ReportWriteFailure() {
+bool SettingsFile::ReportUnreadable() {
+    return ReportWriteFailure(0, std::string("it exists but cannot be read (") +
+                                     std::strerror(readError_ != 0 ? readError_ : EIO) + ")");
+}
+
+bool SettingsFile::ReportWriteFailure(int error, const std::string& reason) {
     if (host_) {
-        host_->ShowMessage("Ini File error", "Error", Icon::Stop, Buttons::Ok);
+        host_->ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
+                                     WriteFailureDetail(path_, error, reason));
         host_->Quit();
     }
     return false;
+}
+
+std::string WriteFailureDetail(const std::string& path, int error, const std::string& reason) {
+    std::string why = reason;
+    if (why.empty()) {
+        switch (error) {
+            case EACCES:
+            case EPERM:
+            case EROFS:
+                why = "permission denied: the file or its folder may not be written";
+                break;
+            case ENOSPC:
+            case EDQUOT:
+                why = "the disk is full";
+                break;
+            case ENOENT:
+            case ENOTDIR:
+                why = "its folder is missing";
+                break;
+            default:
+                why = std::strerror(error != 0 ? error : EIO);
+        }
+    }
+    return "Could not write " + path + ": " + why + ".";
 }
 
 int16_t ToInt16(const std::string& text) {
@@ -159,6 +322,26 @@ int16_t ToInt16(const std::string& text) {
 
 int32_t ToInt32(const std::string& text) {
     return Clamped<int32_t>(LeadingNumber(text));
+}
+
+long long ToWideInt(const std::string& text) {
+    return LeadingNumber(text);
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        std::string name = entry.path().filename().string();
+        std::string path = JoinPath(folder, name);
+        long writer = 0;
+        bool remove = name == PlayerKeysTempName
+                          ? OlderThanAMinute(path)
+                          : IsTempOfOurs(name, writer) && ProcessGone(writer);
+        // A folder of that name is no file of ours: unlink leaves it.
+        if (remove) ::unlink(path.c_str());
+    }
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

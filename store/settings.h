@@ -7,26 +7,34 @@
 #include <utility>
 #include <vector>
 
+#include "store/ini_document.h"
+#include "store/ini_file.h"
+
 namespace cw {
 
 class Host;
 
-// The settings file "Cardwrt2.ini": every access reads or rewrites the file itself, so nothing
-// is cached between calls. Names of sections and keys match without regard to case.
+// The settings file "Cardwrt2.ini". Every read sees the file as it is on the disk plus the
+// writes asked for here: the file is held in memory and read again whenever its stamp (size,
+// modification time, inode) is no longer the one it had after our last read or write. Every
+// write replaces the file atomically. Names of sections and keys match without regard to case.
 class SettingsFile {
 public:
     // host receives the "Ini File error" message and the request to end the program; it may be
     // null where nothing is written.
     SettingsFile(std::string path, Host* host);
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
     const std::string& Path() const { return path_; }
 
-    // The stored value cut to 99 characters, or defaultValue when the file, section or key is
-    // missing.
+    // The stored value cut to 99 characters, or defaultValue without its trailing blanks when the
+    // file, section or key is missing.
     std::string ReadSetting(const std::string& section, const std::string& key,
                             const std::string& defaultValue) const;
-    // Replaces the file atomically. On failure shows "Ini File error", asks the host to end the
-    // program and returns false; the file keeps its previous content.
+    // Stores the value without blanks around it and replaces the file atomically. On failure shows
+    // "Ini File error", asks the host to end the program and returns false; the file keeps its
+    // previous content.
     bool WriteSetting(const std::string& section, const std::string& key, const std::string& value);
     // Several keys of one section in one atomic replacement, with the result of writing them one
     // after another; a failure is handled as in WriteSetting and writes none of them.
@@ -52,21 +60,83 @@ public:
     bool RemoveKeyLines(const std::function<bool(std::string_view keyName)>& drop,
                         const std::string& tempName);
 
+    // Between these the accesses form one step: the file is compared with the disk once, and
+    // the writes reach it in one replacement when the outermost batch ends. The end's result is
+    // that of the replacement (true when there was nothing to write).
+    void BeginBatch();
+    bool EndBatch();
+
+    // Every key line of the first section of that name, in order, with its trimmed name and value.
+    void ForEachKey(
+        const std::string& section,
+        const std::function<void(std::string_view name, std::string_view value)>& visit) const;
+
 private:
-    bool ReportWriteFailure();
+    // Brings the model in step with the disk, unless inside a batch where that was done.
+    void Refresh() const;
+    void Know(const ini::FileStamp& stamp, std::string_view content) const;
+    bool Flush();
+    // error is an errno value, or 0 with the reason in reason.
+    bool ReportWriteFailure(int error, const std::string& reason = "");
+    bool ReportUnreadable();
 
     std::string path_;
     Host* host_;
+    mutable ini::Document doc_;
+    mutable ini::ReadStatus status_ = ini::ReadStatus::Missing;
+    mutable bool loaded_ = false;
+    mutable ini::FileStamp stamp_;
+    // A change within the same tick of the file system's clock as the stamp keeps the stamp,
+    // so while the stamp is that recent the content is compared too.
+    mutable bool racy_ = false;
+    mutable size_t knownHash_ = 0;
+    mutable bool batchChecked_ = false;
+    mutable int readError_ = 0;
+    int batchDepth_ = 0;
+    bool pending_ = false;
 };
+
+// A batch for the life of a scope.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsFile& settings) : settings_(settings) { settings_.BeginBatch(); }
+    ~SettingsBatch() {
+        if (!ended_) settings_.EndBatch();
+    }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+    bool End() {
+        ended_ = true;
+        return settings_.EndBatch();
+    }
+
+private:
+    SettingsFile& settings_;
+    bool ended_ = false;
+};
+
+// The line under "Ini File error": the file and why it could not be written, from an errno
+// value, or from reason when error is 0.
+std::string WriteFailureDetail(const std::string& path, int error, const std::string& reason = "");
 
 // The number-reading rule applied to one text.
 int16_t ToInt16(const std::string& text);
 int32_t ToInt32(const std::string& text);
+// Without rounding to a narrower type: for counts that must not wrap.
+long long ToWideInt(const std::string& text);
 
 // Per-player keys are the player's name directly followed by the suffix.
 inline std::string PlayerKey(const std::string& player, const std::string& suffix) {
     return player + suffix;
 }
+
+// The temporary file through which a player's keys are removed; it keeps this one name.
+inline constexpr std::string_view PlayerKeysTempName = "Tempini.ini";
+
+// Removes what interrupted writes left in the data folder: temporary files of the settings file
+// and of saved games whose writing process has ended, and a "Tempini.ini" older than a minute.
+// Anything that cannot be removed stays; nothing here stops a start.
+void RemoveLeftoverTempFiles(const std::string& folder);
 
 // Joins a folder and a file name with one "/" between them.
 std::string JoinPath(const std::string& folder, const std::string& name);

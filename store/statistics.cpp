@@ -18,21 +18,25 @@ int32_t OneMore(int32_t count) {
 
 int32_t ReadWins(const SettingsFile& settings, const std::string& section,
                  const std::string& playerName) {
+    if (!PlayerKeysStored(playerName)) return 0;
     return settings.ReadInt32(section, PlayerKey(playerName, "Wins"), 0);
 }
 
 int32_t ReadLosses(const SettingsFile& settings, const std::string& section,
                    const std::string& playerName) {
+    if (!PlayerKeysStored(playerName)) return 0;
     return settings.ReadInt32(section, PlayerKey(playerName, "Losses"), 0);
 }
 
 bool WriteWins(SettingsFile& settings, const std::string& section, const std::string& playerName,
                int32_t count) {
+    if (!PlayerKeysStored(playerName)) return true;
     return settings.WriteInt(section, PlayerKey(playerName, "Wins"), count);
 }
 
 bool WriteLosses(SettingsFile& settings, const std::string& section, const std::string& playerName,
                  int32_t count) {
+    if (!PlayerKeysStored(playerName)) return true;
     return settings.WriteInt(section, PlayerKey(playerName, "Losses"), count);
 }
 

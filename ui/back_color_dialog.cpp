@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "store/players.h"
 #include "store/settings.h"
 #include "ui/color_value.h"
 #include "ui/screen_fit.h"
@@ -124,8 +125,9 @@ void Backgrnd::StoreAndClose() {
     if (shownGame_ != 0) {
         const uint32_t value = ColorValue(swatch_);
         backColors_[static_cast<size_t>(shownGame_)] = value;
-        settings_.WriteInt(gameNames_[static_cast<size_t>(shownGame_ - 1)],
-                           PlayerKey(playerName_, "BackColor"), value);
+        if (PlayerKeysStored(playerName_))
+            settings_.WriteInt(gameNames_[static_cast<size_t>(shownGame_ - 1)],
+                               PlayerKey(playerName_, "BackColor"), value);
     }
     accept();
 }

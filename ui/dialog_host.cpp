@@ -1,5 +1,6 @@
 #include "ui/dialog_host.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <QFontMetrics>
@@ -81,18 +82,42 @@ protected:
 
 }  // namespace
 
+namespace {
+bool messagesToStderr = false;
+}  // namespace
+
+void SetMessagesToStderr(bool on) {
+    messagesToStderr = on;
+}
+
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
-                     Buttons buttons) {
+                     Buttons buttons, const std::string& detail) {
+    if (messagesToStderr) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
+        switch (buttons) {
+            case Buttons::YesNo:
+                return Answer::No;
+            case Buttons::OkCancel:
+            case Buttons::RetryCancel:
+                return Answer::Cancel;
+            case Buttons::Ok:
+                break;
+        }
+        return Answer::Ok;
+    }
     QString body = QString::fromStdString(text);
     body.replace("\r\n", "\n").replace('\r', '\n');
     TitledMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
                          ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
+    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
     return FromQtButton(box.exec());
 }
 
 std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title) {
+    if (messagesToStderr) return std::nullopt;
     bool ok = false;
     QString text =
         QInputDialog::getText(parent, QString::fromStdString(title), QString::fromStdString(prompt),
@@ -104,6 +129,11 @@ std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
 Answer DialogHost::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) {
     return ShowQtMessage(parent_, text, title, icon, buttons);
+}
+
+Answer DialogHost::ShowMessageWithDetail(const std::string& text, const std::string& title,
+                                         Icon icon, Buttons buttons, const std::string& detail) {
+    return ShowQtMessage(parent_, text, title, icon, buttons, detail);
 }
 
 std::optional<std::string> DialogHost::AskText(const std::string& prompt,

@@ -14,6 +14,8 @@ public:
 
     Answer ShowMessage(const std::string& text, const std::string& title, Icon icon,
                        Buttons buttons) override;
+    Answer ShowMessageWithDetail(const std::string& text, const std::string& title, Icon icon,
+                                 Buttons buttons, const std::string& detail) override;
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override;
     Size TableSize() const override { return {}; }
@@ -29,9 +31,14 @@ private:
     QWidget* parent_;
 };
 
-// The shared message box of every window.
+// While set, message boxes print their title and text on stderr and give the answer that keeps
+// the player's data instead of opening: the program is ending and no one will answer.
+void SetMessagesToStderr(bool on);
+
+// The shared message box of every window; a detail goes under the text, in the box's smaller
+// informative text, adding no button.
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
-                     Buttons buttons);
+                     Buttons buttons, const std::string& detail = "");
 std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title);
 

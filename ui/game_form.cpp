@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <cstdlib>
 
 #include "core/move_input.h"
@@ -24,6 +25,8 @@
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/solver_assist.h"
+#include "ui/table_keyboard.h"
+#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -79,20 +82,39 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     view_->SetLibrary(&session_.table.Lib);
     setCentralWidget(view_);
     session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
+    motion_ = new TableMotion(*view_, session_.table, this);
+    motion_->WatchKeys(this);
 
     cmdReDeal_ =
         new QPushButton(QString::fromStdString(session_.table.Menu.cmdReDeal.caption), view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
     connect(cmdReDeal_, &QPushButton::clicked, this, [this] {
+        motion_->FinishAll();
         CancelDrag(session_.table);
         ReDealClicked(session_.table);
         AfterInput();
     });
 
+    keyboard_ = new TableKeyboard(session_.table, view_, this);
+    keyboard_->beforeInput = [this] {
+        // Any key stops the solver playing.
+        if (assist_) assist_->StopSolving();
+        motion_->FinishAll();
+    };
+    keyboard_->afterInput = [this] { AfterInput(); };
+    keyboard_->otherStops = [this] {
+        QList<QWidget*> stops;
+        for (QToolBar* bar : findChildren<QToolBar*>()) stops.append(bar);
+        stops.append(cmdReDeal_);
+        return stops;
+    };
+
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
         // Any click stops the solver playing; the click itself does nothing else.
         if (assist_->Solving()) return assist_->StopSolving();
+        motion_->FinishAll();
+        if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
         MousePress(session_.table, ToButton(b), p.x(), p.y());
@@ -100,14 +122,17 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
     view_->onMove = [this](QPointF p) {
         MouseMove(session_.table, p.x(), p.y());
+        motion_->WhileHeld();
         view_->SyncDamage();
     };
     view_->onRelease = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         MouseRelease(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
     // The second press of a double click arrives only here.
     view_->onDoubleClick = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
@@ -120,6 +145,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     });
     assist_ = new SolverAssist(session_, this);
     assist_->showVerdict = [this](const QString& text) { SetVerdictText(text); };
+    assist_->beforeMove = [this] { motion_->FinishAll(); };
     assist_->afterMove = [this] {
         SyncMenus();
         AfterInput();
@@ -145,6 +171,7 @@ QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& capti
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
         if (syncing_) return;
         assist_->StopSolving();
+        motion_->FinishAll();
         // A shortcut may come while a card is held; the command works on the table as it lies.
         CancelDrag(session_.table);
         handler();
@@ -232,6 +259,12 @@ void GameForm::BuildMenus() {
         mnuShuf_[static_cast<size_t>(i)]->setCheckable(true);
     }
     options->addSeparator();
+    mnuAnimations_ =
+        AddAction(options, "mnuAnimations", "&Animations", [&s] { s.ToggleAnimations(); });
+    mnuAnimations_->setCheckable(true);
+    mnuDropTargets_ =
+        AddAction(options, "mnuDropTargets", "Show Drop Tar&gets", [&s] { s.ToggleDropTargets(); });
+    mnuDropTargets_->setCheckable(true);
     mnuShowVerdict_ = AddAction(options, "mnuShowVerdict", "Show Solver &Verdict", [this, &s] {
         s.ToggleShowVerdict();
         showVerdict_ = s.ShowVerdict();
@@ -277,6 +310,10 @@ void GameForm::SyncMenus() {
     for (size_t i = 0; i < mnuCards_.size(); ++i) Mirror(mnuCards_[i], m.mnuCards[i]);
     mnuShuffles_->menuAction()->setVisible(m.mnuShuffles.visible);
     for (size_t i = 0; i < mnuShuf_.size(); ++i) Mirror(mnuShuf_[i], m.mnuShuf[i]);
+    Mirror(mnuAnimations_, m.mnuAnimations);
+    Mirror(mnuDropTargets_, m.mnuDropTargets);
+    motion_->SetAnimations(m.mnuAnimations.checked);
+    motion_->SetDropTargets(m.mnuDropTargets.checked);
     cmdReDeal_->setVisible(m.cmdReDeal.visible);
     cmdReDeal_->setEnabled(m.cmdReDeal.enabled);
     cmdReDeal_->move(m.reDealX, m.reDealY);
@@ -284,7 +321,10 @@ void GameForm::SyncMenus() {
 }
 
 void GameForm::AfterInput() {
-    if (view_) view_->SyncDamage();
+    if (keyboard_) keyboard_->Refresh();
+    if (!view_) return;
+    motion_->AfterChange();
+    view_->SyncDamage();
     if (assist_) assist_->PositionChanged();
 }
 
@@ -325,6 +365,7 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     ZoomOpen(frameGeometry(), view_->BackColor());
     show();
     if (layout()) layout()->activate();
+    view_->setFocus(Qt::OtherFocusReason);
     timer1_.start();
     if (deal)
         session_.OpenDeal(*deal);
@@ -349,6 +390,8 @@ Placement GameForm::CurrentPlacement() const {
 
 void GameForm::closeEvent(QCloseEvent* event) {
     assist_->Shutdown();
+    // A closed table has nothing left to show moving.
+    motion_->FinishAll();
     if (!closedDown_) {
         closedDown_ = true;
         Placement p = CurrentPlacement();
@@ -362,7 +405,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
 // move changed is brought on screen first, so the player sees the position the box speaks of.
 // Every box the table opens comes through here.
 void GameForm::ShowPositionBeforeBox() {
-    if (view_ && isVisible()) view_->PaintNow();
+    if (view_ && isVisible()) motion_->LandBeforeBox();
 }
 
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
@@ -400,6 +443,10 @@ void GameForm::SizeTable(int width, int height) {
 void GameForm::RequestRepaint() {
     ApplyBackColor();
     view_->update();
+}
+
+void GameForm::CelebrateWin() {
+    if (view_ && isVisible()) motion_->Celebrate();
 }
 
 void GameForm::MenuChanged() {

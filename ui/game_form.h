@@ -19,6 +19,8 @@ class QPushButton;
 namespace cw {
 
 class SolverAssist;
+class TableMotion;
+class TableKeyboard;
 class TableView;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
@@ -35,6 +37,9 @@ public:
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
+    // Moving cards, drop-target marks and the win's celebration; input calls its FinishAll.
+    TableMotion& motion() const { return *motion_; }
+    TableKeyboard* keyboard() const { return keyboard_; }
     QAction* action(const QString& objectName) const;
     SolverAssist* solverAssist() const { return assist_; }
     // The solver's verdict on the position ("Winnable", "Searching…", ...), empty when not shown.
@@ -53,6 +58,7 @@ public:
     void CloseTable() override;
     void OpenHelp(int topic) override;
     void Quit() override;
+    void CelebrateWin() override;
 
     // Shown by the statistics entry; the program's dialogs arrive through these.
     std::function<void(GameForm&)> showStatistics;
@@ -77,6 +83,8 @@ private:
                        std::function<void()> handler);
     void SyncMenus();
     void AfterInput();
+    // Every box of a game opens over the table as it finally lies: what is in flight lands and
+    // the position is painted.
     void ShowPositionBeforeBox();
     void ApplyPlacement();
     Placement CurrentPlacement() const;
@@ -86,6 +94,8 @@ private:
     Session session_;
     QString helpFile_;
     TableView* view_ = nullptr;
+    TableMotion* motion_ = nullptr;
+    TableKeyboard* keyboard_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     QTimer timer1_;
     bool closedDown_ = false;
@@ -110,6 +120,8 @@ private:
     QLabel* verdictLabel_ = nullptr;
     bool showVerdict_ = false;
     std::array<QAction*, 3> mnuShuf_{};
+    QAction* mnuAnimations_ = nullptr;
+    QAction* mnuDropTargets_ = nullptr;
 };
 
 }  // namespace cw

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@
 #include "ui/game_form.h"
 #include "ui/help_viewer.h"
 #include "ui/screen_fit.h"
+#include "ui/selection_keys.h"
 #include "ui/statistics_dialog.h"
 
 namespace cw {
@@ -239,6 +241,7 @@ void GameMenu::BuildGroups() {
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     qreal dpr = devicePixelRatioF();
+    auto* keys = new SelectionKeys(central);
     for (size_t k = 0; k < Groups().size(); ++k) {
         const Group& g = Groups()[k];
         auto* frame = new QGroupBox(g.caption, central);
@@ -251,6 +254,9 @@ void GameMenu::BuildGroups() {
         picture->setIconSize(QSize(48, 48));
         picture->setAutoRaise(true);
         picture->setToolTip(QString("A random game of \"%1\"").arg(QString(g.caption).trimmed()));
+        picture->setAccessibleName(picture->toolTip());
+        picture->setFocusPolicy(Qt::StrongFocus);
+        QList<QAbstractButton*> entries{picture};
         connect(picture, &QToolButton::clicked, this,
                 [this, k] { OpenRandomOfGroup(static_cast<int>(k)); });
         box->addWidget(picture, 0, Qt::AlignHCenter);
@@ -260,7 +266,9 @@ void GameMenu::BuildGroups() {
             button->setMinimumWidth(150);
             connect(button, &QPushButton::clicked, this, [this, game] { OpenGame(game); });
             box->addWidget(button);
+            entries.append(button);
         }
+        keys->AddGroup(entries);
         box->addStretch(1);
         grid->addWidget(frame, static_cast<int>(k / 3), static_cast<int>(k % 3));
     }
@@ -272,6 +280,9 @@ void GameMenu::BuildGroups() {
     boxPlayers_->setObjectName("boxPlayers");
     boxPlayers_->setMinimumWidth(150);
     boxPlayers_->setMaximumWidth(190);
+    // Every entry is one line of text; without this a long list measures each name before the
+    // window first paints.
+    boxPlayers_->setUniformItemSizes(true);
     // Also a choice made with the arrow keys: the highlighted name is always the current player.
     connect(boxPlayers_, &QListWidget::itemSelectionChanged, this, [this] { PlayerClicked(); });
     auto* help = new QToolButton(central);
@@ -280,6 +291,8 @@ void GameMenu::BuildGroups() {
     help->setIconSize(QSize(48, 48));
     help->setAutoRaise(true);
     help->setToolTip("Help");
+    help->setAccessibleName("Help");
+    help->setFocusPolicy(Qt::StrongFocus);
     connect(help, &QToolButton::clicked, this, [this] { OpenHelp(0); });
     auto* about = new QToolButton(central);
     about->setObjectName("picIcon7");
@@ -287,6 +300,8 @@ void GameMenu::BuildGroups() {
     about->setIconSize(QSize(48, 48));
     about->setAutoRaise(true);
     about->setToolTip("About Cardwright");
+    about->setAccessibleName("About Cardwright");
+    about->setFocusPolicy(Qt::StrongFocus);
     connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this); });
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(help);
@@ -299,6 +314,7 @@ void GameMenu::BuildGroups() {
     side->addLayout(pictures);
     side->addWidget(exit);
     grid->addLayout(side, 0, 3, 2, 1);
+    keys->ChainTabOrder({boxPlayers_, help, about, exit});
     grid->setColumnStretch(3, 0);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("gamemenuScroll");
@@ -334,8 +350,12 @@ void GameMenu::FillPlayers() {
     // Refilling the box is no choice of a player.
     const QSignalBlocker quiet(boxPlayers_);
     boxPlayers_->clear();
+    // One insertion for the whole list: a long list would otherwise be laid out once per name.
+    QStringList names;
+    names.reserve(app_.players.PlayerCount());
     for (const std::string& name : app_.players.PlayerNames)
-        boxPlayers_->addItem(QString::fromStdString(name));
+        names.append(QString::fromStdString(name));
+    boxPlayers_->addItems(names);
     int current = app_.players.CurrentPlayer - 1;
     if (current >= 0 && current < boxPlayers_->count()) boxPlayers_->setCurrentRow(current);
     SyncPlayerChecks();
@@ -352,8 +372,38 @@ void GameMenu::PlayerClicked() {
     if (index < 0 || boxPlayers_->selectedItems().isEmpty()) return;
     int before = app_.players.CurrentPlayer;
     ChoosePlayer(app_.players, index);
-    if (app_.players.CurrentPlayer != before) PlayerChanged();
+    if (app_.players.CurrentPlayer != before) {
+        PlayerChanged();
+        StorePlayers();
+    }
     SyncPlayerChecks();
+    WarnIfKeysNotStored();
+}
+
+// Said once per player and run, so that a player who cannot keep options learns it without
+// being told again at every choice.
+void GameMenu::WarnIfKeysNotStored() {
+    const std::string name = app_.players.CurrentName();
+    if (PlayerKeysStored(name) || !warnedPlayers_.insert(name).second) return;
+    dialogs_.ShowMessage("The options, statistics and saved games of player \"" + name +
+                             "\" cannot be stored, because the settings file cannot form keys "
+                             "from that name.  Add the player again under another name to keep "
+                             "them.",
+                         "Cardwright", Icon::Exclamation, Buttons::Ok);
+}
+
+void GameMenu::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // After the window is up, so that the box has it to stand on.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) WarnIfKeysNotStored();
+    });
+}
+
+// The players and their switches reach the disk as soon as they change, not only at exit, so
+// that a crash or a second program on the same folder cannot lose them.
+void GameMenu::StorePlayers() {
+    SavePlayers(app_.players, app_.settings);
 }
 
 // Table colours belong to a player: another player starts from the built-in ones, and their
@@ -366,6 +416,7 @@ void GameMenu::AddPlayer() {
     int before = app_.players.PlayerCount();
     cw::AddPlayer(app_.players, dialogs_);
     if (app_.players.PlayerCount() == before) return;
+    StorePlayers();
     if (before == 0) {
         // The unnamed player gives way to the first named one, who is now the current player.
         PlayerChanged();
@@ -391,6 +442,7 @@ void GameMenu::DeletePlayer() {
 
 void GameMenu::ToggleStats() {
     app_.players.SetCurrentStats(!app_.players.CurrentStats());
+    StorePlayers();
     SyncPlayerChecks();
 }
 
@@ -404,6 +456,7 @@ void GameMenu::ToggleSaving() {
                          players.SavedGamePosition(), names);
         players.SetCurrentSaving(false);
     }
+    StorePlayers();
     SyncPlayerChecks();
 }
 
@@ -419,6 +472,7 @@ void GameMenu::ShowAbout(QWidget* parent) {
 void GameMenu::ShowBackColor() {
     const std::string player = app_.players.CurrentName();
     for (const GameRecord& g : Games()) {
+        if (!PlayerKeysStored(player)) break;
         uint32_t& colour = app_.backColors[static_cast<size_t>(g.number)];
         colour = static_cast<uint32_t>(app_.settings.ReadInt32(
             g.name, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "session/session.h"
 #include "ui/dialog_host.h"
@@ -50,6 +52,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Build();
@@ -68,6 +71,8 @@ private:
     void ShowBackColor();
     void ShowStatistics(GameForm& form);
     void PlayerChanged();
+    void WarnIfKeysNotStored();
+    void StorePlayers();
 
     AppContext& app_;
     QString helpFile_;
@@ -79,6 +84,7 @@ private:
     QAction* mnuSaving_ = nullptr;
     bool closing_ = false;
     bool built_ = false;
+    std::set<std::string> warnedPlayers_;
 };
 
 // The small picture of group k (0..5), of help (6) and of the about box (7).

@@ -218,6 +218,7 @@ void SolverAssist::PlayNext() {
 // the rest of that solution stays good and no new search is needed.
 bool SolverAssist::Play(const SolverMove& m) {
     Table& t = session_.table;
+    if (beforeMove) beforeMove();
     playing_ = true;
     bool played = PlayMove(t, m);
     if (afterMove) afterMove();

@@ -48,6 +48,7 @@ public:
 
     // The window shows the verdict text and plays moves through these.
     std::function<void(const QString&)> showVerdict;
+    std::function<void()> beforeMove;
     std::function<void()> afterMove;
 
 private:

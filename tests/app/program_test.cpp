@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -26,13 +24,10 @@ ProgramRun RunProgram(const std::string& args) {
     const std::string command = "cd '" + folder.Path() +
                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                                 CARDWRIGHT_PROGRAM + "' " + args + " 2>'" + errPath + "'";
+    const cw::test::ShellRun shell = cw::test::RunShell(command);
     ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.status = shell.status;
+    run.out = shell.out;
     std::ifstream err(errPath);
     std::stringstream text;
     text << err.rdbuf();

@@ -86,5 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                [](char a, char b) { return std::tolower(a) == std::tolower(b); });
         if (!same) Require(settings.ReadSetting(k.section, k.key, "(none)") == before[i]);
     }
+    // What is held in memory is what the disk now holds.
+    cw::SettingsFile fresh(path, &host);
+    for (const Key& k : Keys())
+        Require(fresh.ReadSetting(k.section, k.key, "(none)") ==
+                settings.ReadSetting(k.section, k.key, "(none)"));
     return 0;
 }

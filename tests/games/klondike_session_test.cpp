@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "core/move_input.h"
 #include "core/piles.h"
 #include "core/undo.h"
 #include "games/catalogue.h"
+#include "store/ini_file.h"
 #include "support/game_moves.h"
 #include "support/playout.h"
 #include "support/session_fixture.h"
@@ -337,6 +339,72 @@ TEST(Playouts, KlondikeYukonEastHavenKeepTheirInvariants) {
             SCOPED_TRACE("game " + std::to_string(game) + " seed " + std::to_string(seed));
             EXPECT_EQ(test::PlayoutKeepsItsPromises(game, seed, 400), "");
         }
+    }
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// The number in the name of the next temporary file of this process.
+unsigned long NextTempNumber() {
+    std::string name = ini::UniqueTempPath("x");
+    return std::stoul(name.substr(name.rfind('-') + 1));
+}
+
+// Options, card back, placement and the saved marker or the counted loss: one replacement of
+// the settings file (and one of the saved game when it is stored).
+TEST(Lifecycle, TheCloseDownWritesTheSettingsFileOnce) {
+    struct CloseCase {
+        const char* what;
+        bool saving;
+        unsigned long temporaryFiles;
+    };
+    const CloseCase cases[] = {{"loss counted", false, 1}, {"game saved", true, 2}};
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SessionFixture f;
+        f.players.PlayerSaving = {c.saving};
+        ASSERT_TRUE(f.session->OpenTable(1));
+        f.session->NewGame();
+        f.table().AutoPlay = false;
+        Placement placement{100, 200, 9000, 7000, 0};
+        unsigned long before = NextTempNumber();
+        f.session->CloseDown(&placement);
+        EXPECT_EQ(NextTempNumber() - before, c.temporaryFiles + 1);
+        EXPECT_EQ(f.Setting("Klondike", "AnnAutoPlay"), "0");
+        EXPECT_EQ(f.Setting("Global", "Width"), "9000");
+        EXPECT_EQ(f.Setting("Klondike", c.saving ? "AnnSave" : "AnnLosses"), c.saving ? "-1" : "1");
+        EXPECT_TRUE(f.host.messages.empty());
+    }
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// A hand-edited name that cannot form keys plays with the defaults and writes no key of its own.
+TEST(Lifecycle, APlayerWhoseKeysAreNotStoredPlaysWithTheDefaults) {
+    for (const std::string name : {"Ann=Eve", "[Bob]", ";semi", " Ann "}) {
+        SCOPED_TRACE(name);
+        test::SessionFixture f;
+        test::WriteBytes(f.folder.Path("Cardwrt2.ini"),
+                         "[Klondike]\r\nAnnAutoPlay=0\r\nAnn=EveAutoPlay=0\r\n");
+        f.players.PlayerNames = {name};
+        ASSERT_TRUE(f.session->OpenTable(1));
+        EXPECT_TRUE(f.table().AutoPlay);
+        f.session->NewGame();
+        f.session->MenuNewGame();
+        f.session->CloseDown(nullptr);
+        EXPECT_TRUE(f.host.messages.empty());
+        EXPECT_EQ(f.host.quits, 0);
+        EXPECT_EQ(test::ReadBytes(f.folder.Path("Cardwrt2.ini")),
+                  "[Klondike]\r\nAnnAutoPlay=0\r\nAnn=EveAutoPlay=0\r\n[Global]\r\nCardBack=3\r\n");
+        EXPECT_FALSE(std::filesystem::exists(f.folder.Path("P1G1.cwg")));
     }
 }
 

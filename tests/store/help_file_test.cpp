@@ -287,5 +287,25 @@ TEST_F(ShippedHelpFileTest, EachGameDescribesExactlyTheOptionsItOffers) {
     }
 }
 
+TEST_F(ShippedHelpFileTest, TheKeyboardTopicIsReachedFromTheContentsAndEveryGame) {
+    ASSERT_TRUE(File().Loaded()) << File().Problem;
+    const HelpTopic* keyboard = File().FindTopic(KeyboardTopic);
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->Title, "Keyboard");
+    for (const char* key : {"Left", "Right", "Up", "Down", "Home", "End", "Tab", "Shift+Tab", "F6",
+                            "Space", "Enter", "Escape", "F"})
+        EXPECT_TRUE(Mentions(keyboard->Body, key)) << key;
+    EXPECT_EQ(TopicLinks(keyboard->Body).back(), ContentsTopic);
+    auto linksToKeyboard = [](const HelpTopic& topic) {
+        const std::vector<int> links = TopicLinks(topic.Body);
+        return std::find(links.begin(), links.end(), KeyboardTopic) != links.end();
+    };
+    EXPECT_TRUE(linksToKeyboard(*File().FindTopic(ContentsTopic)));
+    for (const GameHelp& game : Games()) {
+        SCOPED_TRACE(game.name);
+        EXPECT_TRUE(linksToKeyboard(*File().FindTopic(GameTopic(game.number))));
+    }
+}
+
 }  // namespace
 }  // namespace cw

@@ -84,25 +84,116 @@ TEST_F(PlayersTest, LoadsNamesFlagsAndCurrentWithFallbacks) {
                "AnnStats=0\r\nNamelessStats=0\r\nCurrent=7\r\n");
     LoadPlayers(players, settings, host);
     EXPECT_TRUE(host.prompts.empty());
-    // A name that cannot form keys is read like a missing one.
-    EXPECT_EQ(players.PlayerNames, (std::vector<std::string>{"Ann", "Nameless", "Nameless"}));
+    // A name that cannot form keys is kept, with its switches on.
+    EXPECT_EQ(players.PlayerNames, (std::vector<std::string>{"Ann", "Nameless", "Cy=x"}));
     EXPECT_EQ(players.PlayerSaving, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(players.PlayerStats, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(players.PlayerStats, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(players.CurrentPlayer, 1);
 }
 
-TEST_F(PlayersTest, DamagedPlayerCountIsBounded) {
-    WriteBytes(path, "[Global]\r\nPlayers=99999\r\nPlayer1=Ann\r\n");
+// A count that no stored name backs would invent players and write them all.
+TEST_F(PlayersTest, DamagedPlayerCountIsCutToTheHighestStoredPlayer) {
+    struct CountCase {
+        const char* what;
+        std::string list;
+        std::vector<std::string> names;
+    };
+    const CountCase cases[] = {
+        {"far above", "Players=40000\r\nPlayer1=Ann\r\n", {"Ann"}},
+        {"beyond 32 bits", "Players=2147483648\r\nPlayer1=Ann\r\n", {"Ann"}},
+        {"above 16 bits with names that far",
+         "Players=40000\r\nPlayer1=Ann\r\nPlayer3=Cy\r\n",
+         {"Ann", "Nameless", "Cy"}},
+        {"negative", "Players=-2\r\nPlayer2=Bob\r\n", {"Nameless", "Bob"}},
+        {"a little above", "Players=5\r\nPlayer1=Ann\r\nplayer2=Bob\r\n", {"Ann", "Bob"}},
+        {"a gap below the highest",
+         "Players=3\r\nPlayer1=Ann\r\nPlayer3=Cy\r\n",
+         {"Ann", "Nameless", "Cy"}},
+        {"not counted in plain decimal",
+         "Players=9\r\nPlayer1=Ann\r\nPlayer07=Gus\r\nPlayer 8=Hal\r\nPlayerX=Ix\r\n",
+         {"Ann"}},
+        {"within the names", "Players=1\r\nPlayer1=Ann\r\nPlayer2=Bob\r\n", {"Ann"}},
+        {"a stray key with a huge number",
+         "Players=40000\r\nPlayer1=Ann\r\nPlayer999999999=Zed\r\n",
+         {"Ann", "Nameless"}},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, "[Global]\r\n" + c.list);
+        LoadPlayers(players, settings, host);
+        EXPECT_EQ(players.PlayerNames, c.names);
+        EXPECT_TRUE(host.prompts.empty());
+    }
+    // Nothing stored behind the count: the first player is asked for.
+    WriteBytes(path, "[Global]\r\nPlayers=40000\r\n");
+    host.texts = {std::nullopt};
     LoadPlayers(players, settings, host);
-    EXPECT_EQ(players.PlayerCount(), 1000);
-    EXPECT_EQ(players.PlayerNames[0], "Ann");
-    EXPECT_EQ(players.PlayerNames[999], "Nameless");
+    EXPECT_EQ(players.PlayerCount(), 0);
+    EXPECT_EQ(host.prompts.size(), 1u);
+}
+
+TEST_F(PlayersTest, TenThousandPlayersSurviveARun) {
+    constexpr int Many = 10000;
+    std::string text = "[Global]\r\nPlayers=" + std::to_string(Many) + "\r\n";
+    for (int i = 1; i <= Many; ++i)
+        text += "Player" + std::to_string(i) + "=P" + std::to_string(i) + "\r\n";
+    text += "Current=9999\r\n";
+    WriteBytes(path, text);
+    LoadPlayers(players, settings, host);
+    ASSERT_EQ(players.PlayerCount(), Many);
+    EXPECT_EQ(players.CurrentPlayer, 9999);
+    ASSERT_TRUE(SavePlayers(players, settings));
+    Players again;
+    SettingsFile reread(path, &host);
+    LoadPlayers(again, reread, host);
+    EXPECT_EQ(again.PlayerNames, players.PlayerNames);
+    EXPECT_EQ(again.PlayerNames.back(), "P10000");
+    EXPECT_EQ(reread.ReadSetting("Global", "P10000Stats", ""), "-1");
+}
+
+// Names the typing rules refuse but a hand edit put there: kept, written back to read the same,
+// and never the cause of a key line.
+TEST_F(PlayersTest, HandEditedNamesReadBackTheSame) {
+    const std::string before =
+        "[Global]\r\nPlayers=7\r\nPlayer1=Ann=Eve\r\nPlayer2=[Bob]\r\nPlayer3=;semi\r\n"
+        "Player4=\" Ann \"\r\nPlayer5=Cy\r\nPlayer6=\"'q'\"\r\nPlayer7=\"Dee\r\n"
+        "CySaving=0\r\nAnnSaving=0\r\nCurrent=4\r\n";
+    WriteBytes(path, before);
+    LoadPlayers(players, settings, host);
+    const std::vector<std::string> names = {"Ann=Eve", "[Bob]", ";semi", " Ann ",
+                                            "Cy",      "'q'",   "\"Dee"};
+    EXPECT_EQ(players.PlayerNames, names);
+    EXPECT_EQ(players.PlayerSaving, (std::vector<bool>{true, true, true, true, false, true, true}));
+    EXPECT_EQ(players.CurrentPlayer, 4);
+    // Names with blanks around, or in a pair of quotes, go back in double quotes.
+    players.PlayerNames.push_back("\tEve");
+    players.PlayerNames.push_back("\"x\"");
+    players.PlayerSaving.resize(9, true);
+    players.PlayerStats.resize(9, true);
+    ASSERT_TRUE(SavePlayers(players, settings));
+    EXPECT_EQ(ReadBytes(path),
+              "[Global]\r\nPlayers=9\r\nPlayer1=Ann=Eve\r\nPlayer2=[Bob]\r\nPlayer3=;semi\r\n"
+              "Player4=\" Ann \"\r\nPlayer5=Cy\r\nPlayer6=\"'q'\"\r\nPlayer7=\"Dee\r\n"
+              "CySaving=0\r\nAnnSaving=0\r\nCurrent=4\r\nCyStats=-1\r\n\"DeeSaving=-1\r\n"
+              "\"DeeStats=-1\r\nPlayer8=\"\tEve\"\r\n"
+              "Player9=\"\"x\"\"\r\n");
+    EXPECT_TRUE(host.messages.empty());
+    Players again;
+    LoadPlayers(again, settings, host);
+    EXPECT_EQ(again.PlayerNames, players.PlayerNames);
+
+    // Deleting such a player removes no key of another.
+    players.CurrentPlayer = 4;
+    host.answers = {Answer::Yes};
+    ASSERT_TRUE(DeletePlayer(players, settings, host, nullptr, nullptr));
+    EXPECT_EQ(Read("Global", "AnnSaving"), "0");
+    EXPECT_EQ(Read("Global", "Player4"), "Cy");
 }
 
 TEST_F(PlayersTest, SavingIsAllOrNothing) {
     Store({"Ann"});
     const auto before = ReadBytes(path);
-    players.PlayerNames.push_back("Bad=Name");
+    players.PlayerNames.push_back("Bad\nName");
     players.PlayerSaving.push_back(true);
     players.PlayerStats.push_back(true);
     EXPECT_FALSE(SavePlayers(players, settings));
@@ -233,6 +324,29 @@ TEST_F(PlayersTest, DeletingBobMovesTheLaterPlayersDown) {
     EXPECT_EQ(Read("FreeCell", "BobAutoPlay"), "<none>");
     EXPECT_EQ(Read("Klondike", "CyWins"), "5");
     EXPECT_FALSE(std::filesystem::exists(folder.Path("Tempini.ini")));
+}
+
+// With one suffix ending another, player "AnnShow"'s "Stats" would read as "Ann"'s "ShowStats".
+TEST(PlayerSuffixes, NoSuffixIsTheEndingOfAnother) {
+    for (std::string_view a : PlayerSuffixes)
+        for (std::string_view b : PlayerSuffixes) {
+            if (a != b) {
+                EXPECT_FALSE(a.ends_with(b)) << a << " ends with " << b;
+            }
+        }
+}
+
+TEST_F(PlayersTest, DeletingBobTakesHisViewSwitchesWithHim) {
+    Store({"Ann", "Bob"});
+    settings.WriteFlag("Global", "BobAnimations", false);
+    settings.WriteFlag("Global", "BobDropTargets", false);
+    settings.WriteFlag("Global", "AnnAnimations", false);
+    players.CurrentPlayer = 2;
+    host.answers = {Answer::Yes};
+    ASSERT_TRUE(Delete());
+    EXPECT_EQ(Read("Global", "BobAnimations"), "<none>");
+    EXPECT_EQ(Read("Global", "BobDropTargets"), "<none>");
+    EXPECT_EQ(Read("Global", "AnnAnimations"), "0");
 }
 
 TEST_F(PlayersTest, AnsweringNoDeletesNothing) {

@@ -52,7 +52,8 @@ TEST(SaveGame, SavedGameComesBackForTheSamePlayerAndGame) {
     ASSERT_TRUE(SaveGame(t, store.settings, store.folder.Path(), "Ann", 2));
     EXPECT_EQ(store.Marker("Klondike", "Ann"), -1);
     EXPECT_EQ(ReadFile(store.Saved(2, 1)), WriteSavedGameText(t));
-    EXPECT_FALSE(fs::exists(store.Saved(2, 1) + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(store.folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
 
     TestTable reopened;
     test::SetUpKlondikeTable(reopened.table);

@@ -84,6 +84,25 @@ TEST_F(SettingsTest, ReadsAsThePrivateProfileReaderDoes) {
 
 TEST_F(SettingsTest, DefaultIsCutLikeAStoredValue) {
     EXPECT_EQ(settings.ReadSetting("A", "k", std::string(120, 'd')), std::string(99, 'd'));
+    EXPECT_EQ(settings.ReadSetting("A", "k", std::string(98, 'd') + "    "), std::string(98, 'd'));
+}
+
+TEST_F(SettingsTest, ADefaultLosesItsTrailingBlanksAsTheReaderDrops) {
+    EXPECT_EQ(settings.ReadSetting("A", "k", "Ann \t "), "Ann");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "  Ann"), "  Ann");
+    EXPECT_EQ(settings.ReadSetting("A", "k", " \t"), "");
+    WriteBytes(path, "[A]\r\nk=\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "Ann "), "");
+}
+
+TEST_F(SettingsTest, AWrittenValueIsStoredWithoutBlanksAround) {
+    EXPECT_TRUE(settings.WriteSetting("A", "Name", " \tAnne Marie  "));
+    EXPECT_TRUE(settings.WriteSettings("A", {{"Blank", "   "}, {"Quoted", "\" Ann \""}}));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nName=Anne Marie\r\nBlank=\r\nQuoted=\" Ann \"\r\n");
+    // Rewriting with only other blanks leaves the file as it is.
+    EXPECT_TRUE(settings.WriteSetting("A", "Name", "Anne Marie\t"));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nName=Anne Marie\r\nBlank=\r\nQuoted=\" Ann \"\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "Quoted", ""), " Ann ");
 }
 
 struct WriteCase {
@@ -224,24 +243,20 @@ TEST(JoinPathRule, OneSlashBetweenFolderAndName) {
 // Failures that also happen for root, for whom permission bits do not stop a write.
 TEST_F(SettingsTest, FailedWriteReportsQuitsAndKeepsTheFile) {
     const std::string before = "[Global]\r\nPlayers=2\r\n";
-    const std::string tempName = "Cardwrt2.ini.tmp-" + std::to_string(::getpid());
     struct FailCase {
         const char* what;
         std::string key;
-        bool tempIsFolder;
     };
     const FailCase cases[] = {
-        {"temporary file cannot be created", "Players", true},
-        {"key the file cannot hold", "A=B", false},
-        {"key that would read as a comment", ";A", false},
-        {"key that would read as a section", "[A", false},
+        {"key the file cannot hold", "A=B"},
+        {"key that would read as a comment", ";A"},
+        {"key that would read as a section", "[A"},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
         host.messages.clear();
         host.quits = 0;
         WriteBytes(path, before);
-        if (c.tempIsFolder) std::filesystem::create_directory(folder.Path(tempName));
         EXPECT_FALSE(settings.WriteSetting("Global", c.key, "9"));
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, "Ini File error");
@@ -250,7 +265,6 @@ TEST_F(SettingsTest, FailedWriteReportsQuitsAndKeepsTheFile) {
         EXPECT_EQ(host.messages[0].buttons, Buttons::Ok);
         EXPECT_EQ(host.quits, 1);
         EXPECT_EQ(ReadBytes(path), before);
-        std::filesystem::remove_all(folder.Path(tempName));
     }
 }
 
@@ -270,6 +284,163 @@ TEST_F(SettingsTest, UnreadableFileIsNeverReplaced) {
     EXPECT_FALSE(settings.WriteInt("Global", "Players", 1));
     EXPECT_EQ(host.quits, 1);
     EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// Files changed behind the program's back, in the ways an editor or another copy changes them.
+TEST_F(SettingsTest, EveryReadSeesTheFileAsItIsOnTheDisk) {
+    WriteBytes(path, "[A]\r\nk=1\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "1");
+    // Same size, same file, at once: within one tick of the file system's clock.
+    WriteBytes(path, "[A]\r\nk=2\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "2");
+    EXPECT_TRUE(settings.WriteInt("A", "j", 5));
+    WriteBytes(path, "[A]\r\nk=3\r\nj=5\r\n");
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "3");
+    // Replaced by another file.
+    WriteBytes(path + ".new", "[A]\r\nk=4\r\n");
+    std::filesystem::rename(path + ".new", path);
+    EXPECT_EQ(settings.ReadSetting("A", "j", "d"), "d");
+    EXPECT_TRUE(settings.WriteInt("A", "j", 6));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nk=4\r\nj=6\r\n");
+    std::filesystem::remove(path);
+    EXPECT_EQ(settings.ReadSetting("A", "k", "d"), "d");
+    EXPECT_TRUE(settings.WriteInt("A", "k", 7));
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nk=7\r\n");
+}
+
+TEST_F(SettingsTest, ABatchReachesTheFileInOneReplacementAtItsEnd) {
+    WriteBytes(path, "[Global]\r\nCardBack=3\r\n[Klondike]\r\nAnnWins=1\r\n");
+    const std::string before = ReadBytes(path).value();
+    {
+        SettingsBatch batch(settings);
+        EXPECT_TRUE(settings.WriteInt("Klondike", "AnnWins", 2));
+        EXPECT_TRUE(settings.WriteInt("Global", "CardBack", 5));
+        EXPECT_TRUE(settings.WriteInt("Yukon", "AnnLosses", 1));
+        settings.DeleteSettingKey("Global", "CardBack");
+        {
+            SettingsBatch inner(settings);
+            EXPECT_TRUE(settings.WriteInt("Klondike", "AnnWins", 3));
+            EXPECT_TRUE(inner.End());
+        }
+        // Reads inside see what was asked for; the disk has none of it yet.
+        EXPECT_EQ(settings.ReadInt32("Klondike", "AnnWins", 0), 3);
+        EXPECT_EQ(settings.ReadSetting("Global", "CardBack", "d"), "d");
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"Cardwrt2.ini"});
+        EXPECT_TRUE(batch.End());
+    }
+    EXPECT_EQ(ReadBytes(path), "[Global]\r\n[Klondike]\r\nAnnWins=3\r\n[Yukon]\r\nAnnLosses=1\r\n");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// A refused key in a batch keeps what was asked for before it, as separate writes would.
+TEST_F(SettingsTest, AFailureInABatchKeepsTheEarlierWrites) {
+    {
+        SettingsBatch batch(settings);
+        EXPECT_TRUE(settings.WriteInt("A", "k", 1));
+        EXPECT_FALSE(settings.WriteInt("A", "x=y", 2));
+    }
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(host.quits, 1);
+}
+
+}  // namespace
+}  // namespace cw
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
+namespace cw {
+namespace {
+
+// Root writes anything, so the player who protected the file is played by an unprivileged
+// child process. Its exit code counts the checks that failed.
+TEST(SettingsAccess, AFileTheUserMayNotWriteIsNotReplaced) {
+    test::TempFolder folder;
+    // The folder lets anyone replace the file; only the file's own bits protect it.
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    const std::string path = folder.Path("Cardwrt2.ini");
+    const std::string before = "[Global]\r\nPlayers=1\r\n";
+    WriteBytes(path, before);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        test::ScriptedHost host;
+        SettingsFile settings(path, &host);
+        int failed = 0;
+        failed += settings.ReadSetting("Global", "Players", "") != "1";
+        failed += settings.WriteInt("Global", "Players", 2);
+        failed += host.messages.size() != 1;
+        if (!host.messages.empty()) {
+            const test::ShownMessage& m = host.messages[0];
+            failed += m.text != "Ini File error" || m.title != "Error" || m.icon != Icon::Stop ||
+                      m.buttons != Buttons::Ok;
+            failed += m.detail != "Could not write " + path +
+                                      ": permission denied: the file or its folder may not be "
+                                      "written.";
+        }
+        failed += host.quits != 1;
+        failed += ReadBytes(path) != before;
+        failed += std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                std::filesystem::directory_iterator()) != 1;
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(SettingsTest, EveryIniFileErrorNamesTheFileAndTheReason) {
+    WriteBytes(folder.Path("blocker"), "not a folder");
+    const std::string missing = folder.Path("gone/Cardwrt2.ini");
+    const std::string blocked = folder.Path("blocker/Cardwrt2.ini");
+    struct DetailCase {
+        const char* what;
+        std::string path;
+        std::string key;
+        std::string detail;
+    };
+    const DetailCase cases[] = {
+        {"missing folder", missing, "Players",
+         "Could not write " + missing + ": its folder is missing."},
+        {"folder is a file", blocked, "Players",
+         "Could not write " + blocked + ": its folder is missing."},
+        {"key it cannot hold", path, "A=B",
+         "Could not write " + path + ": the key \"A=B\" in [Global] cannot be stored in it."},
+    };
+    for (const DetailCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.messages.clear();
+        SettingsFile settings(c.path, &host);
+        EXPECT_FALSE(settings.WriteInt("Global", c.key, 1));
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, "Ini File error");
+        EXPECT_EQ(host.messages[0].detail, c.detail);
+    }
+    std::filesystem::create_directory(folder.Path("dir.ini"));
+    SettingsFile unreadable(folder.Path("dir.ini"), &host);
+    host.messages.clear();
+    EXPECT_FALSE(unreadable.WriteInt("Global", "Players", 1));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].detail, "Could not write " + folder.Path("dir.ini") +
+                                           ": it exists but cannot be read (Is a directory).");
+    EXPECT_EQ(WriteFailureDetail("/d/Cardwrt2.ini", ENOSPC),
+              "Could not write /d/Cardwrt2.ini: the disk is full.");
+    EXPECT_EQ(WriteFailureDetail("/d/Cardwrt2.ini", EROFS),
+              "Could not write /d/Cardwrt2.ini: permission denied: the file or its folder may not "
+              "be written.");
 }
 
 }  // namespace

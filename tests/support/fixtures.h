@@ -15,6 +15,7 @@ struct ShownMessage {
     std::string title;
     Icon icon;
     Buttons buttons;
+    std::string detail = {};
 };
 
 // A host that answers from a script and records what it was asked.
@@ -22,6 +23,12 @@ class ScriptedHost : public Host {
 public:
     Answer ShowMessage(const std::string& text, const std::string& title, Icon icon,
                        Buttons buttons) override;
+    Answer ShowMessageWithDetail(const std::string& text, const std::string& title, Icon icon,
+                                 Buttons buttons, const std::string& detail) override {
+        Answer answer = ShowMessage(text, title, icon, buttons);
+        messages.back().detail = detail;
+        return answer;
+    }
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override;
     Size TableSize() const override { return table; }

@@ -201,3 +201,41 @@ TEST(AboutBox, ASecondRequestBringsTheOpenBoxForward) {
 
 }  // namespace
 }  // namespace cw
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ui/dialog_host.h"
+
+namespace cw {
+namespace {
+
+// The box keeps its text, title, icon and single button; the detail is the smaller text under it.
+TEST(DialogHost, AnIniFileErrorShowsItsDetailUnderTheText) {
+    DialogHost host;
+    struct Seen {
+        QString text, title, detail;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+    } seen;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                seen = {box->text(), box->windowTitle(), box->informativeText(), box->icon(),
+                        static_cast<int>(box->buttons().size())};
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    EXPECT_EQ(host.ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
+                                         "Could not write /d/Cardwrt2.ini: the disk is full."),
+              Answer::Ok);
+    EXPECT_EQ(seen.text, "Ini File error");
+    EXPECT_EQ(seen.title, "Error");
+    EXPECT_EQ(seen.detail, "Could not write /d/Cardwrt2.ini: the disk is full.");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttons, 1);
+}
+
+}  // namespace
+}  // namespace cw

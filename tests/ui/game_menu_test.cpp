@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "ui/back_color_dialog.h"
 #include "ui/game_form.h"
 #include "ui/message_boxes.h"
+#include "ui/selection_keys.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -145,6 +148,39 @@ TEST(GameMenu, TheFirstNamedPlayerTakesOverFromTheUnnamedOne) {
     EXPECT_EQ(f.app.backColors[1], DefaultBackColors()[1]);
 }
 
+// What a program killed right now would leave: the file on the disk, read afresh.
+std::string OnDisk(const SettingsFile& settings, const std::string& key) {
+    SettingsFile fresh(settings.Path(), nullptr);
+    return fresh.ReadSetting("Global", key, "");
+}
+
+TEST(GameMenu, PlayersAndSwitchesReachTheDiskAsTheyChange) {
+    MenuFixture f;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QInputDialog*>(w); box && box->isVisible()) {
+                box->setTextValue("Eve");
+                box->accept();
+                return;
+            }
+        }
+    });
+    f.menu.action("mnuAddPlayer")->trigger();
+    ASSERT_EQ(f.players.PlayerCount(), 2);
+    EXPECT_EQ(OnDisk(f.settings, "Player2"), "Eve");
+    EXPECT_EQ(OnDisk(f.settings, "Players"), "2");
+
+    QTest::keyClick(f.menu.players(), Qt::Key_Down);
+    ASSERT_EQ(f.players.CurrentPlayer, 2);
+    EXPECT_EQ(OnDisk(f.settings, "Current"), "2");
+
+    f.menu.action("mnuStats")->trigger();
+    EXPECT_EQ(OnDisk(f.settings, "EveStats"), "0");
+    AnswerNextMessageBox(QMessageBox::Yes);
+    f.menu.action("mnuSaving")->trigger();
+    EXPECT_EQ(OnDisk(f.settings, "EveSaving"), "0");
+}
+
 TEST(GameMenu, TurningSavingOffAndAnsweringNoKeepsTheSavedGames) {
     MenuFixture f;
     f.menu.OpenGame(11);
@@ -199,6 +235,94 @@ TEST(GameMenu, SpidersStoredColourIsTheOneItsTableOpensWith) {
     EXPECT_NE(f.menu.table()->view()->BackColor(), chosen);
 }
 
+QString Focused() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString("(none)");
+}
+
+TEST(GameMenuKeys, TabVisitsEveryGroupInOrderThenThePlayersAndTheButtons) {
+    MenuFixture f;
+    f.menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.menu));
+    QStringList expected;
+    for (int group = 0; group < 6; ++group) {
+        expected << QString("picIcon%1").arg(group);
+        for (int game : GameMenu::GroupGames(group)) expected << QString("cmdGame%1").arg(game - 1);
+    }
+    expected << "boxPlayers"
+             << "picIcon6"
+             << "picIcon7"
+             << "cmdExit";
+    f.menu.findChild<QWidget*>("picIcon0")->setFocus();
+    QStringList seen{Focused()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << Focused();
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(GameMenuKeys, ArrowsMoveWithinAGroupAndToTheNextGroupAndEnterOpensTheGame) {
+    MenuFixture f;
+    f.menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.menu));
+    struct Step {
+        Qt::Key key;
+        const char* focused;
+    };
+    // Klondike type: picture, Klondike, Yukon, EastHaven, Spiderette, Will o the Wisp, Scorpion.
+    const Step steps[] = {
+        {Qt::Key_Down, "cmdGame1"},   {Qt::Key_Up, "cmdGame0"},    {Qt::Key_Up, "picIcon0"},
+        {Qt::Key_Up, "cmdGame7"},     {Qt::Key_Down, "picIcon0"},  {Qt::Key_Down, "cmdGame0"},
+        {Qt::Key_Right, "cmdGame9"},  {Qt::Key_Down, "cmdGame8"},  {Qt::Key_Down, "cmdGame29"},
+        {Qt::Key_Right, "cmdGame28"}, {Qt::Key_Left, "cmdGame29"}, {Qt::Key_Left, "cmdGame2"},
+        {Qt::Key_Left, "cmdGame18"},
+    };
+    f.menu.findChild<QWidget*>("cmdGame0")->setFocus();
+    auto* keys = f.menu.findChild<SelectionKeys*>();
+    ASSERT_NE(keys, nullptr);
+    for (const Step& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(Focused().toStdString(), s.focused);
+        EXPECT_EQ(keys->Ringed(), QApplication::focusWidget()) << "the keys' entry is marked";
+    }
+    f.menu.findChild<QWidget*>("cmdGame10")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_NE(f.menu.table(), nullptr);
+    EXPECT_EQ(f.menu.table()->session().table.GameNumber, 11);
+    f.CloseTable();
+}
+
+// A mnemonic letter that two entries of one level share is no shortcut for either.
+TEST(GameMenuKeys, MnemonicsAreUniqueAndTheGameButtonsHaveNone) {
+    MenuFixture f;
+    auto letter = [](const QString& text) {
+        qsizetype i = text.indexOf('&');
+        return i >= 0 && i + 1 < text.size() ? text.at(i + 1).toLower() : QChar();
+    };
+    QList<QChar> window;
+    for (QAction* a : f.menu.menuBar()->actions()) window << letter(a->text());
+    window << letter(f.menu.findChild<QPushButton*>("cmdExit")->text());
+    for (QPushButton* b : f.menu.findChildren<QPushButton*>()) {
+        if (!b->objectName().startsWith("cmdGame")) continue;
+        EXPECT_FALSE(b->text().contains('&')) << b->text().toStdString();
+    }
+    for (QGroupBox* g : f.menu.findChildren<QGroupBox*>())
+        EXPECT_FALSE(g->title().contains('&')) << g->title().toStdString();
+    auto unique = [](QList<QChar> letters) {
+        letters.removeAll(QChar());
+        QSet<QChar> set(letters.begin(), letters.end());
+        return set.size() == letters.size();
+    };
+    EXPECT_TRUE(unique(window));
+    EXPECT_EQ(window.count(QChar()), 0);
+    for (QAction* title : f.menu.menuBar()->actions()) {
+        QList<QChar> entries;
+        for (QAction* a : title->menu()->actions()) entries << letter(a->text());
+        EXPECT_TRUE(unique(entries)) << title->text().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace cw
 
@@ -239,6 +363,39 @@ TEST(GameMenu, FitsTheScreenAndScrollsWhatDoesNotFit) {
     ASSERT_NE(scroll, nullptr);
     const bool tooTall = client->sizeHint().height() + menu.menuBar()->height() > area.height();
     EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, tooTall);
+}
+
+TEST(GameMenu, APlayerWhoseOptionsCannotBeStoredIsToldOnce) {
+    test::SessionFixture f;
+    f.players.PlayerNames = {"Ann", "[Bob]"};
+    f.players.PlayerSaving = {true, true};
+    f.players.PlayerStats = {true, true};
+    f.players.CurrentPlayer = 2;
+    std::vector<QString> shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                shown.push_back(box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    answer.start(5);
+    GameMenu menu(f.app, "");
+    menu.show();
+    QTest::qWait(50);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].contains("\"[Bob]\" cannot be stored")) << shown[0].toStdString();
+    QListWidget* box = menu.players();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box->visualItemRect(box->item(0)).center());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box->visualItemRect(box->item(1)).center());
+    menu.hide();
+    menu.show();
+    QTest::qWait(50);
+    EXPECT_EQ(f.players.CurrentPlayer, 2);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace

@@ -102,15 +102,14 @@ TEST(SelectDeal, TheGameMenuEntryDealsTheChosenNumberAfterCountingALoss) {
     EXPECT_EQ(s.CurrentDealNumber(), 31u);
     EXPECT_EQ(ReadLosses(f.settings, "Klondike", "Ann"), 0);
 
+    // Right after Restart, in the group that the separator before Exit closes.
     QList<QAction*> entries = f.form->findChild<QMenu*>("mnuGame")->actions();
-    ASSERT_EQ(entries.size(), 7);
+    ASSERT_GE(entries.size(), 5);
     EXPECT_EQ(entries[1]->objectName(), "mnuReStart");
     EXPECT_EQ(entries[2]->objectName(), "mnuSelectDeal");
     EXPECT_EQ(entries[2]->text(), "Select &Deal...");
-    EXPECT_EQ(entries[3]->objectName(), "mnuHint");
-    EXPECT_EQ(entries[4]->objectName(), "mnuSolve");
-    EXPECT_TRUE(entries[5]->isSeparator());
-    EXPECT_EQ(entries[6]->objectName(), "mnuExit");
+    EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());
+    EXPECT_EQ(entries.back()->objectName(), "mnuExit");
 
     const std::string before = test::Snapshot(s.table);
     f.SelectDeal(nullptr);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace cw {
+
+class FocusRing;
+
+// The selection window's keys among its groups: Up and Down move between the entries of one
+// group (its picture and its game buttons), Left and Right to the neighbouring group, and
+// Enter clicks the focused entry as Space does. A ring marks the entry the keys reached, as
+// the window's colours hide the style's own focus mark.
+class SelectionKeys : public QObject {
+    Q_OBJECT
+
+public:
+    // The ring is drawn over `client`, which holds every entry.
+    explicit SelectionKeys(QWidget* client);
+    void AddGroup(const QList<QAbstractButton*>& entries);
+    // Tab visits the groups' entries in order, then these widgets; the buttons among them get
+    // the ring too.
+    void ChainTabOrder(const QList<QWidget*>& after);
+    // The widget the ring surrounds, or none while it is hidden.
+    QWidget* Ringed() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ArrowKey(QAbstractButton* button, int key);
+
+    std::vector<QList<QAbstractButton*>> groups_;
+    FocusRing* ring_;
+};
+
+}  // namespace cw

@@ -1,0 +1,214 @@
+#include "ui/table_keyboard.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <optional>
+
+#include "core/piles.h"
+#include "core/table.h"
+#include "ui/table_accessible.h"
+#include "ui/table_view.h"
+
+namespace cw {
+
+namespace {
+
+// Keys with Ctrl, Alt or Meta belong to the menus and the system.
+std::optional<TableKey> KeyOf(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    const bool shift = (mods & Qt::ShiftModifier) != 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            return TableKey::Left;
+        case Qt::Key_Right:
+            return TableKey::Right;
+        case Qt::Key_Up:
+            return TableKey::Up;
+        case Qt::Key_Down:
+            return TableKey::Down;
+        case Qt::Key_Home:
+            return TableKey::Home;
+        case Qt::Key_End:
+            return TableKey::End;
+        case Qt::Key_Tab:
+            return shift ? TableKey::PreviousGroup : TableKey::NextGroup;
+        case Qt::Key_Backtab:
+            return TableKey::PreviousGroup;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return TableKey::Activate;
+        case Qt::Key_Escape:
+            return TableKey::Cancel;
+        case Qt::Key_F:
+            return TableKey::DoubleClick;
+        default:
+            return std::nullopt;
+    }
+}
+
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+bool CanTakeFocus(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled();
+}
+
+// A tool bar takes no focus itself: its first button that can does.
+QWidget* FocusTarget(QWidget* stop) {
+    auto* bar = qobject_cast<QToolBar*>(stop);
+    if (!bar) return CanTakeFocus(stop) ? stop : nullptr;
+    if (!CanTakeFocus(bar)) return nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (CanTakeFocus(button)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            return button;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
+    : QObject(view), table_(table), view_(view), focus_(table) {
+    TableAccessible::Install();
+    view_->setFocusPolicy(Qt::StrongFocus);
+    view_->installEventFilter(this);
+    view_->paintOverlay = [this](QPainter& painter) { Paint(painter); };
+    auto* forward = new QShortcut(QKeySequence(Qt::Key_F6), window);
+    forward->setContext(Qt::WindowShortcut);
+    connect(forward, &QShortcut::activated, this, [this] { CycleFocus(true); });
+    auto* back = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), window);
+    back->setContext(Qt::WindowShortcut);
+    connect(back, &QShortcut::activated, this, [this] { CycleFocus(false); });
+}
+
+bool TableKeyboard::OutlineShown() const {
+    return shown_ && view_->hasFocus() && focus_.Pile() != 0;
+}
+
+void TableKeyboard::MouseUsed(double x, double y) {
+    focus_.Focus(PileAtPoint(table_, static_cast<int>(x), static_cast<int>(y)));
+    if (!shown_) return;
+    shown_ = false;
+    view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+}
+
+void TableKeyboard::Refresh() {
+    focus_.Validate();
+    QRect outline = ToQRect(focus_.Outline());
+    if (outline != lastOutline_) {
+        view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+        view_->update(outline.adjusted(-6, -6, 6, 6));
+        lastOutline_ = outline;
+    }
+    Announce();
+}
+
+void TableKeyboard::CycleFocus(bool forward) {
+    QList<QWidget*> stops{view_};
+    QList<QWidget*> owners{view_};
+    if (otherStops)
+        for (QWidget* w : otherStops())
+            if (QWidget* target = FocusTarget(w)) {
+                stops.append(target);
+                owners.append(w);
+            }
+    qsizetype current = 0;
+    QWidget* focused = QApplication::focusWidget();
+    for (qsizetype i = 0; i < stops.size(); ++i)
+        if (owners[i] == focused || owners[i]->isAncestorOf(focused)) current = i;
+    qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
+    stops[next]->setFocus(Qt::ShortcutFocusReason);
+    if (stops[next] == view_) {
+        shown_ = true;
+        Refresh();
+        view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+    }
+}
+
+QString TableKeyboard::AccessibleName() const {
+    return QString::fromStdString(focus_.Describe());
+}
+
+QString TableKeyboard::AccessibleDescription() const {
+    return QString::fromStdString(focus_.Details());
+}
+
+void TableKeyboard::Announce() {
+    QString name = AccessibleName();
+    QString description = AccessibleDescription();
+    if (name != lastName_) {
+        lastName_ = name;
+        QAccessibleEvent event(view_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        emit announced(QAccessible::NameChanged);
+    }
+    if (description != lastDescription_) {
+        lastDescription_ = description;
+        QAccessibleEvent event(view_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+        emit announced(QAccessible::DescriptionChanged);
+    }
+}
+
+// Black edges round a light core show on every table colour and on the cards; the core turns
+// amber while cards are held, marking where they would go.
+void TableKeyboard::Paint(QPainter& painter) {
+    if (!OutlineShown()) return;
+    QRectF area = QRectF(ToQRect(focus_.Outline())).adjusted(-3.5, -3.5, 3.5, 3.5);
+    // A pile at the table's edge keeps its whole outline in view.
+    QRectF shown =
+        painter.transform().inverted().mapRect(QRectF(0, 0, view_->width(), view_->height()));
+    area = area.intersected(shown.adjusted(2.5, 2.5, -2.5, -2.5));
+    QPainterPath path;
+    path.addRoundedRect(area, 6, 6);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0), 5.0));
+    painter.drawPath(path);
+    QColor core = focus_.Holding() ? QColor(255, 176, 0) : QColor(255, 255, 255);
+    painter.setPen(QPen(core, 2.0));
+    painter.drawPath(path);
+    painter.restore();
+}
+
+bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+            return false;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            std::optional<TableKey> command = KeyOf(key);
+            if (!command) return false;
+            // A key held down repeats moves of the focus, never a press.
+            const bool press = *command == TableKey::Activate || *command == TableKey::Cancel ||
+                               *command == TableKey::DoubleClick;
+            if (press && key->isAutoRepeat()) return true;
+            if (beforeInput) beforeInput();
+            shown_ = true;
+            focus_.Handle(*command);
+            if (afterInput) afterInput();
+            Refresh();
+            view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace cw

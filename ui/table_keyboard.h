@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+#include "ui/keyboard_focus.h"
+
+class QPainter;
+class QWidget;
+
+namespace cw {
+
+class Table;
+class TableView;
+
+// The table's keys: maps them to the focus model, paints the focus outline over the scene,
+// moves the keyboard focus between the table and the window's other controls (F6), and tells
+// assistive technology what the focus lies on.
+class TableKeyboard : public QObject {
+    Q_OBJECT
+
+public:
+    TableKeyboard(Table& table, TableView* view, QWidget* window);
+
+    KeyboardFocus& Focus() { return focus_; }
+    const KeyboardFocus& Focus() const { return focus_; }
+
+    // After any input: keeps the focus on a pile that exists and announces what changed.
+    void Refresh();
+    // A mouse press at (x, y) in table units hides the outline until the next table key, and
+    // the keys go on from the pile pressed.
+    void MouseUsed(double x, double y);
+    // F6 (forward) and Shift+F6: the table, then each visible, enabled stop of otherStops.
+    void CycleFocus(bool forward);
+    bool OutlineShown() const;
+
+    // What the focus lies on, and the cards there or in hand.
+    QString AccessibleName() const;
+    QString AccessibleDescription() const;
+
+    // Runs before a key acts on the table, so that the table is as the player sees it.
+    std::function<void()> beforeInput;
+    // Runs after a key acted on the table (the window's repaint of what changed).
+    std::function<void()> afterInput;
+    // The window's controls that F6 visits after the table, in order.
+    std::function<QList<QWidget*>()> otherStops;
+
+signals:
+    // What assistive technology is told: QAccessible::NameChanged or DescriptionChanged, sent
+    // also when no assistive technology listens.
+    void announced(QAccessible::Event change);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Paint(QPainter& painter);
+    void Announce();
+
+    Table& table_;
+    TableView* view_;
+    KeyboardFocus focus_;
+    bool shown_ = false;
+    QRect lastOutline_;
+    QString lastName_;
+    QString lastDescription_;
+};
+
+}  // namespace cw
