@@ -317,7 +317,7 @@ bool Search::Expand(Frame& frame) {
                 fresh();
             }
             if (!faceUp) continue;
-            if (k == count && t.FirstFoundation != 0 && !t.ClickInput && !found_) {
+            if (k == count && t.FirstFoundation != 0 && !found_) {
                 SolverMove m{ActionKind::DoubleClick, static_cast<int16_t>(card),
                              static_cast<int16_t>(p), 0};
                 if (PlayMove(t, m)) Consider(frame, m);
@@ -462,7 +462,11 @@ bool PlayMove(Table& t, const SolverMove& m) {
             }
             MousePress(t, MouseButton::Left, x, y);
             MouseRelease(t, MouseButton::Left, x, y);
-            if (m.kind == ActionKind::DoubleClick) MouseDoubleClick(t);
+            // The second press of a double click, as the window passes it on.
+            if (m.kind == ActionKind::DoubleClick) {
+                MouseSecondPress(t, MouseButton::Left, x, y);
+                MouseRelease(t, MouseButton::Left, x, y);
+            }
             return true;
         }
         case ActionKind::ReDeal:
