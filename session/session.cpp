@@ -88,7 +88,7 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
-    DealNumbered(app_.random.PickDealNumber());
+    DealNumbered(pickDealNumber ? pickDealNumber() : app_.random.PickDealNumber());
 }
 
 void DealNumberOn(Table& t, uint32_t number) {
@@ -107,6 +107,7 @@ void DealNumberOn(Table& t, uint32_t number) {
 void Session::DealNumbered(uint32_t number) {
     // Before the deal, which may restore a saved game together with its time.
     clock.Reset();
+    LeaveSolvedPosition();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
 }
@@ -114,6 +115,7 @@ void Session::DealNumbered(uint32_t number) {
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from
 // empty piles.
 void Session::Restart() {
+    LeaveSolvedPosition();
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
@@ -126,7 +128,15 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
+// A game the solver finished was counted when it ended.
+void Session::LeaveSolvedPosition() {
+    if (!solvedForPlayer_) return;
+    solvedForPlayer_ = false;
+    table.Close = CloseReason::Unfinished;
+}
+
 void Session::AbandonGame() {
+    if (solvedForPlayer_) return;
     CountLoss();
     ForgetSavedGame();
 }
@@ -165,6 +175,13 @@ void Session::GameWon() {
     t.GameOver = true;
     clock.SetRunning(false);
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
+    if (solvingForPlayer) {
+        CountLoss();
+        ForgetSavedGame();
+        t.Close = CloseReason::Ended;
+        solvedForPlayer_ = true;
+        return;
+    }
     CountWin();
     t.host.CelebrateWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);

@@ -14,13 +14,16 @@ inline constexpr std::string_view GameTime = "GameTime";
 inline constexpr std::string_view DealNumber = "DealNumber";
 inline constexpr std::string_view Animations = "Animations";
 inline constexpr std::string_view DropTargets = "DropTargets";
+inline constexpr std::string_view ShowVerdict = "ShowVerdict";
+inline constexpr std::string_view WinnableOnly = "WinnableOnly";
 }  // namespace suffix
 
 // clang-format off
 inline constexpr std::string_view PlayerSuffixes[] = {
     "Saving", "Stats", "Save", "Wins", "Losses", "BackColor", "AutoPlay", "KingOnly",
     "RuleType", "NumTrunk", "MaxShuffles",
-    suffix::DealNumber, suffix::Animations, suffix::DropTargets,
+    suffix::DealNumber, suffix::Animations, suffix::DropTargets, suffix::ShowVerdict,
+    suffix::WinnableOnly,
     suffix::ScaleCards, suffix::ShowToolbar, suffix::ShowStatusLine, suffix::GameTime};
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include "ui/help_viewer.h"
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
+#include "ui/solver_assist.h"
 #include "ui/status_line.h"
 #include "ui/table_keyboard.h"
 #include "ui/table_motion.h"
@@ -103,7 +105,11 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
 
     // The view hands every position over in table units.
     keyboard_ = new TableKeyboard(session_.table, view_, this);
-    keyboard_->beforeInput = [this] { motion_->FinishAll(); };
+    keyboard_->beforeInput = [this] {
+        // Any key stops the solver playing.
+        if (assist_) assist_->StopSolving();
+        motion_->FinishAll();
+    };
     keyboard_->afterInput = [this] { AfterInput(); };
     keyboard_->otherStops = [this] {
         QList<QWidget*> stops;
@@ -113,6 +119,8 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
 
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
+        // Any click stops the solver playing; the click itself does nothing else.
+        if (assist_->Solving()) return assist_->StopSolving();
         motion_->FinishAll();
         if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
         // A card still held at a new press lost its release (another window took the mouse).
@@ -150,6 +158,13 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         statusLine_->ShowTime(session_.clock.Seconds());
         session_.KeepGameTime();
     };
+    assist_ = new SolverAssist(session_, this);
+    assist_->showVerdict = [this](const QString& text) { SetVerdictText(text); };
+    assist_->beforeMove = [this] { motion_->FinishAll(); };
+    assist_->afterMove = [this] {
+        SyncMenus();
+        AfterInput();
+    };
     BuildMenus();
 }
 
@@ -161,6 +176,7 @@ QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& capti
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
         if (syncing_) return;
+        assist_->StopSolving();
         motion_->FinishAll();
         // A shortcut may come while a card is held; the command works on the table as it lies.
         CancelDrag(session_.table);
@@ -189,6 +205,9 @@ void GameForm::BuildMenus() {
         if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
             s.MenuSelectDeal(*number);
     });
+    a = AddAction(game, "mnuHint", "&Hint", [this] { assist_->Hint(); });
+    a->setShortcut(QKeySequence(Qt::Key_H));
+    AddAction(game, "mnuSolve", "S&olve", [this] { assist_->Solve(); });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
@@ -254,8 +273,22 @@ void GameForm::BuildMenus() {
     mnuDropTargets_ =
         AddAction(options, "mnuDropTargets", "Show Drop Tar&gets", [&s] { s.ToggleDropTargets(); });
     mnuDropTargets_->setCheckable(true);
+    mnuShowVerdict_ = AddAction(options, "mnuShowVerdict", "Show Solver &Verdict", [this, &s] {
+        s.ToggleShowVerdict();
+        showVerdict_ = s.ShowVerdict();
+        assist_->SetShowVerdict(showVerdict_);
+    });
+    mnuShowVerdict_->setCheckable(true);
+    mnuWinnableOnly_ = AddAction(options, "mnuWinnableOnly", "&Winnable Deals Only", [this, &s] {
+        s.ToggleWinnableOnly();
+        winnableOnly_ = s.WinnableOnly();
+        assist_->SetWinnableOnly(winnableOnly_);
+    });
+    mnuWinnableOnly_->setCheckable(true);
     toolBar_ = new TableToolBar(this, newGame, restart, mnuUndo_, mnuRedo_);
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    toolBar_->Follow(toolBar_->Hint(), action("mnuHint"));
+    toolBar_->Follow(toolBar_->Solve(), action("mnuSolve"));
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -281,6 +314,8 @@ void GameForm::SyncMenus() {
     Mirror(mnuStatistics_, m.mnuStatistics);
     Mirror(mnuKing_, m.mnuKing);
     Mirror(mnuAuto_, m.mnuAuto);
+    mnuShowVerdict_->setChecked(showVerdict_);
+    mnuWinnableOnly_->setChecked(winnableOnly_);
     mnuRules_->menuAction()->setVisible(m.mnuRules.visible);
     for (size_t i = 0; i < mnuRuleType_.size(); ++i) Mirror(mnuRuleType_[i], m.mnuRuleType[i]);
     mnuTrunk_->menuAction()->setVisible(m.mnuTrunk.visible);
@@ -367,11 +402,6 @@ void GameForm::RunClock() {
     session_.clock.SetRunning(!session_.table.GameOver && !isMinimized());
 }
 
-void GameForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) RunClock();
-    QMainWindow::changeEvent(event);
-}
-
 void GameForm::AfterInput() {
     if (keyboard_) keyboard_->Refresh();
     if (!view_) return;
@@ -379,6 +409,20 @@ void GameForm::AfterInput() {
     view_->SyncDamage();
     RunClock();
     UpdateStatus();
+    if (assist_) assist_->PositionChanged();
+}
+
+void GameForm::SetVerdictText(const QString& text) {
+    statusLine_->SetVerdict(text);
+}
+
+void GameForm::changeEvent(QEvent* event) {
+    // A minimised table's search waits, spending nothing, until the table is back.
+    if (event->type() == QEvent::WindowStateChange) {
+        assist_->SetPaused(isMinimized());
+        RunClock();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void GameForm::ApplyBackColor() {
@@ -428,7 +472,12 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
         session_.OpenDeal(*deal);
     else
         session_.NewGame();
+    showVerdict_ = session_.ShowVerdict();
+    winnableOnly_ = session_.WinnableOnly();
+    assist_->SetWinnableOnly(winnableOnly_);
+    SyncMenus();
     AfterInput();
+    assist_->SetShowVerdict(showVerdict_);
     return true;
 }
 
@@ -442,6 +491,7 @@ Placement GameForm::CurrentPlacement() const {
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
+    assist_->Shutdown();
     // A closed table has nothing left to show moving.
     motion_->FinishAll();
     if (!closedDown_) {

@@ -16,6 +16,7 @@
 #include "session/window_placement.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -24,6 +25,7 @@ namespace cw {
 class StatusLine;
 class TableScaler;
 class TableToolBar;
+class SolverAssist;
 class TableMotion;
 class TableKeyboard;
 class TableView;
@@ -50,6 +52,9 @@ public:
     TableMotion& motion() const { return *motion_; }
     TableKeyboard* keyboard() const { return keyboard_; }
     QAction* action(const QString& objectName) const;
+    SolverAssist* solverAssist() const { return assist_; }
+    // The solver's verdict on the position ("Winnable", "Searching…", ...), empty when not shown.
+    void SetVerdictText(const QString& text);
 
     // Host
     Answer ShowMessage(const std::string& text, const std::string& title, Icon icon,
@@ -138,6 +143,11 @@ private:
     QMenu* mnuTrunk_ = nullptr;
     std::array<QAction*, 5> mnuCards_{};
     QMenu* mnuShuffles_ = nullptr;
+    QAction* mnuShowVerdict_ = nullptr;
+    QAction* mnuWinnableOnly_ = nullptr;
+    bool winnableOnly_ = false;
+    SolverAssist* assist_ = nullptr;
+    bool showVerdict_ = false;
     std::array<QAction*, 3> mnuShuf_{};
     QAction* mnuAnimations_ = nullptr;
     QAction* mnuDropTargets_ = nullptr;

@@ -130,4 +130,16 @@ TableToolBar::TableToolBar(QWidget* parent, QAction* newGame, QAction* restart, 
     solve_ = Place(this, "tbSolve", "Solve", "system-run", Glyph::Solve);
 }
 
+void TableToolBar::Follow(QAction* place, QAction* command) {
+    if (!place || !command) return;
+    auto mirror = [place, command] {
+        place->setVisible(command->isVisible());
+        place->setEnabled(command->isEnabled());
+        place->setToolTip(command->toolTip());
+    };
+    connect(place, &QAction::triggered, command, &QAction::trigger);
+    connect(command, &QAction::changed, place, mirror);
+    mirror();
+}
+
 }  // namespace cw

@@ -17,6 +17,8 @@ public:
 
     QAction* Hint() const { return hint_; }
     QAction* Solve() const { return solve_; }
+    // Makes a place trigger a menu command and show its state, as the other buttons do.
+    void Follow(QAction* place, QAction* command);
 
 private:
     QAction* hint_ = nullptr;

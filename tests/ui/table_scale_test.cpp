@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -200,8 +201,17 @@ TEST(TableScale, TheToolbarAndStatusLineFollowTheMenusAndTheMoves) {
         EXPECT_FALSE(undoButton->isEnabled());
         EXPECT_EQ(line.FieldText("lblMoves"), "Moves: 0");
         EXPECT_EQ(line.FieldText("lblHome"), "Home: 0 of 52");
-        EXPECT_FALSE(bar.Hint()->isVisible());
-        EXPECT_FALSE(bar.Solve()->isVisible());
+        // Hint and Solve are the menu's commands, with their state.
+        QAction* hint = s.form->action("mnuHint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(bar.Hint()->isEnabled(), hint->isEnabled());
+        EXPECT_EQ(bar.Solve()->isEnabled(), s.form->action("mnuSolve")->isEnabled());
+        hint->setEnabled(false);
+        EXPECT_FALSE(bar.Hint()->isEnabled());
+        hint->setEnabled(true);
+        QSignalSpy hinted(hint, &QAction::triggered);
+        bar.Hint()->trigger();
+        EXPECT_EQ(hinted.count(), 1);
 
         QTest::mousePress(&s.view(), Qt::LeftButton, Qt::NoModifier, s.On(card));
         QTest::mouseMove(&s.view(), s.On(target));
