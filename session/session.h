@@ -83,6 +83,10 @@ public:
     // or counted. Stops where a settings write fails.
     void CloseDown(const Placement* placement);
     void RedrawTable();
+    // Saving as play goes: with Game Saving on, hands the unfinished position to the writer when
+    // it differs from the one last handed over, with the options and placement that changed.
+    // Nothing for a game that is over. True when everything asked for was accepted.
+    bool SaveProgress(const Placement* placement);
 
     // Game options and their menus.
     void LoadGameOptions();
@@ -106,12 +110,18 @@ private:
     void AbandonGame();
     void ForgetSavedGame();
     void SaveGame();
+    // A won or lost game's saved copy goes at once, so that a kill while its box is open cannot
+    // bring the finished game back.
+    void ForgetEndedGame();
+    bool WriteTableSettings(const Placement* placement);
     void ReadCardBack();
     void Announce(const std::string& text, const std::string& title, Icon icon);
     void SyncOptionMenus();
     void MenuChanged() { table.host.MenuChanged(); }
 
     AppContext& app_;
+    // The saved-game text last handed to the writer for this table.
+    std::string savedText_;
 };
 
 }  // namespace cw

@@ -21,6 +21,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/progress_saver.h"
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/table_keyboard.h"
@@ -119,6 +120,13 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
+
+    saver_ = new ProgressSaver(
+        [this] {
+            Placement p = CurrentPlacement();
+            session_.SaveProgress(&p);
+        },
+        this);
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(1000);
@@ -260,6 +268,7 @@ void GameForm::SyncMenus() {
 void GameForm::AfterInput() {
     if (keyboard_) keyboard_->Refresh();
     if (view_) view_->SyncDamage();
+    if (saver_ && !closedDown_) saver_->Changed();
 }
 
 void GameForm::ApplyBackColor() {
@@ -283,6 +292,7 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     SyncMenus();
     if (!ok) {
         closedDown_ = true;
+        saver_->Cancel();
         session_.CloseDown(nullptr);
         return false;
     }
@@ -310,6 +320,7 @@ Placement GameForm::CurrentPlacement() const {
 void GameForm::closeEvent(QCloseEvent* event) {
     if (!closedDown_) {
         closedDown_ = true;
+        saver_->Cancel();
         Placement p = CurrentPlacement();
         session_.CloseDown(&p);
     }

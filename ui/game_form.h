@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace cw {
 
+class ProgressSaver;
 class TableKeyboard;
 class TableView;
 
@@ -35,6 +36,7 @@ public:
     Session& session() { return session_; }
     TableView* view() const { return view_; }
     TableKeyboard* keyboard() const { return keyboard_; }
+    ProgressSaver* progressSaver() const { return saver_; }
     QAction* action(const QString& objectName) const;
 
     // Host
@@ -83,6 +85,7 @@ private:
     QString helpFile_;
     TableView* view_ = nullptr;
     TableKeyboard* keyboard_ = nullptr;
+    ProgressSaver* saver_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     QTimer timer1_;
     bool closedDown_ = false;
