@@ -21,6 +21,7 @@
 #include "ui/dialog_host.h"
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
+#include "ui/random_player.h"
 
 namespace {
 
@@ -196,6 +197,9 @@ int main(int argc, char** argv) {
         [&menu](const QString& asked, QString* reply) { *reply = RaiseFor(menu, asked); });
     if (line.game != 0) {
         if (!menu.OpenGame(line.game, line.deal)) menu.show();
+        constexpr int RandomStepMs = 15;
+        if (line.playRandomly && menu.table())
+            new cw::RandomPlayer(*menu.table(), *line.playRandomly, RandomStepMs);
     } else {
         menu.show();
     }
