@@ -67,6 +67,14 @@ FileWriter::Written FileWriter::LastWritten(const std::string& path, bool& waiti
     return it == written_.end() ? Written{} : it->second;
 }
 
+std::string FileWriter::SpareBuffer() {
+    std::lock_guard lock(mutex_);
+    std::string buffer = std::move(spare_);
+    spare_ = std::string();
+    buffer.clear();
+    return buffer;
+}
+
 void FileWriter::WaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
@@ -114,6 +122,7 @@ void FileWriter::Run() {
         lock.lock();
         busy_ = false;
         current_ = nullptr;
+        if (r.content.capacity() > spare_.capacity()) spare_ = std::move(r.content);
         auto done = [this](const std::string& path) {
             if (--waiting_[path] == 0) waiting_.erase(path);
         };

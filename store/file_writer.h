@@ -53,6 +53,10 @@ public:
     // waiting: requests on path not yet carried out.
     Written LastWritten(const std::string& path, bool& waiting) const;
 
+    // An empty string with the storage of content already written, so that handing over a
+    // large file again costs no fresh memory.
+    std::string SpareBuffer();
+
     // Returns once every request made so far is carried out or dropped.
     void WaitIdle();
     bool Failed() const;
@@ -83,6 +87,7 @@ private:
     bool stopping_ = false;
     uint64_t serial_ = 0;
     std::map<std::string, Written> written_;
+    std::string spare_;
     // Paths with requests queued or being carried out, with how many.
     std::map<std::string, int> waiting_;
     std::thread thread_;

@@ -143,11 +143,17 @@ bool SettingsFile::CatchUpWithWriter() const {
     return false;
 }
 
-bool SettingsFile::Store(const std::string& content, const std::string& tempPath) {
+std::string SettingsFile::Serialized() const {
+    std::string out = writer_ ? writer_->SpareBuffer() : std::string();
+    doc_.SerializeInto(out);
+    return out;
+}
+
+bool SettingsFile::Store(std::string content, const std::string& tempPath) {
     if (writer_) {
         errno = 0;
         // A refused request follows a failure that the writer reports itself.
-        return writer_->Replace(path_, content, tempPath);
+        return writer_->Replace(path_, std::move(content), tempPath);
     }
     ini::FileStamp written;
     if (!ini::ReplaceFile(path_, tempPath.empty() ? TempNameFor(path_) : tempPath, content,
@@ -226,7 +232,7 @@ bool SettingsFile::WriteSettings(const std::string& section,
 
 bool SettingsFile::Flush() {
     pending_ = false;
-    if (Store(doc_.Serialize(), "")) {
+    if (Store(Serialized(), "")) {
         status_ = ini::ReadStatus::Ok;
         return true;
     }
@@ -261,7 +267,7 @@ void SettingsFile::DeleteSettingKey(const std::string& section, const std::strin
         return;
     }
     pending_ = false;
-    if (Store(doc_.Serialize(), ""))
+    if (Store(Serialized(), ""))
         status_ = ini::ReadStatus::Ok;
     else
         loaded_ = false;

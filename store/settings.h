@@ -88,7 +88,8 @@ private:
     // when the model is ahead of the disk.
     bool CatchUpWithWriter() const;
     // Replaces the file with content, here or through the writer; false with errno on failure.
-    bool Store(const std::string& content, const std::string& tempPath);
+    bool Store(std::string content, const std::string& tempPath);
+    std::string Serialized() const;
     bool Flush();
     // error is an errno value, or 0 with the reason in reason.
     bool ReportWriteFailure(int error, const std::string& reason = "");
