@@ -73,8 +73,15 @@ int RunWindowless(const cw::CommandLine& line, const char* argv0) {
             if (result.status != 0) return BadArguments(result.err);
             return 0;
         }
-        case cw::Command::Solve:
-            return BadArguments("--solve is not part of this build yet");
+        case cw::Command::Solve: {
+            uint32_t number =
+                line.deal ? *line.deal : cw::RandomSource::FromClock().PickDealNumber();
+            cw::CommandOutput result =
+                cw::SolveDeal(line.game, number, line.options, line.seconds.value_or(10.0));
+            std::cout << result.out;
+            if (result.status != 0) return BadArguments(result.err);
+            return 0;
+        }
         case cw::Command::Paths:
             std::cout << cw::DescribePaths(
                 cw::ResolvePaths(cw::ProgramFolder(argv0), UserConfigFolder(), line.dataDir));

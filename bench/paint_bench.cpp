@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/cardlib.h"
 #include "store/file_writer.h"
 #include "support/temp_folder.h"
+#include "ui/card_animator.h"
 #include "ui/card_painter.h"
 #include "ui/scene_painter.h"
 
@@ -48,11 +51,12 @@ QImage TableImage(qreal dpr) {
     return image;
 }
 
-void PaintArea(QImage& image, const CardLibrary& lib, CardPainter& cards, const QRect& area) {
+void PaintArea(QImage& image, const CardLibrary& lib, CardPainter& cards, const QRect& area,
+               const std::vector<const SceneLayer*>& layers = {}) {
     QPainter p(&image);
     p.setClipRect(area);
     p.fillRect(area, TableColor);
-    PaintScene(p, lib, area, cards);
+    PaintScene(p, lib, area, cards, layers);
 }
 
 void BM_PaintFullTable(benchmark::State& state) {
@@ -134,6 +138,55 @@ BENCHMARK(BM_PaintDragStep)
     ->Args({2, 0})
     ->Args({2, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// One frame of 13 cards going home one after another from the fanned columns: the cards in
+// flight move on by one frame and the area they left and entered is repainted.
+void BM_PaintCascadeFrame(benchmark::State& state) {
+    const qreal dpr = static_cast<qreal>(state.range(0));
+    CardLibrary lib;
+    DealTwoDeckTable(lib);
+    CardPainter cards;
+    cards.Build(dpr);
+    QImage image = TableImage(dpr);
+    PaintArea(image, lib, cards, QRect(0, 0, TableWidth, TableHeight));
+    CardAnimator animator;
+    Rect damage;
+    animator.repaint = [&damage](const Rect& r) { damage = damage.United(r); };
+    // The last card of each of the first columns, and then the cards under them.
+    std::vector<int> cascade;
+    for (int card = MaxCards; card > 8 && cascade.size() < 13; --card) cascade.push_back(card);
+    std::vector<std::pair<int, int>> home;
+    for (int card : cascade) home.emplace_back(lib.GetCardX(card), lib.GetCardY(card));
+    int inFlight = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < cascade.size(); ++i)
+            lib.DrawCard(cascade[i], home[i].first, home[i].second);
+        animator.SetLibrary(&lib);
+        for (size_t i = 0; i < cascade.size(); ++i)
+            lib.DrawCard(cascade[i], 10 + static_cast<int>(i % 8) * 80, 10);
+        const qint64 start = animator.Now();
+        animator.Glide();
+        // Midway through the cascade, where the most cards are on their way.
+        animator.FrameAt(start + 400);
+        damage = {};
+        lib.TakeDamage();
+        state.ResumeTiming();
+        animator.FrameAt(start + 416);
+        PaintArea(
+            image, lib, cards,
+            QRect(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top),
+            {&animator});
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        inFlight = 0;
+        int x = 0, y = 0;
+        for (int card : cascade) inFlight += animator.ShownAt(card, x, y) ? 1 : 0;
+        state.ResumeTiming();
+    }
+    state.counters["cards_on_their_way"] = inFlight;
+}
+BENCHMARK(BM_PaintCascadeFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // What rendering every image at once would cost, against rendering each on first use.
 void BM_PaintBuildAllImages(benchmark::State& state) {

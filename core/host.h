@@ -45,6 +45,8 @@ public:
     virtual void OpenHelp(int topic) = 0;
     // A write to the settings file failed after its message: the program ends.
     virtual void Quit() = 0;
+    // The game is won; the win's message box follows. A window may celebrate behind it.
+    virtual void CelebrateWin() {}
 };
 
 }  // namespace cw

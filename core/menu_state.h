@@ -38,6 +38,8 @@ struct MenuState {
     MenuEntry mnuShuffles{false, true, false, "Shuffles"};
     std::array<MenuEntry, 3> mnuShuf{
         {{true, true, false, "0"}, {true, true, false, "1"}, {true, true, true, "2"}}};
+    MenuEntry mnuAnimations{true, true, true, "&Animations"};
+    MenuEntry mnuDropTargets{true, true, true, "Show Drop Tar&gets"};
     MenuEntry cmdReDeal{false, true, false, "Re&Deal"};
     int reDealX = 0;
     int reDealY = 0;

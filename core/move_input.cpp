@@ -30,13 +30,21 @@ void ReturnHome(Table& t) {
         t.Lib.ReturnDrag(t.DragCard, t.DragHomeX, t.DragHomeY);
 }
 
-// The target test of a drop: a block never goes onto a foundation, and a card released over
-// its own pile has not moved.
-bool TargetFits(Table& t) {
-    int target = t.Lib.GetUser2(t.TargetCard);
-    if (target == t.Lib.GetUser2(t.DragCard)) return false;
-    if (t.Drag == DragMode::Block && t.IsFoundation(target)) return false;
-    return CanPlace(t);
+// The placement test of a drop on pile p: a block never goes onto a foundation, nor onto an
+// empty pile outside the tableau, and a card released over its own pile has not moved.
+bool PlacementTakes(Table& t, int p, int target) {
+    if (p < 1 || p > t.PileTotal || p == t.Lib.GetUser2(t.DragCard)) return false;
+    bool block = t.Drag == DragMode::Block;
+    if (target == 0) {
+        if (!IsEmpty(t, p) || (block && !t.IsTableau(p))) return false;
+        return EmptyPileTakes(t, p, t.DragCard);
+    }
+    if (block && t.IsFoundation(p)) return false;
+    return CanPlaceCard(t, t.DragCard, target);
+}
+
+bool GameRefuses(const Table& t, int p) {
+    return t.Hooks.MoveRefused && t.Hooks.MoveRefused(t, t.DragCard, t.Lib.GetUser2(t.DragCard), p);
 }
 
 void MoveDragged(Table& t, int p) {
@@ -46,39 +54,42 @@ void MoveDragged(Table& t, int p) {
         MoveSingle(t, p);
 }
 
-// The card was released over a card where it does not fit: the next pile's top card is tried,
-// then the previous pile's.
-bool TryNeighbours(Table& t) {
+// The pile the placement rules pick, with its top card in TargetCard: the card released over,
+// else the next pile's top card, then the previous pile's. 0 when nothing fits.
+int PickTarget(Table& t) {
     int q = t.Lib.GetUser2(t.TargetCard);
+    if (PlacementTakes(t, q, t.TargetCard)) return q;
     for (int neighbour : {q + 1, q - 1}) {
         if (neighbour < 1 || neighbour > t.PileTotal || IsEmpty(t, neighbour)) continue;
         t.TargetCard = TopCard(t, neighbour);
-        if (TargetFits(t)) {
-            MoveDragged(t, 0);
-            return true;
-        }
+        if (PlacementTakes(t, neighbour, t.TargetCard)) return neighbour;
     }
-    return false;
+    return 0;
+}
+
+// Moves the held cards to pile p when DropKeeps allows it, else sends them home. A move that
+// the placement rules allow and the game forbids counts as made and taken back at once: like
+// every new move it empties the redo list.
+void Judge(Table& t, int p, int moveTo) {
+    if (p != 0 && DropKeeps(t, p, t.TargetCard)) return MoveDragged(t, moveTo);
+    ReturnHome(t);
+    if (p != 0 && PlacementTakes(t, p, t.TargetCard) && !t.RedoLog.empty()) {
+        t.RedoLog.clear();
+        SyncUndoMenu(t);
+    }
 }
 
 void DropOnSpace(Table& t, int x, int y) {
     int p = PileAtPoint(t, x, y);
     if (p == 0) return ReturnHome(t);
-    if (IsEmpty(t, p)) {
-        bool allowed = t.Drag != DragMode::Block || t.IsTableau(p);
-        if (allowed && EmptyPileTakes(t, p, t.DragCard)) return MoveDragged(t, p);
-        return ReturnHome(t);
-    }
-    t.TargetCard = TopCard(t, p);
-    if (TargetFits(t)) return MoveDragged(t, p);
-    ReturnHome(t);
+    t.TargetCard = IsEmpty(t, p) ? 0 : TopCard(t, p);
+    Judge(t, p, p);
 }
 
+// A move the game refuses goes home rather than to another pile.
 void DropDragged(Table& t, int x, int y) {
     if (t.TargetCard == 0) return DropOnSpace(t, x, y);
-    if (TargetFits(t)) return MoveDragged(t, 0);
-    if (TryNeighbours(t)) return;
-    ReturnHome(t);
+    Judge(t, PickTarget(t), 0);
 }
 
 void PickUpBlock(Table& t) {
@@ -91,6 +102,18 @@ void PickUpBlock(Table& t) {
 }
 
 }  // namespace
+
+bool DropKeeps(Table& t, int p, int target) {
+    return PlacementTakes(t, p, target) && !GameRefuses(t, p);
+}
+
+std::vector<int> DropTargets(Table& t) {
+    std::vector<int> piles;
+    if (t.Drag == DragMode::None || t.DragCard == 0) return piles;
+    for (int p = 1; p <= t.PileTotal; ++p)
+        if (DropKeeps(t, p, IsEmpty(t, p) ? 0 : TopCard(t, p))) piles.push_back(p);
+    return piles;
+}
 
 void RunAfterMove(Table& t) {
     if (t.Hooks.AfterMove) t.Hooks.AfterMove(t);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/table.h"
 
 namespace cw {
@@ -15,6 +17,13 @@ void MouseDoubleClick(Table& t);
 void MouseSecondPress(Table& t, MouseButton button, double x, double y);
 // Puts a card or block that is being dragged back where it came from; nothing when none is.
 void CancelDrag(Table& t);
+
+// Would the held card or block stay on pile p when released over `target`, p's top card
+// (0: p's empty place)? The placement rules and the game's own refusals decide; the drop and
+// the drop-target marks both ask this.
+bool DropKeeps(Table& t, int p, int target);
+// The piles DropKeeps accepts for what is held now, by their top card or empty place.
+std::vector<int> DropTargets(Table& t);
 
 void StartDrag(Table& t, int x, int y);
 void Drop(Table& t, int x, int y);

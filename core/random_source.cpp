@@ -29,6 +29,7 @@ RandomSource RandomSource::FromClock() {
 // A Weyl sequence through a 64-bit mixing function: every seed, 0 included, starts a
 // full-period stream, and the high half of the mixed word is used.
 uint32_t RandomSource::NextBits() {
+    ++draws_;
     state_ += 0x9E3779B97F4A7C15u;
     uint64_t z = state_;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;

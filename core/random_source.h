@@ -27,6 +27,8 @@ public:
     // no rounding mode or fused multiply-add can move a card.
     double Next() { return static_cast<double>(NextBits()) * (1.0 / 4294967296.0); }
     uint32_t NextBits();
+    // How many values were taken; a search tells chance moves from fixed ones by it.
+    uint64_t Draws() const { return draws_; }
     void SeedFromClock();
     bool FollowsClock() const { return followsClock_; }
     void Seed(uint64_t seed) { state_ = seed; }
@@ -36,6 +38,7 @@ public:
 private:
     uint64_t state_;
     bool followsClock_;
+    uint64_t draws_ = 0;
 };
 
 // The seed of La Belle Lucie's mixing for a redeal: it never equals a deal's own seed, which

@@ -63,6 +63,8 @@ struct GameHooks {
     void (*ClickPress)(Table&, int x, int y) = nullptr;
     // The empty-pile marks and outlines of the current game, drawn again by every repaint.
     void (*DrawTableMarks)(Table&) = nullptr;
+    // A move the placement rules allow but the game forbids (card from pile `from` to `to`).
+    bool (*MoveRefused)(const Table&, int card, int from, int to) = nullptr;
 };
 
 // What the game rules report upwards to the lifecycle that runs the table.

@@ -53,6 +53,24 @@ struct GameOptions {
     std::array<int, 2> sequenceByRule{Keep, Keep};
 };
 
+struct PileSpan {
+    int first = 0;
+    int last = 0;
+};
+
+// Where the cards of a won game gather, which a search counts as its progress.
+enum class ProgressPiles { Foundations, Waste, None };
+
+// What a search needs of a game beyond its rules.
+struct SolverData {
+    // Groups of piles that play alike wherever they lie: positions that differ only in the
+    // order of those piles' contents are one position to a search. Only piles with the same
+    // rules are taken as alike. Games whose rules tie a card to a place (a row dealt onto every
+    // pile, a redeal gathering piles in order, moves by a pile's side) leave them out.
+    std::array<PileSpan, 3> interchangeable{};
+    ProgressPiles progress = ProgressPiles::Foundations;
+};
+
 // One game: its name, its set-up values and options, and its behaviour for each dispatch
 // operation. A null behaviour does nothing.
 struct GameRecord {
@@ -73,11 +91,14 @@ struct GameRecord {
     void (*stockClicked)(Table&) = nullptr;
     void (*tableClicked)(Table&, double x, double y) = nullptr;
     bool (*dragRefused)(Table&) = nullptr;
+    // A move the placement rules allow that the game forbids; a drop there goes home.
+    bool (*moveRefused)(const Table&, int card, int from, int to) = nullptr;
     void (*clickPress)(Table&, int x, int y) = nullptr;
     // Extra steps after a saved position was restored (frames, the redeal button).
     void (*afterRestore)(Table&) = nullptr;
     // The action of the table's redeal button.
     void (*reDealClicked)(Table&) = nullptr;
+    SolverData solver{};
 };
 
 // The records in game-number order: Games()[n - 1] is game n.

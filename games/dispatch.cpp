@@ -80,6 +80,7 @@ bool SetUpGame(Table& t, int number) {
     t.CountsRedeals = game->countsRedeals;
     t.FaceDownUncounted = game->faceDownUncounted;
     t.Hooks.DragRefused = DragRefused;
+    t.Hooks.MoveRefused = MoveRefused;
     t.Hooks.TableClicked = TableClicked;
     t.Hooks.StockClicked = StockClicked;
     t.Hooks.AfterMove = AfterMove;
@@ -131,6 +132,10 @@ void TableClicked(Table& t, double x, double y) {
 
 bool DragRefused(Table& t) {
     return t.game && t.game->dragRefused && t.game->dragRefused(t);
+}
+
+bool MoveRefused(const Table& t, int card, int from, int to) {
+    return t.game && t.game->moveRefused && t.game->moveRefused(t, card, from, to);
 }
 
 void ReDealClicked(Table& t) {

@@ -15,6 +15,7 @@ void CheckForWin(Table& t);
 void StockClicked(Table& t);
 void TableClicked(Table& t, double x, double y);
 bool DragRefused(Table& t);
+bool MoveRefused(const Table& t, int card, int from, int to);
 void ReDealClicked(Table& t);
 
 }  // namespace cw

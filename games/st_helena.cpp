@@ -66,11 +66,10 @@ bool IsBottomRow(int p) {
     return p >= 7 && p <= 10;
 }
 
-bool FarSideMove(const MoveRecord& r) {
-    if (r.Kind != MoveKind::Single) return false;
-    bool toUpper = r.ToPile >= FirstUpper && r.ToPile < FirstLower;
-    bool toLower = r.ToPile >= FirstLower && r.ToPile <= 20;
-    return (toUpper && IsBottomRow(r.FromPile)) || (toLower && IsTopRow(r.FromPile));
+bool FarSide(int from, int to) {
+    bool toUpper = to >= FirstUpper && to < FirstLower;
+    bool toLower = to >= FirstLower && to <= 20;
+    return (toUpper && IsBottomRow(from)) || (toLower && IsTopRow(from));
 }
 
 }  // namespace
@@ -92,8 +91,17 @@ void DealStHelena(Table& t) {
     }
 }
 
+bool StHelenaMoveRefused(const Table& t, int, int from, int to) {
+    return t.RedealsDone == 0 && FarSide(from, to);
+}
+
+// A drag to the far side never gets here (the drop refuses it); a double click does.
 void StHelenaAfterMove(Table& t) {
-    if (t.RedealsDone != 0 || t.UndoLog.empty() || !FarSideMove(t.UndoLog.back())) return;
+    if (t.UndoLog.empty()) return;
+    const MoveRecord& last = t.UndoLog.back();
+    if (last.Kind != MoveKind::Single ||
+        !StHelenaMoveRefused(t, last.Card, last.FromPile, last.ToPile))
+        return;
     Undo(t);
     // The move was never allowed, so it cannot be redone either.
     if (!t.RedoLog.empty()) t.RedoLog.pop_back();

@@ -7,6 +7,8 @@
 #include "games/dispatch.h"
 #include "session/game_options.h"
 #include "session/session.h"
+#include "solver/move_text.h"
+#include "solver/solver.h"
 #include "store/ini_file.h"
 
 namespace cw {
@@ -93,6 +95,34 @@ CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options
     }
     DealNumberOn(s.table, number);
     result.out = DealHeading(s.table) + "\n" + PilesText(s.table);
+    return result;
+}
+
+CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options,
+                        double seconds) {
+    SilentTable s;
+    CommandOutput result;
+    std::string problem = SetUpCommandTable(s, game, options);
+    if (!problem.empty()) {
+        result.status = 2;
+        result.err = problem;
+        return result;
+    }
+    DealNumberOn(s.table, number);
+    SolverResult r = Solve(s.table, {.cpuSeconds = seconds});
+    switch (r.verdict) {
+        case Verdict::Winnable:
+            result.out = "winnable\n";
+            break;
+        case Verdict::Lost:
+            result.out = "lost\n";
+            break;
+        case Verdict::Unknown:
+            result.out = "unknown\n";
+            break;
+    }
+    result.out += DealHeading(s.table) + "\n";
+    for (const SolverMove& m : r.moves) result.out += MoveText(m) + "\n";
     return result;
 }
 

@@ -1,7 +1,9 @@
 #include "session/game_options.h"
 
-#include "session/session.h"
+#include "core/silent_table.h"
 #include "games/catalogue.h"
+#include "games/dispatch.h"
+#include "session/session.h"
 #include "store/players.h"
 #include "store/saved_games.h"
 #include "store/settings.h"
@@ -101,6 +103,37 @@ bool Session::SaveGameOptions() {
     return true;
 }
 
+namespace {
+
+const char* const AnimationsSuffix = "Animations";
+const char* const DropTargetsSuffix = "DropTargets";
+
+}  // namespace
+
+void Session::ReadViewOptions() {
+    const SettingsFile& s = app_.settings;
+    const std::string player = PlayerName();
+    OptionReader read = [&](const std::string& suffix, int fallback) {
+        return s.ReadInt16("Global", PlayerKey(player, suffix), fallback);
+    };
+    table.Menu.mnuAnimations.checked = ReadFlag(read, AnimationsSuffix, true, true);
+    table.Menu.mnuDropTargets.checked = ReadFlag(read, DropTargetsSuffix, true, true);
+}
+
+void Session::ToggleAnimations() {
+    MenuEntry& entry = table.Menu.mnuAnimations;
+    entry.checked = !entry.checked;
+    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), AnimationsSuffix), entry.checked);
+    MenuChanged();
+}
+
+void Session::ToggleDropTargets() {
+    MenuEntry& entry = table.Menu.mnuDropTargets;
+    entry.checked = !entry.checked;
+    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), DropTargetsSuffix), entry.checked);
+    MenuChanged();
+}
+
 void Session::ToggleAutoPlay() {
     table.AutoPlay = !table.Menu.mnuAuto.checked;
     table.Menu.mnuAuto.checked = table.AutoPlay;
@@ -170,6 +203,44 @@ void Session::ToggleSaving() {
         players.SetCurrentSaving(false);
     }
     MenuChanged();
+}
+
+namespace {
+
+const char* const ShowVerdictSuffix = "ShowVerdict";
+const char* const WinnableOnlySuffix = "WinnableOnly";
+
+// Whether a deal of the game leaves no card face down; deal 1 stands for them all, as every
+// deal of a game turns the same places face up.
+bool AllFaceUpFromDeal(int game) {
+    SilentTable s;
+    s.table.GameSection = GameName(game);
+    if (!FindGame(game)) return false;
+    SetUpGame(s.table, game);
+    DealNumberOn(s.table, 1);
+    for (int card = 1; card <= s.table.CardTotal; ++card)
+        if (!s.table.Lib.GetCardStatus(card)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Session::ShowVerdict() const {
+    bool byDefault = AllFaceUpFromDeal(table.GameNumber);
+    return app_.settings.ReadInt16(table.GameSection, PlayerName() + ShowVerdictSuffix,
+                                   byDefault ? -1 : 0) != 0;
+}
+
+void Session::ToggleShowVerdict() {
+    app_.settings.WriteFlag(table.GameSection, PlayerName() + ShowVerdictSuffix, !ShowVerdict());
+}
+
+bool Session::WinnableOnly() const {
+    return app_.settings.ReadInt16(table.GameSection, PlayerName() + WinnableOnlySuffix, 0) != 0;
+}
+
+void Session::ToggleWinnableOnly() {
+    app_.settings.WriteFlag(table.GameSection, PlayerName() + WinnableOnlySuffix, !WinnableOnly());
 }
 
 }  // namespace cw

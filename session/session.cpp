@@ -77,6 +77,7 @@ bool Session::OpenTable(int gameNumber) {
     t.Lib.SetCurrentBack(t.CardBack);
     t.Drag = DragMode::None;
     t.Menu.mnuSave.checked = app_.players.CurrentSaving();
+    ReadViewOptions();
     MenuChanged();
     if (!t.ScreenOk) {
         t.Close = CloseReason::NotOpened;
@@ -86,7 +87,7 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
-    DealNumbered(app_.random.PickDealNumber());
+    DealNumbered(pickDealNumber ? pickDealNumber() : app_.random.PickDealNumber());
 }
 
 void DealNumberOn(Table& t, uint32_t number) {
@@ -103,6 +104,7 @@ void DealNumberOn(Table& t, uint32_t number) {
 }
 
 void Session::DealNumbered(uint32_t number) {
+    LeaveSolvedPosition();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
 }
@@ -110,6 +112,7 @@ void Session::DealNumbered(uint32_t number) {
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from
 // empty piles.
 void Session::Restart() {
+    LeaveSolvedPosition();
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
@@ -121,7 +124,15 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
+// A game the solver finished was counted when it ended.
+void Session::LeaveSolvedPosition() {
+    if (!solvedForPlayer_) return;
+    solvedForPlayer_ = false;
+    table.Close = CloseReason::Unfinished;
+}
+
 void Session::AbandonGame() {
+    if (solvedForPlayer_) return;
     CountLoss();
     ForgetSavedGame();
 }
@@ -163,8 +174,16 @@ void Session::GameWon() {
     Table& t = table;
     t.GameOver = true;
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
+    if (solvingForPlayer) {
+        CountLoss();
+        ForgetSavedGame();
+        t.Close = CloseReason::Ended;
+        solvedForPlayer_ = true;
+        return;
+    }
     CountWin();
     ForgetEndedGame();
+    t.host.CelebrateWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
 }
 

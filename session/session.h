@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/table.h"
@@ -74,6 +75,11 @@ public:
     // not kept.
     uint32_t CurrentDealNumber() const { return table.DealNumber; }
     void GameWon() override;
+    // While set, a win is the solver's, played for the player: it counts as a loss, shows no
+    // box, forgets the saved game and leaves the finished position on the table.
+    bool solvingForPlayer = false;
+    // The finished position of a game the solver played to its end is on the table.
+    bool SolvedForPlayer() const { return solvedForPlayer_; }
     void GameLost() override;
     bool ConfirmResign() override;
     void Resign() override;
@@ -98,12 +104,28 @@ public:
     void ChooseShuffles(int index);
     void ChooseRuleType(int index);
     void ToggleSaving();
+    // The current player's view switches, kept in "Global" and on when missing; their check
+    // marks in the menu state are what the window follows.
+    void ReadViewOptions();
+    void ToggleAnimations();
+    void ToggleDropTargets();
+    // Options → Show Solver Verdict, per player and game: on by default where every card lies
+    // face up from the deal, so that the verdict gives nothing hidden away.
+    bool ShowVerdict() const;
+    void ToggleShowVerdict();
+    // Options → Winnable Deals Only, per player and game, off by default.
+    bool WinnableOnly() const;
+    void ToggleWinnableOnly();
+    // Where New Game (and Retry) takes its deal number from when set; the clock's number
+    // otherwise.
+    std::function<uint32_t()> pickDealNumber;
 
     uint32_t BackColor() const;
     std::string PlayerName() const;
     AppContext& App() { return app_; }
 
 private:
+    void LeaveSolvedPosition();
     void CountWin();
     void CountLoss();
     // The counting and forgetting of an unfinished game that the player leaves for a new deal.
@@ -122,6 +144,7 @@ private:
     AppContext& app_;
     // The saved-game text last handed to the writer for this table.
     std::string savedText_;
+    bool solvedForPlayer_ = false;
 };
 
 }  // namespace cw

@@ -35,8 +35,9 @@ struct Players {
 // Every per-player key is the player's name followed by one of these. None may end with
 // another: player "AnnShow" with "Stats" would read as player "Ann" with "ShowStats".
 inline constexpr std::string_view PlayerSuffixes[] = {
-    "Saving",   "Stats",    "Save",     "Wins",     "Losses",      "BackColor",
-    "AutoPlay", "KingOnly", "RuleType", "NumTrunk", "MaxShuffles", "DealNumber"};
+    "Saving",     "Stats",       "Save",        "Wins",        "Losses",      "BackColor",
+    "AutoPlay",   "KingOnly",    "RuleType",    "NumTrunk",    "MaxShuffles", "DealNumber",
+    "Animations", "DropTargets", "ShowVerdict", "WinnableOnly"};
 
 // Reads the list from the settings file; with no player stored, asks for the first one.
 void LoadPlayers(Players& players, SettingsFile& settings, Host& host);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,7 +25,9 @@
 #include "ui/progress_saver.h"
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
+#include "ui/solver_assist.h"
 #include "ui/table_keyboard.h"
+#include "ui/table_motion.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -80,18 +83,26 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     view_->SetLibrary(&session_.table.Lib);
     setCentralWidget(view_);
     session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
+    motion_ = new TableMotion(*view_, session_.table, this);
+    motion_->WatchKeys(this);
 
     cmdReDeal_ =
         new QPushButton(QString::fromStdString(session_.table.Menu.cmdReDeal.caption), view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
     connect(cmdReDeal_, &QPushButton::clicked, this, [this] {
+        motion_->FinishAll();
         CancelDrag(session_.table);
         ReDealClicked(session_.table);
         AfterInput();
     });
 
     keyboard_ = new TableKeyboard(session_.table, view_, this);
+    keyboard_->beforeInput = [this] {
+        // Any key stops the solver playing.
+        if (assist_) assist_->StopSolving();
+        motion_->FinishAll();
+    };
     keyboard_->afterInput = [this] { AfterInput(); };
     keyboard_->otherStops = [this] {
         QList<QWidget*> stops;
@@ -101,6 +112,9 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
 
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
+        // Any click stops the solver playing; the click itself does nothing else.
+        if (assist_->Solving()) return assist_->StopSolving();
+        motion_->FinishAll();
         if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
         // A card still held at a new press lost its release (another window took the mouse).
         if (b == Primary()) CancelDrag(session_.table);
@@ -109,14 +123,17 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
     view_->onMove = [this](QPointF p) {
         MouseMove(session_.table, p.x(), p.y());
+        motion_->WhileHeld();
         view_->SyncDamage();
     };
     view_->onRelease = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         MouseRelease(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
     // The second press of a double click arrives only here.
     view_->onDoubleClick = [this](Qt::MouseButton b, QPointF p) {
+        motion_->FinishAll();
         MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
@@ -134,7 +151,23 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         session_.table.PaintSuspended = false;
         view_->update();
     });
+    assist_ = new SolverAssist(session_, this);
+    assist_->showVerdict = [this](const QString& text) { SetVerdictText(text); };
+    assist_->beforeMove = [this] { motion_->FinishAll(); };
+    assist_->afterMove = [this] {
+        SyncMenus();
+        AfterInput();
+    };
+    verdictLabel_ = new QLabel(this);
+    verdictLabel_->setObjectName("lblVerdict");
+    verdictLabel_->setContentsMargins(8, 0, 8, 0);
+    // The menu bar lays its corner out once: room for the longest verdict from the start.
+    verdictLabel_->setMinimumWidth(verdictLabel_->fontMetrics().horizontalAdvance(
+                                       "Cannot be won from here since your last move") +
+                                   16);
+    verdictLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BuildMenus();
+    menuBar()->setCornerWidget(verdictLabel_, Qt::TopRightCorner);
 }
 
 GameForm::~GameForm() = default;
@@ -145,6 +178,8 @@ QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& capti
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
         if (syncing_) return;
+        assist_->StopSolving();
+        motion_->FinishAll();
         // A shortcut may come while a card is held; the command works on the table as it lies.
         CancelDrag(session_.table);
         handler();
@@ -171,6 +206,9 @@ void GameForm::BuildMenus() {
         if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
             s.MenuSelectDeal(*number);
     });
+    a = AddAction(game, "mnuHint", "&Hint", [this] { assist_->Hint(); });
+    a->setShortcut(QKeySequence(Qt::Key_H));
+    AddAction(game, "mnuSolve", "S&olve", [this] { assist_->Solve(); });
     game->addSeparator();
     a = AddAction(game, "mnuExit", "E&xit", [this] {
         session_.table.Close = CloseReason::Unfinished;
@@ -228,6 +266,25 @@ void GameForm::BuildMenus() {
             AddAction(mnuShuffles_, qPrintable(name), "", [&s, i] { s.ChooseShuffles(i); });
         mnuShuf_[static_cast<size_t>(i)]->setCheckable(true);
     }
+    options->addSeparator();
+    mnuAnimations_ =
+        AddAction(options, "mnuAnimations", "&Animations", [&s] { s.ToggleAnimations(); });
+    mnuAnimations_->setCheckable(true);
+    mnuDropTargets_ =
+        AddAction(options, "mnuDropTargets", "Show Drop Tar&gets", [&s] { s.ToggleDropTargets(); });
+    mnuDropTargets_->setCheckable(true);
+    mnuShowVerdict_ = AddAction(options, "mnuShowVerdict", "Show Solver &Verdict", [this, &s] {
+        s.ToggleShowVerdict();
+        showVerdict_ = s.ShowVerdict();
+        assist_->SetShowVerdict(showVerdict_);
+    });
+    mnuShowVerdict_->setCheckable(true);
+    mnuWinnableOnly_ = AddAction(options, "mnuWinnableOnly", "&Winnable Deals Only", [this, &s] {
+        s.ToggleWinnableOnly();
+        winnableOnly_ = s.WinnableOnly();
+        assist_->SetWinnableOnly(winnableOnly_);
+    });
+    mnuWinnableOnly_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -253,12 +310,18 @@ void GameForm::SyncMenus() {
     Mirror(mnuStatistics_, m.mnuStatistics);
     Mirror(mnuKing_, m.mnuKing);
     Mirror(mnuAuto_, m.mnuAuto);
+    mnuShowVerdict_->setChecked(showVerdict_);
+    mnuWinnableOnly_->setChecked(winnableOnly_);
     mnuRules_->menuAction()->setVisible(m.mnuRules.visible);
     for (size_t i = 0; i < mnuRuleType_.size(); ++i) Mirror(mnuRuleType_[i], m.mnuRuleType[i]);
     mnuTrunk_->menuAction()->setVisible(m.mnuTrunk.visible);
     for (size_t i = 0; i < mnuCards_.size(); ++i) Mirror(mnuCards_[i], m.mnuCards[i]);
     mnuShuffles_->menuAction()->setVisible(m.mnuShuffles.visible);
     for (size_t i = 0; i < mnuShuf_.size(); ++i) Mirror(mnuShuf_[i], m.mnuShuf[i]);
+    Mirror(mnuAnimations_, m.mnuAnimations);
+    Mirror(mnuDropTargets_, m.mnuDropTargets);
+    motion_->SetAnimations(m.mnuAnimations.checked);
+    motion_->SetDropTargets(m.mnuDropTargets.checked);
     cmdReDeal_->setVisible(m.cmdReDeal.visible);
     cmdReDeal_->setEnabled(m.cmdReDeal.enabled);
     cmdReDeal_->move(m.reDealX, m.reDealY);
@@ -267,8 +330,21 @@ void GameForm::SyncMenus() {
 
 void GameForm::AfterInput() {
     if (keyboard_) keyboard_->Refresh();
-    if (view_) view_->SyncDamage();
+    if (!view_) return;
+    motion_->AfterChange();
+    view_->SyncDamage();
+    if (assist_) assist_->PositionChanged();
     if (saver_ && !closedDown_) saver_->Changed();
+}
+
+void GameForm::SetVerdictText(const QString& text) {
+    verdictLabel_->setText(text);
+}
+
+void GameForm::changeEvent(QEvent* event) {
+    // A minimised table's search waits, spending nothing, until the table is back.
+    if (event->type() == QEvent::WindowStateChange) assist_->SetPaused(isMinimized());
+    QMainWindow::changeEvent(event);
 }
 
 void GameForm::ApplyBackColor() {
@@ -305,7 +381,12 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
         session_.OpenDeal(*deal);
     else
         session_.NewGame();
+    showVerdict_ = session_.ShowVerdict();
+    winnableOnly_ = session_.WinnableOnly();
+    assist_->SetWinnableOnly(winnableOnly_);
+    SyncMenus();
     AfterInput();
+    assist_->SetShowVerdict(showVerdict_);
     return true;
 }
 
@@ -318,6 +399,9 @@ Placement GameForm::CurrentPlacement() const {
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
+    assist_->Shutdown();
+    // A closed table has nothing left to show moving.
+    motion_->FinishAll();
     if (!closedDown_) {
         closedDown_ = true;
         saver_->Cancel();
@@ -332,7 +416,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
 // move changed is brought on screen first, so the player sees the position the box speaks of.
 // Every box the table opens comes through here.
 void GameForm::ShowPositionBeforeBox() {
-    if (view_ && isVisible()) view_->PaintNow();
+    if (view_ && isVisible()) motion_->LandBeforeBox();
 }
 
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
@@ -370,6 +454,10 @@ void GameForm::SizeTable(int width, int height) {
 void GameForm::RequestRepaint() {
     ApplyBackColor();
     view_->update();
+}
+
+void GameForm::CelebrateWin() {
+    if (view_ && isVisible()) motion_->Celebrate();
 }
 
 void GameForm::MenuChanged() {

@@ -12,12 +12,15 @@
 #include "session/session.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 
 namespace cw {
 
 class ProgressSaver;
+class SolverAssist;
+class TableMotion;
 class TableKeyboard;
 class TableView;
 
@@ -35,9 +38,14 @@ public:
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
+    // Moving cards, drop-target marks and the win's celebration; input calls its FinishAll.
+    TableMotion& motion() const { return *motion_; }
     TableKeyboard* keyboard() const { return keyboard_; }
     ProgressSaver* progressSaver() const { return saver_; }
     QAction* action(const QString& objectName) const;
+    SolverAssist* solverAssist() const { return assist_; }
+    // The solver's verdict on the position ("Winnable", "Searching…", ...), empty when not shown.
+    void SetVerdictText(const QString& text);
 
     // Host
     Answer ShowMessage(const std::string& text, const std::string& title, Icon icon,
@@ -52,6 +60,7 @@ public:
     void CloseTable() override;
     void OpenHelp(int topic) override;
     void Quit() override;
+    void CelebrateWin() override;
 
     // Shown by the statistics entry; the program's dialogs arrive through these.
     std::function<void(GameForm&)> showStatistics;
@@ -68,6 +77,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -75,6 +85,8 @@ private:
                        std::function<void()> handler);
     void SyncMenus();
     void AfterInput();
+    // Every box of a game opens over the table as it finally lies: what is in flight lands and
+    // the position is painted.
     void ShowPositionBeforeBox();
     void ApplyPlacement();
     Placement CurrentPlacement() const;
@@ -84,6 +96,7 @@ private:
     Session session_;
     QString helpFile_;
     TableView* view_ = nullptr;
+    TableMotion* motion_ = nullptr;
     TableKeyboard* keyboard_ = nullptr;
     ProgressSaver* saver_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
@@ -103,7 +116,15 @@ private:
     QMenu* mnuTrunk_ = nullptr;
     std::array<QAction*, 5> mnuCards_{};
     QMenu* mnuShuffles_ = nullptr;
+    QAction* mnuShowVerdict_ = nullptr;
+    QAction* mnuWinnableOnly_ = nullptr;
+    bool winnableOnly_ = false;
+    SolverAssist* assist_ = nullptr;
+    QLabel* verdictLabel_ = nullptr;
+    bool showVerdict_ = false;
     std::array<QAction*, 3> mnuShuf_{};
+    QAction* mnuAnimations_ = nullptr;
+    QAction* mnuDropTargets_ = nullptr;
 };
 
 }  // namespace cw

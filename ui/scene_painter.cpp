@@ -39,10 +39,19 @@ int ShownBack(int back) {
     return back == 0 ? DefaultBack : back;
 }
 
+// False when a layer hides the card for now.
+bool ShownPlace(const std::vector<const SceneLayer*>& layers, int card, int& x, int& y) {
+    for (const SceneLayer* layer : layers) {
+        if (layer->HiddenNow(card)) return false;
+        if (layer->ShownAt(card, x, y)) return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards) {
+                CardPainter& cards, const std::vector<const SceneLayer*>& layers) {
     for (int i = 0; i < library.OutlineCount(); ++i) {
         const Rect& r = library.Outline(i);
         if (!r.Empty()) PaintOutline(painter, ToQRect(r), clip);
@@ -58,12 +67,19 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
     const auto& order = library.PaintOrder();
     for (int i = 0; i < library.ShownCount(); ++i) {
         int card = order[static_cast<size_t>(i)];
+        for (const SceneLayer* layer : layers)
+            if (layer->OverlayUnder() == card) layer->PaintOverlay(painter, clip);
         const CardState& c = library.Card(card);
-        if (!CardArea(c.x, c.y).intersects(clip)) continue;
+        int x = c.x, y = c.y;
+        if (!ShownPlace(layers, card, x, y) || !CardArea(x, y).intersects(clip)) continue;
         if (c.faceUp)
-            cards.DrawFace(painter, QPoint(c.x, c.y), card);
+            cards.DrawFace(painter, QPoint(x, y), card);
         else
-            cards.DrawBack(painter, QPoint(c.x, c.y), ShownBack(library.CurrentBack()));
+            cards.DrawBack(painter, QPoint(x, y), ShownBack(library.CurrentBack()));
+    }
+    for (const SceneLayer* layer : layers) {
+        int under = layer->OverlayUnder();
+        if (under == 0 || !library.Card(under).shown) layer->PaintOverlay(painter, clip);
     }
 }
 

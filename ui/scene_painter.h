@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QPainter;
 class QRect;
 
@@ -8,9 +10,33 @@ namespace cw {
 class CardLibrary;
 class CardPainter;
 
+// What the view lays over the library's scene: cards shown on their way to where they lie, and
+// marks painted between the cards or over all of them. Positions are in table units.
+class SceneLayer {
+public:
+    virtual ~SceneLayer() = default;
+    // Where `card` is shown while it is not yet where the library keeps it; false when it is
+    // shown where it lies.
+    virtual bool ShownAt(int card, int& x, int& y) const {
+        (void)card, (void)x, (void)y;
+        return false;
+    }
+    // Whether `card` is not shown at all for now (a card of a deal not yet on its way).
+    virtual bool HiddenNow(int card) const {
+        (void)card;
+        return false;
+    }
+    // The card of the paint order the overlay lies under; 0 puts it over every card.
+    virtual int OverlayUnder() const { return 0; }
+    virtual void PaintOverlay(QPainter& painter, const QRect& clip) const {
+        (void)painter, (void)clip;
+    }
+};
+
 // Paints the card scene over a background already drawn: outlines, then the empty-pile marks,
-// then the shown cards bottom to top. Only what meets clip is drawn.
+// then the shown cards bottom to top, each where the first layer that knows shows it. Only what
+// meets clip is drawn.
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards);
+                CardPainter& cards, const std::vector<const SceneLayer*>& layers = {});
 
 }  // namespace cw

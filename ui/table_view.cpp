@@ -32,7 +32,10 @@ bool TableView::BuildImages() {
 
 void TableView::SyncDamage() {
     if (!library_) return;
-    Rect r = library_->TakeDamage();
+    RepaintArea(library_->TakeDamage());
+}
+
+void TableView::RepaintArea(const Rect& r) {
     if (r.Empty()) return;
     QRect area = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top).intersected(rect());
     if (!area.isEmpty()) update(area);
@@ -48,7 +51,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     p.fillRect(event->rect(), backColor_);
     if (!library_) return;
     if (painter_.Ratio() != devicePixelRatioF() || !painter_.Built()) BuildImages();
-    PaintScene(p, *library_, event->rect(), painter_);
+    PaintScene(p, *library_, event->rect(), painter_, layers_);
     if (paintOverlay) paintOverlay(p);
 }
 

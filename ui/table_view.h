@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "ui/card_painter.h"
 
@@ -12,6 +13,8 @@ class QPainter;
 namespace cw {
 
 class CardLibrary;
+class SceneLayer;
+struct Rect;
 
 // The card table: paints the table colour and the card scene, and passes mouse events on.
 class TableView : public QWidget {
@@ -34,6 +37,10 @@ public:
     void SyncDamage();
     // Paints the whole table at once, for when no event loop runs before the player looks.
     void PaintNow();
+    // Asks for a repaint of an area given in table units.
+    void RepaintArea(const Rect& area);
+    // Painted with the scene, in this order: moving cards, marks, effects.
+    void SetLayers(std::vector<const SceneLayer*> layers) { layers_ = std::move(layers); }
 
     std::function<void(Qt::MouseButton, QPointF)> onPress;
     std::function<void(QPointF)> onMove;
@@ -52,6 +59,7 @@ protected:
 
 private:
     CardLibrary* library_ = nullptr;
+    std::vector<const SceneLayer*> layers_;
     QColor backColor_{0, 128, 0};
     CardPainter painter_;
 };

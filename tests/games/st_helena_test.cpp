@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -159,6 +160,49 @@ TEST(StHelenaMoves, TheFarFoundationRowIsClosedDuringTheFirstDealOnly) {
         EXPECT_EQ(t.Menu.mnuUndo.enabled, c.stands);
         Redo(t);
         EXPECT_EQ(TopCard(t, c.to) == c.card, c.stands);
+    }
+}
+
+// As if the move had been made and taken back: a new move empties the redo list.
+TEST(StHelenaMoves, AFarSideDropEmptiesTheRedoListLikeAnyMoveTakenBack) {
+    const int queen = Card(3, 12);
+    test::TestTable tt;
+    Table& t = tt.table;
+    OpenStHelena(t);
+    StackPiles(t, {{8, Topped(queen)}, {9, Topped(Card(4, 13, true))}});
+    DealGame(t);
+    test::DragCardToPile(t, queen, 9);
+    ASSERT_EQ(TopCard(t, 9), queen);
+    Undo(t);
+    ASSERT_TRUE(t.Menu.mnuRedo.enabled);
+    test::DragCardToPile(t, queen, 15);
+    EXPECT_EQ(TopCard(t, 8), queen);
+    EXPECT_TRUE(t.UndoLog.empty());
+    EXPECT_TRUE(t.RedoLog.empty());
+    EXPECT_FALSE(t.Menu.mnuRedo.enabled);
+    EXPECT_EQ(test::CheckInvariants(t), "");
+}
+
+TEST(StHelenaMoves, TheFarFoundationIsNotMarkedForAHeldCardDuringTheFirstDeal) {
+    const int queen = Card(3, 12);
+    for (int redeals : {0, 1}) {
+        SCOPED_TRACE(redeals);
+        test::TestTable tt;
+        Table& t = tt.table;
+        OpenStHelena(t);
+        StackPiles(t, {{8, Topped(queen)}, {9, Topped(Card(4, 13, true))}});
+        DealGame(t);
+        t.RedealsDone = redeals;
+        const Pile& pile = t.PileAt(8);
+        MousePress(t, MouseButton::Left, pile.Left + 10, pile.Top + 10);
+        ASSERT_EQ(t.DragCard, queen);
+        std::vector<int> marked = DropTargets(t);
+        auto has = [&](int p) {
+            return std::find(marked.begin(), marked.end(), p) != marked.end();
+        };
+        EXPECT_TRUE(has(9));
+        EXPECT_EQ(has(15), redeals != 0);
+        EXPECT_FALSE(has(19));
     }
 }
 

@@ -326,6 +326,29 @@ TEST_F(PlayersTest, DeletingBobMovesTheLaterPlayersDown) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path("Tempini.ini")));
 }
 
+// With one suffix ending another, player "AnnShow"'s "Stats" would read as "Ann"'s "ShowStats".
+TEST(PlayerSuffixes, NoSuffixIsTheEndingOfAnother) {
+    for (std::string_view a : PlayerSuffixes)
+        for (std::string_view b : PlayerSuffixes) {
+            if (a != b) {
+                EXPECT_FALSE(a.ends_with(b)) << a << " ends with " << b;
+            }
+        }
+}
+
+TEST_F(PlayersTest, DeletingBobTakesHisViewSwitchesWithHim) {
+    Store({"Ann", "Bob"});
+    settings.WriteFlag("Global", "BobAnimations", false);
+    settings.WriteFlag("Global", "BobDropTargets", false);
+    settings.WriteFlag("Global", "AnnAnimations", false);
+    players.CurrentPlayer = 2;
+    host.answers = {Answer::Yes};
+    ASSERT_TRUE(Delete());
+    EXPECT_EQ(Read("Global", "BobAnimations"), "<none>");
+    EXPECT_EQ(Read("Global", "BobDropTargets"), "<none>");
+    EXPECT_EQ(Read("Global", "AnnAnimations"), "0");
+}
+
 TEST_F(PlayersTest, AnsweringNoDeletesNothing) {
     Store({"Ann", "Bob"});
     const auto before = ReadBytes(path);

@@ -21,6 +21,7 @@
 #include "session/window_placement.h"
 #include "support/positions.h"
 #include "support/session_fixture.h"
+#include "ui/form_fixture.h"
 #include "ui/message_boxes.h"
 #include "ui/table_view.h"
 
@@ -28,43 +29,8 @@ namespace cw {
 namespace {
 
 using test::AnswerNextMessageBox;
+using test::FormFixture;
 using test::SessionFixture;
-
-// A table window over the fixture's settings; its host is the window itself.
-struct FormFixture : SessionFixture {
-    explicit FormFixture(int game = 1, bool autoPlay = false) {
-        settings.WriteFlag(GameName(game), "AnnAutoPlay", autoPlay);
-        form = std::make_unique<GameForm>(app, "");
-        form->resize(800, 600);
-        opened = form->OpenGame(game);
-        QCoreApplication::processEvents();
-    }
-    ~FormFixture() {
-        if (form) form->close();
-    }
-    Table& t() { return form->session().table; }
-    QPoint At(int card) const {
-        const Table& table = form->session().table;
-        return {table.Lib.GetCardX(card) + 20, table.Lib.GetCardY(card) + 10};
-    }
-    // A double click as a window system delivers it: its second press comes as the double click.
-    void DoubleClick(QPoint at) {
-        QWidget* v = form->view();
-        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
-    }
-    void Drag(QPoint from, QPoint to) {
-        QWidget* v = form->view();
-        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(v, (from + to) / 2);
-        QTest::mouseMove(v, to);
-        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, to);
-    }
-    std::unique_ptr<GameForm> form;
-    bool opened = false;
-};
 
 TEST(GameFormMenus, KlondikeShowsItsOptionsAndHidesTheRest) {
     FormFixture f;

@@ -6,15 +6,31 @@
 
 namespace cw::test {
 
-void AnswerNextMessageBox(QMessageBox::StandardButton button) {
-    QTimer::singleShot(0, [button] {
+namespace {
+
+// Event loops may run before the box opens (cards landing first), so it looks again every few
+// milliseconds, for two seconds at most, until the box is there.
+void WhenBoxOpens(QMessageBox::StandardButton button, std::function<void()> check, int tries) {
+    QTimer::singleShot(tries == 400 ? 0 : 5, [button, check, tries] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                if (check) check();
                 box->button(button)->click();
                 return;
             }
         }
+        if (tries > 0) WhenBoxOpens(button, check, tries - 1);
     });
+}
+
+}  // namespace
+
+void AnswerNextMessageBox(QMessageBox::StandardButton button) {
+    WhenBoxOpens(button, nullptr, 400);
+}
+
+void InsideNextMessageBox(QMessageBox::StandardButton button, std::function<void()> check) {
+    WhenBoxOpens(button, std::move(check), 400);
 }
 
 MessageRecorder::MessageRecorder() {

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace cw::test {
 
 // Answers the next message box with the given button, from inside its event loop.
 void AnswerNextMessageBox(QMessageBox::StandardButton button);
+// Runs `check` from inside the next message box's event loop, then answers it with `button`.
+void InsideNextMessageBox(QMessageBox::StandardButton button, std::function<void()> check);
 
 // Answers every message box shown while it lives with Cancel (else No, else OK), and keeps
 // their texts in the order shown.

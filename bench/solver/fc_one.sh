@@ -1,0 +1,42 @@
+#!/bin/sh
+# One FreeCell deal for fc_compare.sh: "<deal> <our verdict> <our s> <fc verdict> <fc s>".
+set -u
+program=$1 seconds=$2 king=$3 work=$4 n=$5
+ours=$( { /usr/bin/time -f "%U %S" "$program" --game FreeCell --deal "$n" --solve \
+          --seconds "$seconds" --option KingOnly="$king" | head -1; } 2>&1 )
+verdict=$(echo "$ours" | head -1)
+otime=$(echo "$ours" | tail -1 | awk '{print $1 + $2}')
+# The dealt columns in fc-solve's notation (T for 10); cards the deal's autoplay already sent
+# home go on its Foundations line.
+board="$work/board$n-$king"
+"$program" --game FreeCell --deal "$n" --print-deal --option KingOnly="$king" | awk '
+    BEGIN { f["H"] = "0"; f["C"] = "0"; f["D"] = "0"; f["S"] = "0" }
+    NR == 1 { next }
+    {
+        sub(/^[0-9]+:/, "")
+        pile = NR - 1
+        if (pile <= 8) {
+            line = ""
+            for (i = 1; i <= NF; ++i) { c = $i; sub(/^10/, "T", c); line = line (i > 1 ? " " : "") c }
+            column[pile] = line
+        } else if (pile >= 13 && NF > 0) {
+            top = $NF; r = substr(top, 1, length(top) - 1); s = substr(top, length(top))
+            if (r == "10") r = "T"
+            f[s] = r
+        }
+    }
+    END {
+        print "Foundations: H-" f["H"] " C-" f["C"] " D-" f["D"] " S-" f["S"]
+        for (p = 1; p <= 8; ++p) print column[p]
+    }' > "$board"
+flags=""
+[ "$king" = "0" ] || flags="--empty-stacks-filled-by kings"
+fc=$( { /usr/bin/time -f "%U %S" timeout "$seconds" fc-solve $flags "$board" 2>/dev/null |
+        grep -E "solveable|could not solve" | head -1; } 2>&1 )
+case "$fc" in
+    *"is solveable"*) fverdict=winnable ;;
+    *"could not solve"*) fverdict=lost ;;
+    *) fverdict=unknown ;;
+esac
+ftime=$(echo "$fc" | tail -1 | awk '{print $1 + $2}')
+echo "$n $verdict $otime $fverdict $ftime"

@@ -1,0 +1,140 @@
+// Runs the solver over a fixed list of deal numbers per game (1..N), one deal per thread: every
+// deal with 1 s, then the deals still open with the whole budget (at most --open-cap of them).
+// Prints per game the share decided within 1 s and within the budget, the median time to a
+// verdict and the most memory one search held. Times are the searching thread's CPU time.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "games/catalogue.h"
+#include "solver/solver.h"
+#include "support/numbered_deal.h"
+
+namespace {
+
+struct Outcome {
+    cw::Verdict verdict = cw::Verdict::Unknown;
+    double seconds = 0;
+    std::size_t peakBytes = 0;
+};
+
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+const char* VerdictName(cw::Verdict v) {
+    switch (v) {
+        case cw::Verdict::Winnable:
+            return "winnable";
+        case cw::Verdict::Lost:
+            return "lost";
+        default:
+            return "unknown";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int deals = 200;
+    double seconds = 10;
+    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<int> games;
+    bool verbose = false;
+    int openCap = 1 << 30;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
+        if (a == "--deals")
+            deals = std::atoi(next().c_str());
+        else if (a == "--seconds")
+            seconds = std::atof(next().c_str());
+        else if (a == "--threads")
+            threads = std::atoi(next().c_str());
+        else if (a == "--game")
+            games.push_back(std::atoi(next().c_str()));
+        else if (a == "--open-cap")
+            openCap = std::atoi(next().c_str());
+        else if (a == "--verbose")
+            verbose = true;
+        else {
+            std::fprintf(stderr,
+                         "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
+                         "[--game G]... [--open-cap N] [--verbose]\n");
+            return 2;
+        }
+    }
+    if (games.empty())
+        for (int g = 1; g <= cw::GameCount; ++g) games.push_back(g);
+    std::printf("%-20s %6s %6s %6s %7s %7s %8s %8s %6s\n", "game", "deals", "won", "lost", "<=1s",
+                "<=max", "median", "peakMiB", "rerun");
+    for (int game : games) {
+        std::vector<Outcome> out(static_cast<std::size_t>(deals));
+        std::mutex printing;
+        // Runs the deals of `which` with a budget, one deal per thread.
+        auto run = [&](const std::vector<int>& which, double budget) {
+            std::atomic<std::size_t> next{0};
+            auto work = [&] {
+                for (std::size_t k = next++; k < which.size(); k = next++) {
+                    int i = which[k];
+                    // The fixed list: deal numbers 1..deals.
+                    auto number = static_cast<uint32_t>(i + 1);
+                    cw::test::NumberedDeal deal(game, number);
+                    double start = ThreadSeconds();
+                    cw::SolverResult r = cw::Solve(deal.table, {.cpuSeconds = budget});
+                    Outcome& o = out[static_cast<std::size_t>(i)];
+                    o.verdict = r.verdict;
+                    o.seconds = ThreadSeconds() - start;
+                    o.peakBytes = std::max(o.peakBytes, r.peakBytes);
+                    if (verbose) {
+                        std::lock_guard<std::mutex> lock(printing);
+                        std::printf("  %s deal %u %s %.3f s %zu moves %llu positions\n",
+                                    cw::GameName(game), number, VerdictName(r.verdict), o.seconds,
+                                    r.moves.size(), static_cast<unsigned long long>(r.positions));
+                    }
+                }
+            };
+            std::vector<std::thread> pool;
+            for (int k = 0; k < threads; ++k) pool.emplace_back(work);
+            for (std::thread& th : pool) th.join();
+        };
+        std::vector<int> all;
+        for (int i = 0; i < deals; ++i) all.push_back(i);
+        run(all, std::min(1.0, seconds));
+        int fast = 0;
+        std::vector<int> open;
+        for (int i = 0; i < deals; ++i)
+            if (out[static_cast<std::size_t>(i)].verdict == cw::Verdict::Unknown)
+                open.push_back(i);
+            else
+                ++fast;
+        // The deals still open after 1 s get the whole budget, at most `openCap` of them.
+        if (open.size() > static_cast<std::size_t>(openCap))
+            open.resize(static_cast<std::size_t>(openCap));
+        if (seconds > 1.0) run(open, seconds);
+        int won = 0, lost = 0, decided = 0;
+        std::vector<double> times;
+        std::size_t peak = 0;
+        for (const Outcome& o : out) {
+            peak = std::max(peak, o.peakBytes);
+            if (o.verdict == cw::Verdict::Unknown) continue;
+            ++decided;
+            (o.verdict == cw::Verdict::Winnable ? won : lost)++;
+            times.push_back(o.seconds);
+        }
+        std::sort(times.begin(), times.end());
+        double median = times.empty() ? 0 : times[times.size() / 2];
+        std::printf("%-20s %6d %6d %6d %6.1f%% %6.1f%% %7.3fs %8.1f %6zu\n", cw::GameName(game),
+                    deals, won, lost, 100.0 * fast / deals, 100.0 * decided / deals, median,
+                    static_cast<double>(peak) / (1 << 20), open.size());
+        std::fflush(stdout);
+    }
+    return 0;
+}

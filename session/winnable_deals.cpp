@@ -1,0 +1,82 @@
+#include "session/winnable_deals.h"
+
+#include "core/silent_table.h"
+#include "games/dispatch.h"
+#include "session/session.h"
+#include "solver/solver.h"
+
+namespace cw {
+
+WinnableDealFinder::WinnableDealFinder(const Table& options, uint64_t seed, double secondsEach)
+    : game_(options.GameNumber),
+      autoPlay_(options.AutoPlay),
+      kingOnly_(options.KingOnly),
+      ruleType_(options.RuleType),
+      maxShuffles_(options.MaxShuffles),
+      numTrunk_(options.NumTrunk),
+      sequenceRule_(options.SequenceRule),
+      tableSize_(options.host.TableSize()),
+      random_(seed),
+      secondsEach_(secondsEach) {
+    thread_ = std::thread([this] { Run(); });
+}
+
+WinnableDealFinder::~WinnableDealFinder() {
+    stop_ = true;
+    control_.cancel = true;
+    wanted_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void WinnableDealFinder::Run() {
+    while (!stop_) {
+        {
+            // One proven number in hand is enough until it is taken.
+            std::unique_lock<std::mutex> lock(mutex_);
+            wanted_.wait(lock, [this] { return stop_ || !proven_; });
+            if (stop_) return;
+        }
+        uint32_t number = random_.PickDealNumber();
+        SilentTable s;
+        s.host.SizeTable(tableSize_.width, tableSize_.height);
+        SetUpGame(s.table, game_);
+        s.table.AutoPlay = autoPlay_;
+        s.table.KingOnly = kingOnly_;
+        s.table.RuleType = ruleType_;
+        s.table.MaxShuffles = maxShuffles_;
+        s.table.NumTrunk = numTrunk_;
+        s.table.SequenceRule = sequenceRule_;
+        s.table.Lib.SetOffSet(s.table.FaceUpOffset);
+        DealNumberOn(s.table, number);
+        SolverResult r = Solve(s.table, {.cpuSeconds = secondsEach_}, &control_);
+        ++tried_;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (r.verdict == Verdict::Winnable) {
+            proven_ = number;
+        } else if (r.bestProgress > bestProgress_) {
+            bestProgress_ = r.bestProgress;
+            best_ = number;
+        }
+    }
+}
+
+std::optional<uint32_t> WinnableDealFinder::TakeProven() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::optional<uint32_t> n = proven_;
+    if (n) {
+        proven_.reset();
+        wanted_.notify_all();
+    }
+    return n;
+}
+
+WinnableDealFinder::Found WinnableDealFinder::TakeBest() {
+    if (std::optional<uint32_t> n = TakeProven()) return {*n, true};
+    std::lock_guard<std::mutex> lock(mutex_);
+    Found f{best_, false};
+    best_ = NoDealNumber;
+    bestProgress_ = -1;
+    return f;
+}
+
+}  // namespace cw

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "core/random_source.h"
+#include "core/table.h"
+#include "solver/solver.h"
+
+namespace cw {
+
+// Looks in the background for deal numbers of one game, with the table's options, that the
+// solver proves winnable, one ahead of the next New Game.
+class WinnableDealFinder {
+public:
+    // Candidates are drawn from `seed`; each gets `secondsEach` of search.
+    WinnableDealFinder(const Table& options, uint64_t seed, double secondsEach = 2.0);
+    WinnableDealFinder(const WinnableDealFinder&) = delete;
+    WinnableDealFinder& operator=(const WinnableDealFinder&) = delete;
+    ~WinnableDealFinder();
+
+    struct Found {
+        uint32_t number = NoDealNumber;
+        bool proven = false;
+    };
+    // A proven-winnable number when one is ready (the search for the next one starts at once);
+    // otherwise nothing.
+    std::optional<uint32_t> TakeProven();
+    // The number to deal when waiting is over: a proven one, else the candidate whose search
+    // got furthest (most cards home), unproven.
+    Found TakeBest();
+    void SetPaused(bool paused) { control_.paused = paused; }
+    // Candidates tried so far, for a progress display.
+    int Tried() const { return tried_.load(); }
+    // Whether the finder searches with these options.
+    bool SameOptions(const Table& t) const {
+        return t.GameNumber == game_ && t.AutoPlay == autoPlay_ && t.KingOnly == kingOnly_ &&
+               t.RuleType == ruleType_ && t.MaxShuffles == maxShuffles_ &&
+               t.NumTrunk == numTrunk_ && t.SequenceRule == sequenceRule_;
+    }
+
+private:
+    void Run();
+
+    int game_;
+    bool autoPlay_, kingOnly_;
+    int ruleType_, maxShuffles_, numTrunk_, sequenceRule_;
+    Size tableSize_;
+    RandomSource random_;
+    double secondsEach_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    SolverControl control_;
+    std::atomic<int> tried_{0};
+    std::mutex mutex_;
+    std::condition_variable wanted_;
+    std::optional<uint32_t> proven_;
+    uint32_t best_ = NoDealNumber;
+    int bestProgress_ = -1;
+};
+
+}  // namespace cw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/silent_table.h"
+#include "core/table.h"
+
+namespace cw {
+
+// A silent table of the search's own holding a copy of a position: a win or a loss there is
+// only noted, and its host reports the size of the table the position came from.
+struct SearchTable {
+    explicit SearchTable(const Table& position);
+    SilentTable silent;
+    Table& table = silent.table;
+    RandomSource& random = silent.random;
+    bool Won() const { return silent.events.result == SilentResult::Won; }
+    bool Lost() const { return silent.events.result == SilentResult::Lost; }
+    void ClearResult() { silent.events.result = SilentResult::Playing; }
+};
+
+// Copies everything that makes up a position (game values, piles, cards, menus, logs) from
+// one table to another; the copy keeps its own host, random source and lifecycle.
+void CopyPosition(Table& to, const Table& from);
+
+// A position written as bytes: what the rules read from a table, and nothing they do not.
+using PositionCode = std::vector<uint8_t>;
+
+struct Fingerprint {
+    uint64_t a = 0;
+    uint64_t b = 0;
+    bool operator==(const Fingerprint&) const = default;
+};
+
+// Writes positions of one game as codes and lays codes out on a table again. Pile fields that
+// play changes seldom (marks, rules) are kept once in a list, the code naming the entry.
+class PositionCoder {
+public:
+    explicit PositionCoder(const Table& t);
+    void Encode(const Table& t, PositionCode& out);
+    // Lays the position out as a saved game is restored: piles in number order, each card at
+    // the place its pile gives it; the move logs and drag state start empty.
+    void Decode(Table& t, const PositionCode& code) const;
+    // The same for positions that differ only in the order of interchangeable piles.
+    Fingerprint Print(const PositionCode& code) const;
+    std::size_t Bytes() const;
+
+private:
+    struct Fields {
+        int16_t left, top, dropRight, dropBottom, stepX, fanDown, emptyMark, emptyRank, dropRule;
+        bool autoSource;
+        bool operator==(const Fields&) const = default;
+    };
+    using Layout = std::vector<Fields>;
+    static Fields FieldsOf(const Pile& pile);
+    bool Matches(const Table& t, const Layout& layout) const;
+    int FieldsIndex(const Table& t);
+
+    int pileTotal_;
+    std::vector<std::pair<int, int>> groups_;
+    std::vector<Layout> layouts_;
+    std::size_t last_ = 0;
+    // For each layout, each pile's class: piles of one group with the same rules share it.
+    std::vector<std::vector<int>> classes_;
+};
+
+}  // namespace cw

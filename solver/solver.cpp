@@ -1,0 +1,485 @@
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "core/move_input.h"
+#include "core/piles.h"
+#include "core/placement.h"
+#include "games/catalogue.h"
+#include "games/dispatch.h"
+#include "solver/search_table.h"
+#include "solver/state_set.h"
+
+namespace cw {
+
+namespace {
+
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// A point on the part of the card that the card above it leaves visible; false when that card
+// covers it wholly (a squared pile).
+bool PressPoint(const Table& t, int card, int& x, int& y) {
+    const Pile& pile = t.PileAt(t.Lib.GetUser2(card));
+    int k = t.Lib.GetUser3(card);
+    x = t.Lib.GetCardX(card) + 5;
+    y = t.Lib.GetCardY(card) + 4;
+    if (k >= pile.CardCount) return true;
+    int above = pile.Cards[static_cast<std::size_t>(k + 1)];
+    int dx = t.Lib.GetCardX(above) - t.Lib.GetCardX(card);
+    int dy = t.Lib.GetCardY(above) - t.Lib.GetCardY(card);
+    if (dx <= 0 && dy <= 0) return false;
+    if (dx > 0) x = t.Lib.GetCardX(card) + std::min(5, dx - 1);
+    if (dy > 0) y = t.Lib.GetCardY(card) + std::min(4, dy - 1);
+    return true;
+}
+
+void PlacePoint(const Table& t, int pile, int& x, int& y) {
+    x = t.PileAt(pile).Left + 5;
+    y = t.PileAt(pile).Top + 4;
+}
+
+// Where to let go so that the dragged card lies squarely on the pile's top card, or on the
+// pile's place when it is empty.
+void ReleasePoint(const Table& t, int pile, int grabDx, int grabDy, int& x, int& y) {
+    int top = TopCard(t, pile);
+    if (top != 0) {
+        x = t.Lib.GetCardX(top) + grabDx;
+        y = t.Lib.GetCardY(top) + grabDy;
+    } else {
+        x = t.PileAt(pile).Left + grabDx;
+        y = t.PileAt(pile).Top + grabDy;
+    }
+}
+
+bool OnPile(const Table& t, int card, int pile) {
+    return card >= 1 && card <= t.CardTotal && pile >= 1 && pile <= t.PileTotal &&
+           t.Lib.GetUser2(card) == pile;
+}
+
+// Presses the card and, when that picked it up, returns the offset of the grab.
+bool PickUp(Table& t, int card, int& grabDx, int& grabDy) {
+    int x = 0, y = 0;
+    if (!PressPoint(t, card, x, y)) return false;
+    MousePress(t, MouseButton::Left, x, y);
+    if (t.Drag == DragMode::None || t.DragCard != card) {
+        CancelDrag(t);
+        return false;
+    }
+    grabDx = x - t.Lib.GetCardX(card);
+    grabDy = y - t.Lib.GetCardY(card);
+    return true;
+}
+
+void LetGo(Table& t, int pile, int grabDx, int grabDy) {
+    int x = 0, y = 0;
+    ReleasePoint(t, pile, grabDx, grabDy, x, y);
+    MouseMove(t, x, y);
+    MouseRelease(t, MouseButton::Left, x, y);
+}
+
+bool IsGoalPile(const Table& t, int p) {
+    if (!t.game) return false;
+    switch (t.game->solver.progress) {
+        case cw::ProgressPiles::Foundations:
+            return t.IsFoundation(p);
+        case cw::ProgressPiles::Waste:
+            return p == t.WastePile && p != 0;
+        case cw::ProgressPiles::None:
+            return false;
+    }
+    return false;
+}
+
+// How promising a position looks: cards gathered first, then cards turned up, spaces, cards
+// lying in sequence by the game's own placement rule or in suit, and no card lying on a lower
+// card of its suit, which it would have to leave before that card can go home.
+int Score(Table& t) {
+    int score = 60 * GatheredCards(t);
+    // Blocked cards matter where cards go home one by one; the stock's order is fixed.
+    const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        if (IsGoalPile(t, p)) continue;
+        const Pile& pile = t.PileAt(p);
+        bool tableau = t.IsTableau(p);
+        if (pile.CardCount == 0) {
+            if (p != t.StockPile && p != t.WastePile) score += tableau ? 8 : 4;
+            continue;
+        }
+        std::array<int, 5> lowest{14, 14, 14, 14, 14};
+        for (int j = 1; j <= pile.CardCount; ++j) {
+            int card = pile.Cards[static_cast<std::size_t>(j)];
+            int rank = CardLibrary::GetCardValue(card);
+            int suit = CardLibrary::GetCardSuit(card);
+            if (homeByCard && p != t.StockPile && rank > lowest[static_cast<std::size_t>(suit)])
+                score -= 2;
+            lowest[static_cast<std::size_t>(suit)] =
+                std::min(lowest[static_cast<std::size_t>(suit)], rank);
+            if (!tableau) continue;
+            if (!t.Lib.GetCardStatus(card)) {
+                score -= 10;
+                continue;
+            }
+            if (j > 1) {
+                int below = pile.Cards[static_cast<std::size_t>(j - 1)];
+                if (!t.Lib.GetCardStatus(below)) continue;
+                if (CanPlaceCard(t, card, below)) score += 3;
+                if (CardLibrary::GetCardSuit(below) == suit &&
+                    CardLibrary::GetCardValue(below) == rank + 1)
+                    score += 2;
+            }
+        }
+    }
+    return score;
+}
+
+struct Child {
+    SolverMove move;
+    PositionCode code;
+    int score = 0;
+};
+
+struct Frame {
+    PositionCode code;
+    std::vector<Child> children;
+    std::size_t next = 0;
+    std::size_t bytes = 0;
+    bool expanded = false;
+};
+
+class Search {
+public:
+    Search(const Table& position, const SolverLimits& limits, SolverControl* control)
+        : position_(position),
+          limits_(limits),
+          control_(control),
+          work_(position),
+          coder_(work_.table),
+          seen_(limits.memoryBytes / 4 * 3) {}
+
+    SolverResult Run();
+
+private:
+    Table& T() { return work_.table; }
+    void Restore(const PositionCode& code);
+    bool Expand(Frame& frame);
+    // After an action: a new position becomes a child; a win ends the search.
+    void Consider(Frame& frame, const SolverMove& move);
+    bool ShouldStop();
+    // Marks the table for a fresh layout when an action changed its position.
+    void NoteChange(const Frame& frame) {
+        if (dirty_) return;
+        coder_.Encode(T(), scratch_);
+        if (scratch_ != frame.code) dirty_ = true;
+    }
+    std::vector<SolverMove> PathTo(const SolverMove& last) const;
+    bool Replays(const std::vector<SolverMove>& moves) const;
+    std::size_t BytesInUse() const { return seen_.Bytes() + stackBytes_ + coder_.Bytes(); }
+
+    const Table& position_;
+    SolverLimits limits_;
+    SolverControl* control_;
+    SearchTable work_;
+    PositionCoder coder_;
+    StateSet seen_;
+    std::vector<Frame> stack_;
+    std::size_t stackBytes_ = 0;
+    PositionCode scratch_;
+    bool dirty_ = false;
+    bool chance_ = false;
+    bool found_ = false;
+    StopReason stop_ = StopReason::None;
+    std::vector<SolverMove> solution_;
+    SolverResult result_;
+    int bestScore_ = -1000000000;
+    double startCpu_ = 0;
+    uint64_t expanded_ = 0;
+    uint64_t drawsSeen_ = 0;
+};
+
+void Search::Restore(const PositionCode& code) {
+    coder_.Decode(T(), code);
+    work_.ClearResult();
+    dirty_ = false;
+    drawsSeen_ = work_.random.Draws();
+}
+
+std::vector<SolverMove> Search::PathTo(const SolverMove& last) const {
+    std::vector<SolverMove> path;
+    for (std::size_t i = 0; i + 1 < stack_.size(); ++i)
+        path.push_back(stack_[i].children[stack_[i].next - 1].move);
+    path.push_back(last);
+    return path;
+}
+
+bool Search::Replays(const std::vector<SolverMove>& moves) const {
+    SearchTable fresh(position_);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (fresh.Won() || fresh.Lost()) return false;
+        PlayMove(fresh.table, moves[i]);
+    }
+    return fresh.Won();
+}
+
+void Search::Consider(Frame& frame, const SolverMove& played) {
+    Table& t = T();
+    SolverMove move = played;
+    if (move.kind != ActionKind::Drag && move.card != 0)
+        move.toPile = static_cast<int16_t>(t.Lib.GetUser2(move.card));
+    else if (move.kind == ActionKind::Press)
+        move.toPile = move.fromPile;
+    if (work_.random.Draws() != drawsSeen_) {
+        drawsSeen_ = work_.random.Draws();
+        // A move that shuffles cannot be foreseen: the search leaves it, and with it the
+        // claim that nothing wins.
+        chance_ = true;
+        dirty_ = true;
+        return;
+    }
+    if (work_.Won()) {
+        dirty_ = true;
+        std::vector<SolverMove> path = PathTo(move);
+        if (Replays(path)) {
+            solution_ = std::move(path);
+            found_ = true;
+        } else {
+            chance_ = true;
+        }
+        return;
+    }
+    coder_.Encode(t, scratch_);
+    if (scratch_ == frame.code) return;
+    dirty_ = true;
+    if (work_.Lost()) return;
+    switch (seen_.Add(coder_.Print(scratch_))) {
+        case StateSet::Added::Known:
+            return;
+        case StateSet::Added::Full:
+            stop_ = StopReason::Memory;
+            return;
+        case StateSet::Added::New:
+            break;
+    }
+    ++result_.positions;
+    result_.bestProgress = std::max(result_.bestProgress, GatheredCards(t));
+    Child child{move, scratch_, Score(t)};
+    if (child.score > bestScore_) {
+        bestScore_ = child.score;
+        result_.guess = stack_.size() == 1 ? move : stack_[0].children[stack_[0].next - 1].move;
+    }
+    std::size_t bytes = sizeof(Child) + child.code.capacity();
+    if (BytesInUse() + bytes > limits_.memoryBytes) {
+        stop_ = StopReason::Memory;
+        return;
+    }
+    frame.bytes += bytes;
+    stackBytes_ += bytes;
+    frame.children.push_back(std::move(child));
+}
+
+// Tries every action on the frame's position: presses on every card and place, drags of every
+// card that can be picked up onto every pile whose top card takes it or that is empty, double
+// clicks and the redeal button. The move input decides what each does.
+bool Search::Expand(Frame& frame) {
+    Restore(frame.code);
+    Table& t = T();
+    const int piles = t.PileTotal;
+    auto fresh = [&] {
+        if (dirty_) Restore(frame.code);
+    };
+    for (int p = 1; p <= piles && !found_ && stop_ == StopReason::None; ++p) {
+        fresh();
+        const int count = t.PileAt(p).CardCount;
+        if (count == 0) {
+            SolverMove m{ActionKind::Press, 0, static_cast<int16_t>(p), 0};
+            PlayMove(t, m);
+            Consider(frame, m);
+            continue;
+        }
+        for (int k = count; k >= 1 && !found_ && stop_ == StopReason::None; --k) {
+            fresh();
+            int card = t.PileAt(p).Cards[static_cast<std::size_t>(k)];
+            bool faceUp = t.Lib.GetCardStatus(card);
+            int px = 0, py = 0;
+            bool pressable = PressPoint(t, card, px, py);
+            if (pressable &&
+                (k == count ? (!faceUp || t.ClickInput) : (t.ClickInput && faceUp))) {
+                SolverMove m{ActionKind::Press, static_cast<int16_t>(card), static_cast<int16_t>(p),
+                             0};
+                if (PlayMove(t, m)) Consider(frame, m);
+                fresh();
+            }
+            if (!faceUp) continue;
+            if (k == count && t.FirstFoundation != 0 && !found_) {
+                SolverMove m{ActionKind::DoubleClick, static_cast<int16_t>(card),
+                             static_cast<int16_t>(p), 0};
+                if (PlayMove(t, m)) Consider(frame, m);
+                fresh();
+            }
+            int q = 1;
+            while (q <= piles && !found_ && stop_ == StopReason::None) {
+                fresh();
+                int dx = 0, dy = 0, px = 0, py = 0;
+                if (!PressPoint(t, card, px, py)) break;
+                if (!PickUp(t, card, dx, dy)) {
+                    NoteChange(frame);
+                    break;
+                }
+                // In the games played by clicking, the press itself may have moved cards.
+                if (t.ClickInput) NoteChange(frame);
+                // Only the piles whose top card the rule lets it onto, and the empty ones: a
+                // drop that does not fit goes on to a neighbour, which is tried on its own.
+                for (; q <= piles; ++q) {
+                    if (q == p) continue;
+                    if (t.PileAt(q).CardCount == 0) break;
+                    t.TargetCard = TopCard(t, q);
+                    if (CanPlace(t)) break;
+                }
+                if (q > piles) {
+                    CancelDrag(t);
+                    NoteChange(frame);
+                    break;
+                }
+                SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
+                             static_cast<int16_t>(q)};
+                LetGo(t, q, dx, dy);
+                Consider(frame, m);
+                ++q;
+            }
+        }
+    }
+    if (!found_ && stop_ == StopReason::None && t.Menu.cmdReDeal.visible) {
+        fresh();
+        SolverMove m{ActionKind::ReDeal, 0, 0, 0};
+        if (PlayMove(t, m)) Consider(frame, m);
+    }
+    std::stable_sort(frame.children.begin(), frame.children.end(),
+                     [](const Child& a, const Child& b) { return a.score > b.score; });
+    return !found_;
+}
+
+bool Search::ShouldStop() {
+    if (stop_ != StopReason::None) return true;
+    if (control_) {
+        while (control_->paused.load() && !control_->cancel.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (control_->cancel.load()) {
+            stop_ = StopReason::Cancelled;
+            return true;
+        }
+    }
+    if ((expanded_ & 31) == 0 && ThreadSeconds() - startCpu_ > limits_.cpuSeconds) {
+        stop_ = StopReason::Time;
+        return true;
+    }
+    if (BytesInUse() > limits_.memoryBytes) {
+        stop_ = StopReason::Memory;
+        return true;
+    }
+    return false;
+}
+
+SolverResult Search::Run() {
+    startCpu_ = ThreadSeconds();
+    Table& t = T();
+    if (t.GameOver || !t.game) return result_;
+    Frame root;
+    coder_.Encode(t, root.code);
+    seen_.Add(coder_.Print(root.code));
+    result_.positions = 1;
+    result_.bestProgress = GatheredCards(t);
+    stack_.push_back(std::move(root));
+    while (!stack_.empty() && !found_) {
+        Frame& top = stack_.back();
+        if (!top.expanded) {
+            top.expanded = true;
+            if (ShouldStop()) break;
+            ++expanded_;
+            if (!Expand(top)) break;
+            if (stop_ != StopReason::None) break;
+            result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
+        }
+        if (top.next >= top.children.size()) {
+            stackBytes_ -= top.bytes;
+            stack_.pop_back();
+            continue;
+        }
+        Frame child;
+        child.code = std::move(top.children[top.next].code);
+        ++top.next;
+        stack_.push_back(std::move(child));
+    }
+    result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
+    if (found_) {
+        result_.verdict = Verdict::Winnable;
+        result_.moves = std::move(solution_);
+        result_.guess = result_.moves.front();
+    } else if (stop_ != StopReason::None) {
+        result_.stop = stop_;
+    } else if (chance_) {
+        result_.stop = StopReason::Chance;
+    } else {
+        result_.verdict = Verdict::Lost;
+        result_.guess.reset();
+    }
+    return result_;
+}
+
+}  // namespace
+
+int GatheredCards(const Table& t) {
+    int n = 0;
+    for (int p = 1; p <= t.PileTotal; ++p)
+        if (IsGoalPile(t, p)) n += t.PileAt(p).CardCount;
+    return n;
+}
+
+bool PlayMove(Table& t, const SolverMove& m) {
+    switch (m.kind) {
+        case ActionKind::Drag: {
+            if (!OnPile(t, m.card, m.fromPile) || m.toPile < 1 || m.toPile > t.PileTotal)
+                return false;
+            int dx = 0, dy = 0;
+            if (!PickUp(t, m.card, dx, dy)) return false;
+            LetGo(t, m.toPile, dx, dy);
+            return true;
+        }
+        case ActionKind::Press:
+        case ActionKind::DoubleClick: {
+            int x = 0, y = 0;
+            if (m.card == 0) {
+                if (m.fromPile < 1 || m.fromPile > t.PileTotal) return false;
+                PlacePoint(t, m.fromPile, x, y);
+            } else if (!OnPile(t, m.card, m.fromPile) || !PressPoint(t, m.card, x, y)) {
+                return false;
+            }
+            MousePress(t, MouseButton::Left, x, y);
+            MouseRelease(t, MouseButton::Left, x, y);
+            // The second press of a double click, as the window passes it on.
+            if (m.kind == ActionKind::DoubleClick) {
+                MouseSecondPress(t, MouseButton::Left, x, y);
+                MouseRelease(t, MouseButton::Left, x, y);
+            }
+            return true;
+        }
+        case ActionKind::ReDeal:
+            if (!t.Menu.cmdReDeal.visible || !t.Menu.cmdReDeal.enabled) return false;
+            ReDealClicked(t);
+            return true;
+    }
+    return false;
+}
+
+SolverResult Solve(const Table& position, const SolverLimits& limits, SolverControl* control) {
+    Search search(position, limits, control);
+    return search.Run();
+}
+
+}  // namespace cw

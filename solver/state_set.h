@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "solver/search_table.h"
+
+namespace cw {
+
+// The positions a search has met, as fingerprints in an open-addressed table that grows by
+// doubling while it stays within its share of the memory cap.
+class StateSet {
+public:
+    explicit StateSet(std::size_t maxBytes);
+    enum class Added { New, Known, Full };
+    Added Add(Fingerprint f);
+    std::size_t Size() const { return size_; }
+    std::size_t Bytes() const { return slots_.size() * sizeof(Fingerprint); }
+
+private:
+    bool Grow();
+    void Place(std::vector<Fingerprint>& slots, Fingerprint f);
+
+    std::vector<Fingerprint> slots_;
+    std::size_t size_ = 0;
+    std::size_t maxBytes_;
+};
+
+}  // namespace cw

@@ -1,0 +1,57 @@
+#include "ui/drop_target_marks.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+
+namespace cw {
+
+namespace {
+
+Rect Grown(const Rect& r, int by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+}  // namespace
+
+void DropTargetMarks::Show(std::vector<Rect> places, int heldCard) {
+    DamagePlaces();
+    places_ = std::move(places);
+    heldCard_ = places_.empty() ? 0 : heldCard;
+    DamagePlaces();
+}
+
+void DropTargetMarks::Clear() {
+    if (places_.empty()) return;
+    DamagePlaces();
+    places_.clear();
+    heldCard_ = 0;
+}
+
+void DropTargetMarks::DamagePlaces() {
+    if (!repaint) return;
+    for (const Rect& r : places_) repaint(Grown(r, Reach + 1));
+}
+
+// Rings fading outwards from the card's edge, over a faint wash of the card itself, read as a
+// glow on any table colour and leave the card's face legible.
+void DropTargetMarks::PaintOverlay(QPainter& painter, const QRect& clip) const {
+    if (places_.empty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    for (const Rect& r : places_) {
+        QRectF card(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        if (!card.adjusted(-Reach - 1, -Reach - 1, Reach + 1, Reach + 1).intersects(clip)) continue;
+        for (int ring = Reach; ring >= 1; --ring) {
+            int alpha = 40 + (Reach - ring) * 30;
+            painter.setPen(QPen(QColor(255, 236, 120, alpha), 1.6));
+            painter.drawRoundedRect(card.adjusted(-ring, -ring, ring, ring), 5 + ring, 5 + ring);
+        }
+        painter.fillRect(card.adjusted(1, 1, -1, -1), QColor(255, 240, 150, 46));
+    }
+    painter.restore();
+}
+
+}  // namespace cw

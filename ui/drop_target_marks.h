@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/cardlib.h"
+#include "ui/scene_painter.h"
+
+namespace cw {
+
+// A soft glow on the places where the held cards may be released, painted under them.
+class DropTargetMarks : public SceneLayer {
+public:
+    // How far the glow reaches beyond a card's edge, in table units.
+    static constexpr int Reach = 6;
+
+    // Marks these card places (table units), under `heldCard`, the lowest of the held cards.
+    void Show(std::vector<Rect> places, int heldCard);
+    void Clear();
+    bool Shown() const { return !places_.empty(); }
+    const std::vector<Rect>& Places() const { return places_; }
+
+    int OverlayUnder() const override { return heldCard_; }
+    void PaintOverlay(QPainter& painter, const QRect& clip) const override;
+
+    std::function<void(const Rect&)> repaint;
+
+private:
+    void DamagePlaces();
+
+    std::vector<Rect> places_;
+    int heldCard_ = 0;
+};
+
+}  // namespace cw

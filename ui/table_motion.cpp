@@ -1,0 +1,149 @@
+#include "ui/table_motion.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/move_input.h"
+#include "core/piles.h"
+#include "core/table.h"
+#include "ui/table_view.h"
+
+namespace cw {
+
+TableMotion::TableMotion(TableView& view, Table& table, QObject* parent)
+    : QObject(parent),
+      view_(view),
+      table_(table),
+      animator_(this),
+      celebration_(view.Painter(), this) {
+    auto repaint = [this](const Rect& r) { view_.RepaintArea(r); };
+    animator_.repaint = repaint;
+    marks_.repaint = repaint;
+    celebration_.repaint = repaint;
+    animator_.SetLibrary(&table_.Lib);
+    dealSerial_ = table_.DealSerial;
+    view_.SetLayers({&animator_, &marks_, &celebration_});
+}
+
+void TableMotion::SetAnimations(bool on) {
+    animator_.SetEnabled(on);
+    if (!on) celebration_.Stop();
+}
+
+void TableMotion::SetDropTargets(bool on) {
+    dropTargets_ = on;
+    if (!on) marks_.Clear();
+}
+
+void TableMotion::FinishAll() {
+    animator_.FinishAll();
+    celebration_.Stop();
+}
+
+void TableMotion::AfterChange() {
+    if (table_.Drag == DragMode::None) {
+        marked_ = false;
+        marks_.Clear();
+    } else if (table_.Lib.Dragging() && dropTargets_ && !marked_) {
+        // Cards held from the keyboard: they glide with the focus, over the marks.
+        MarkTargets();
+        marked_ = true;
+    }
+    if (table_.DealSerial != dealSerial_) {
+        dealSerial_ = table_.DealSerial;
+        celebration_.Stop();
+        int x = 0, y = 0;
+        if (table_.StockPile > 0 && table_.StockPile <= table_.PileTotal) {
+            x = table_.PileAt(table_.StockPile).Left;
+            y = table_.PileAt(table_.StockPile).Top;
+        }
+        animator_.DealFrom(x, y);
+        return;
+    }
+    animator_.Glide();
+}
+
+void TableMotion::WhileHeld() {
+    animator_.ShowAtOnce();
+    if (table_.Drag == DragMode::None || !table_.Lib.Dragging()) {
+        marked_ = false;
+        return marks_.Clear();
+    }
+    // The targets do not change while the cards are held: the table waits for their release.
+    if (dropTargets_ && !marked_) MarkTargets();
+    marked_ = true;
+}
+
+void TableMotion::MarkTargets() {
+    std::vector<Rect> places;
+    for (int p : DropTargets(table_)) {
+        int top = TopCard(table_, p);
+        const Pile& pile = table_.PileAt(p);
+        places.push_back(top != 0 ? Rect::OfCard(table_.Lib.GetCardX(top), table_.Lib.GetCardY(top))
+                                  : Rect::OfCard(pile.Left, pile.Top));
+    }
+    marks_.Show(std::move(places), table_.DragCard);
+}
+
+void TableMotion::LandBeforeBox() {
+    AfterChange();
+    if (animator_.Busy()) {
+        animator_.Hurry(LandingMilliseconds - 50);
+        QEventLoop loop;
+        connect(&animator_, &CardAnimator::landed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(LandingMilliseconds, &loop, &QEventLoop::quit);
+        if (animator_.Busy()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        animator_.FinishAll();
+    }
+    view_.PaintNow();
+}
+
+void TableMotion::Celebrate() {
+    LandBeforeBox();
+    if (!animator_.Enabled()) return;
+    std::vector<WinCelebration::Launch> cards;
+    auto add = [&](int card) {
+        cards.push_back({card, table_.Lib.GetCardX(card), table_.Lib.GetCardY(card)});
+    };
+    // The foundations give up their cards from the top, one from each in turn.
+    if (table_.FirstFoundation > 0) {
+        std::vector<int> left;
+        for (int f = table_.FirstFoundation; f <= table_.LastFoundation; ++f)
+            left.push_back(table_.PileAt(f).CardCount);
+        for (bool any = true; any;) {
+            any = false;
+            for (size_t k = 0; k < left.size(); ++k) {
+                if (left[k] == 0) continue;
+                const Pile& pile = table_.PileAt(table_.FirstFoundation + static_cast<int>(k));
+                add(pile.Cards[static_cast<size_t>(left[k]--)]);
+                any = true;
+            }
+        }
+    } else {
+        const auto& order = table_.Lib.PaintOrder();
+        for (int k = table_.Lib.ShownCount() - 1; k >= 0; --k) {
+            int card = order[static_cast<size_t>(k)];
+            if (table_.Lib.Card(card).faceUp) add(card);
+        }
+    }
+    celebration_.Start(std::move(cards), view_.width(), view_.height());
+}
+
+void TableMotion::WatchKeys(QWidget* window) {
+    window_ = window;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TableMotion::eventFilter(QObject* watched, QEvent* event) {
+    QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window_) FinishAll();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace cw

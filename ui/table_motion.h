@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+#include "ui/card_animator.h"
+#include "ui/drop_target_marks.h"
+#include "ui/win_celebration.h"
+
+namespace cw {
+
+class Table;
+class TableView;
+
+// Everything on the table that moves by itself: cards on their way, the marks of the places a
+// held card may go, and the win's celebration. Every input calls FinishAll first, so that it
+// acts on the table as it is shown; the window calls LandBeforeBox before any box opens.
+class TableMotion : public QObject {
+    Q_OBJECT
+
+public:
+    // The longest a box waits for cards still in flight.
+    static constexpr int LandingMilliseconds = 300;
+
+    TableMotion(TableView& view, Table& table, QObject* parent = nullptr);
+
+    void SetAnimations(bool on);
+    void SetDropTargets(bool on);
+    bool Animations() const { return animator_.Enabled(); }
+
+    // What is in flight lands at once, the celebration ends too; then input may act.
+    void FinishAll();
+    // After the table changed: moved cards start on their way; a new deal flies from the stock,
+    // or from the table's top left corner when the game has none.
+    void AfterChange();
+    // While cards are held they follow the pointer at once, over the marks of their targets.
+    void WhileHeld();
+    // What is in flight lands (within LandingMilliseconds) and the final table is painted.
+    void LandBeforeBox();
+    // The won table celebrates; the final position stays under it.
+    void Celebrate();
+
+    // Key presses meant for any widget of this window reach FinishAll before they act.
+    void WatchKeys(QWidget* window);
+
+    CardAnimator& Animator() { return animator_; }
+    const DropTargetMarks& Marks() const { return marks_; }
+    WinCelebration& Celebration() { return celebration_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MarkTargets();
+
+    TableView& view_;
+    QWidget* window_ = nullptr;
+    Table& table_;
+    CardAnimator animator_;
+    DropTargetMarks marks_;
+    WinCelebration celebration_;
+    bool dropTargets_ = true;
+    bool marked_ = false;
+    unsigned dealSerial_ = 0;
+};
+
+}  // namespace cw
