@@ -25,6 +25,32 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Runs writes in a child process until it is killed: `writes` calls its argument once the first
+// whole round is written, and the kill comes pauseMicros after that. False when the child did
+// not end by the kill.
+bool KillWhileWriting(const std::function<void(const std::function<void()>& started)>& writes,
+                      int pauseMicros) {
+    int ready[2];
+    if (pipe(ready) != 0) return false;
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(ready[0]);
+        writes([&ready] {
+            if (write(ready[1], "x", 1) != 1) _exit(1);
+        });
+        _exit(1);
+    }
+    close(ready[1]);
+    char byte = 0;
+    bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    usleep(static_cast<useconds_t>(pauseMicros));
+    kill(child, SIGKILL);
+    int status = 0;
+    return started && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
 // A process killed while it rewrites the settings file and a saved game must leave each file
 // with either its old or its new content, whole.
 TEST(CrashWhileWriting, FilesHoldTheOldOrTheNewContent) {
@@ -50,29 +76,17 @@ TEST(CrashWhileWriting, FilesHoldTheOldOrTheNewContent) {
     int seenA = 0, seenB = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            for (long i = 1;; ++i) {
-                bool odd = i % 2 != 0;
-                settings.WriteSetting("Global", "Value", odd ? "111" : "222");
-                SaveGame(odd ? a.table : b.table, settings, folder, "Ann", 1);
-                // The parent's clock starts once a whole pair of writes has happened.
-                if (i == 1 && write(ready[1], "x", 1) != 1) _exit(1);
-            }
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        close(ready[0]);
-        usleep(static_cast<useconds_t>(pause(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KillWhileWriting(
+            [&](const std::function<void()>& started) {
+                for (long i = 1;; ++i) {
+                    bool odd = i % 2 != 0;
+                    settings.WriteSetting("Global", "Value", odd ? "111" : "222");
+                    SaveGame(odd ? a.table : b.table, settings, folder, "Ann", 1);
+                    // The parent's clock starts once a whole pair of writes has happened.
+                    if (i == 1) started();
+                }
+            },
+            pause(random)));
 
         std::string value = settings.ReadSetting("Global", "Value", "missing");
         EXPECT_TRUE(value == "111" || value == "222") << value;
@@ -118,39 +132,27 @@ TEST(CrashWhileWriting, SavingAsPlayGoesLeavesEveryFileOldOrNew) {
     int seen[2] = {0, 0};
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            FileWriter writer([](std::function<void()>) {}, nullptr);
-            SettingsFile settings(settingsPath, &host);
-            settings.UseWriter(&writer);
-            for (long i = 1;; ++i) {
-                bool odd = i % 2 != 0;
-                SettingsBatch batch(settings);
-                settings.WriteInt("Global", "Width", odd ? 9000 : 9100);
-                SaveGameText(odd ? a.table : b.table, settings, folder, "Ann", 1,
-                             odd ? textA : textB);
-                batch.End();
-                if (i == 2) {
-                    writer.WaitIdle();
-                    if (write(ready[1], "x", 1) != 1) _exit(1);
+        ASSERT_TRUE(KillWhileWriting(
+            [&](const std::function<void()>& started) {
+                FileWriter writer([](std::function<void()>) {}, nullptr);
+                SettingsFile settings(settingsPath, &host);
+                settings.UseWriter(&writer);
+                for (long i = 1;; ++i) {
+                    bool odd = i % 2 != 0;
+                    SettingsBatch batch(settings);
+                    settings.WriteInt("Global", "Width", odd ? 9000 : 9100);
+                    SaveGameText(odd ? a.table : b.table, settings, folder, "Ann", 1,
+                                 odd ? textA : textB);
+                    batch.End();
+                    if (i == 2) {
+                        writer.WaitIdle();
+                        started();
+                    }
+                    // As play goes: not every change waits for the last one's write.
+                    if (i % 3 == 0) usleep(200);
                 }
-                // As play goes: not every change waits for the last one's write.
-                if (i % 3 == 0) usleep(200);
-            }
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        close(ready[0]);
-        usleep(static_cast<useconds_t>(pause(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+            },
+            pause(random)));
 
         SettingsFile settings(settingsPath, &host);
         std::string width = settings.ReadSetting("Global", "Width", "missing");
