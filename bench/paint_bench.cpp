@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -56,7 +57,7 @@ void PaintArea(QImage& image, const CardLibrary& lib, CardPainter& cards, const 
     QPainter p(&image);
     p.setClipRect(area);
     p.fillRect(area, TableColor);
-    PaintScene(p, lib, area, cards, layers);
+    PaintScene(p, lib, area, cards, {}, layers);
 }
 
 void BM_PaintFullTable(benchmark::State& state) {
@@ -203,6 +204,102 @@ void BM_PaintBuildAllImages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintBuildAllImages)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+QImage ScaledImage(double scale, qreal dpr) {
+    QImage image(static_cast<int>(TableWidth * scale * dpr),
+                 static_cast<int>(TableHeight * scale * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+void PaintMapped(QImage& image, const CardLibrary& lib, CardPainter& cards, const TableMapping& map,
+                 const QPixmap* felt = nullptr) {
+    QPainter p(&image);
+    const QRect all(0, 0, static_cast<int>(TableWidth * map.scale),
+                    static_cast<int>(TableHeight * map.scale));
+    if (felt) {
+        // As the view does: the felt only where no card covers it.
+        const QRegion bare = QRegion(all).subtracted(CoveredByCards(lib, all, map));
+        for (const QRect& r : bare)
+            p.drawPixmap(QRectF(r), *felt, QRectF(QRectF(r).topLeft() * 2, QSizeF(r.size()) * 2));
+    } else
+        p.fillRect(all, TableColor);
+    PaintScene(p, lib, all, cards, map);
+}
+
+// The whole two-deck table drawn twice its size on a screen of ratio 2, every image cached;
+// with the argument 1 the felt is copied under it, as the view does, else a plain fill.
+void BM_PaintFullTableScale2Ratio2(benchmark::State& state) {
+    CardLibrary lib;
+    DealTwoDeckTable(lib);
+    CardPainter cards;
+    cards.Build(2, 2);
+    QImage image = ScaledImage(2, 2);
+    QPixmap felt(image.size());
+    felt.fill(TableColor);
+    felt.setDevicePixelRatio(2);
+    const QPixmap* under = state.range(0) ? &felt : nullptr;
+    TableMapping map{2, 0, 0};
+    PaintMapped(image, lib, cards, map, under);
+    for (auto _ : state) {
+        PaintMapped(image, lib, cards, map, under);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintFullTableScale2Ratio2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A dealt Klondike: seven columns of 1..7 cards, the top ones face up, a stock of backs.
+void DealKlondikeTable(CardLibrary& lib) {
+    lib.ClearTable();
+    int card = 1;
+    for (int column = 0; column < 7; ++column)
+        for (int row = 0; row <= column; ++row) {
+            lib.SetCardStatus(card, row == column);
+            lib.DealCard(card++, 17 + column * 88, 120 + row * 4);
+        }
+    for (int f = 0; f < 4; ++f) lib.DrawSymbol(1, 280 + f * 88, 10);
+    lib.DrawSymbol(2, 17, 10);
+    for (; card <= 52; ++card) lib.DealCard(card, 17, 10);
+    lib.TakeDamage();
+}
+
+// What the view does once a resize has been still: new images at the new scale for the shown
+// faces and backs, and one full repaint with them.
+void BM_CrispRerenderKlondikeScale2Ratio2(benchmark::State& state) {
+    CardLibrary lib;
+    DealKlondikeTable(lib);
+    CardPainter cards;
+    QImage image = ScaledImage(2, 2);
+    TableMapping map{2, 0, 0};
+    int step = 0;
+    for (auto _ : state) {
+        // Two scales a hair apart, so that every round renders afresh.
+        map.scale = step++ % 2 ? 2.0 : 1.999;
+        cards.Build(2, map.scale);
+        PaintMapped(image, lib, cards, map);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_CrispRerenderKlondikeScale2Ratio2)->Unit(benchmark::kMillisecond);
+
+// One step of a live resize: the images of the size before are drawn stretched, the felt of the
+// size before is drawn as it was.
+void BM_LiveResizeStepKlondikeRatio2(benchmark::State& state) {
+    CardLibrary lib;
+    DealKlondikeTable(lib);
+    CardPainter cards;
+    cards.Build(2, 2);
+    QImage image = ScaledImage(2, 2);
+    QPixmap felt(image.size());
+    felt.fill(TableColor);
+    felt.setDevicePixelRatio(2);
+    TableMapping map{1.95, 0, 0};
+    for (auto _ : state) {
+        PaintMapped(image, lib, cards, map, &felt);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_LiveResizeStepKlondikeRatio2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw

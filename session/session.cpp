@@ -6,6 +6,8 @@
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "store/players.h"
+#include "store/player_keys.h"
+#include "store/saved_game_values.h"
 #include "store/saved_games.h"
 #include "store/settings.h"
 #include "store/statistics.h"
@@ -104,6 +106,8 @@ void DealNumberOn(Table& t, uint32_t number) {
 }
 
 void Session::DealNumbered(uint32_t number) {
+    // Before the deal, which may restore a saved game together with its time.
+    clock.Reset();
     LeaveSolvedPosition();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
@@ -116,6 +120,7 @@ void Session::Restart() {
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
+    clock.Reset();
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
@@ -173,6 +178,7 @@ void Session::ForgetEndedGame() {
 void Session::GameWon() {
     Table& t = table;
     t.GameOver = true;
+    clock.SetRunning(false);
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
     if (solvingForPlayer) {
         CountLoss();
@@ -189,6 +195,7 @@ void Session::GameWon() {
 
 void Session::GameLost() {
     table.GameOver = true;
+    clock.SetRunning(false);
     CountLoss();
     ForgetEndedGame();
     Announce("You lose the game.", "Sorry!", Icon::Stop);
@@ -219,8 +226,36 @@ void Session::CountLoss() {
 
 bool Session::RestoreSavedGame() {
     if (!app_.players.CurrentSaving()) return false;
-    return LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                         app_.players.SavedGamePosition());
+    if (!LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
+                       app_.players.SavedGamePosition()))
+        return false;
+    clock.Restore(PlayerKeysStored(PlayerName())
+                      ? ReadSavedGameValue(app_.settings, table.GameSection,
+                                           PlayerKey(PlayerName(), std::string(suffix::GameTime)),
+                                           SavedGameFile())
+                      : std::nullopt);
+    return true;
+}
+
+std::string Session::SavedGameFile() const {
+    return SavedGamePath(app_.dataFolder, app_.players.SavedGamePosition(), table.GameNumber);
+}
+
+void Session::WriteGameTime() {
+    std::optional<long long> seconds = clock.Seconds();
+    lastTimeWrite_ = clock.Now();
+    if (!seconds || !PlayerKeysStored(PlayerName())) return;
+    WriteSavedGameValue(app_.settings, table.GameSection,
+                        PlayerKey(PlayerName(), std::string(suffix::GameTime)), *seconds,
+                        SavedGameFile());
+}
+
+// Only a game that has a saved-game file to belong to has a time worth keeping before close.
+void Session::KeepGameTime() {
+    if (table.GameOver || !app_.players.CurrentSaving() || table.GameNumber == 0) return;
+    if (clock.Now() - lastTimeWrite_ < 60'000) return;
+    if (!FileChecksum(app_.settings, SavedGameFile())) return;
+    WriteGameTime();
 }
 
 void Session::ForgetSavedGame() {
@@ -230,8 +265,9 @@ void Session::ForgetSavedGame() {
 }
 
 void Session::SaveGame() {
-    cw::SaveGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                 app_.players.SavedGamePosition());
+    if (cw::SaveGame(table, app_.settings, app_.dataFolder, PlayerName(),
+                     app_.players.SavedGamePosition()))
+        WriteGameTime();
 }
 
 void Session::CloseDown(const Placement* placement) {
@@ -282,6 +318,8 @@ bool Session::SaveProgress(const Placement* placement) {
                           app_.players.SavedGamePosition(), text))
             return false;
         savedText_ = std::move(text);
+        // The time belongs to the file just handed over.
+        WriteGameTime();
     }
     return batch.End();
 }

@@ -13,7 +13,9 @@
 #include "store/checksum.h"
 #include "store/file_writer.h"
 #include "store/ini_file.h"
+#include "store/player_keys.h"
 #include "store/players.h"
+#include "store/saved_game_values.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -21,7 +23,7 @@ namespace cw {
 namespace {
 
 const char* const SaveSuffix = "Save";
-const char* const DealNumberSuffix = "DealNumber";
+const std::string DealNumberSuffix(suffix::DealNumber);
 
 // The integers of one line at a time. A line holds numbers separated by blanks, tabs or commas
 // and ends in LF or CR LF; anything else makes the text unreadable.
@@ -453,12 +455,6 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return in.gcount() == size;
 }
 
-std::string ChecksumText(const std::string& text) {
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(text)));
-    return hex;
-}
-
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -473,21 +469,34 @@ void RemoveFile(const SettingsFile& settings, const std::string& path) {
 
 // The file as it will be once the writes already asked for are made.
 bool ReadSavedFile(const SettingsFile& settings, const std::string& path, std::string& text) {
-    if (FileWriter* writer = settings.Writer()) {
-        if (auto pending = writer->PendingFor(path)) {
-            if (pending->removed) return false;
-            text = std::move(pending->content);
+    switch (PendingSavedFile(settings, path, text)) {
+        case PendingFile::Content:
             return true;
-        }
-        bool waiting = false;
-        writer->LastWritten(path, waiting);
-        // Only a rename still under way leaves the outcome unknown here.
-        if (waiting) writer->WaitIdle();
+        case PendingFile::Removed:
+            return false;
+        case PendingFile::None:
+            break;
     }
     return ReadWholeFile(path, text);
 }
 
 }  // namespace
+
+PendingFile PendingSavedFile(const SettingsFile& settings, const std::string& path,
+                             std::string& content) {
+    FileWriter* writer = settings.Writer();
+    if (!writer) return PendingFile::None;
+    if (auto pending = writer->PendingFor(path)) {
+        if (pending->removed) return PendingFile::Removed;
+        content = std::move(pending->content);
+        return PendingFile::Content;
+    }
+    bool waiting = false;
+    writer->LastWritten(path, waiting);
+    // Only a rename still under way leaves the outcome unknown here.
+    if (waiting) writer->WaitIdle();
+    return PendingFile::None;
+}
 
 std::string SavedGamePath(const std::string& folder, int playerPosition, int gameNumber) {
     return JoinPath(
@@ -580,21 +589,14 @@ bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& fol
 }
 
 std::string DealNumberKeyValue(uint32_t number, const std::string& savedText) {
-    return std::to_string(number) + "," + ChecksumText(savedText);
+    return SavedGameValueText(number, Crc32(savedText));
 }
 
 uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& savedText) {
-    size_t comma = keyValue.find(',');
-    if (comma == std::string::npos || comma == 0 || comma > 10) return NoDealNumber;
-    uint64_t number = 0;
-    for (size_t i = 0; i < comma; ++i) {
-        char c = keyValue[i];
-        if (c < '0' || c > '9') return NoDealNumber;
-        number = number * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (number == 0 || number > LastDealNumber) return NoDealNumber;
-    if (keyValue.substr(comma + 1) != ChecksumText(savedText)) return NoDealNumber;
-    return static_cast<uint32_t>(number);
+    std::optional<long long> number = ParseSavedGameValue(keyValue, Crc32(savedText));
+    if (!number || *number <= 0 || *number > static_cast<long long>(LastDealNumber))
+        return NoDealNumber;
+    return static_cast<uint32_t>(*number);
 }
 
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
@@ -622,7 +624,7 @@ void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder
                      const std::string& playerName, int playerPosition) {
     if (PlayerKeysStored(playerName)) {
         settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
-        settings.DeleteSettingKey(t.GameSection, PlayerKey(playerName, DealNumberSuffix));
+        ForgetSavedGameValues(settings, t.GameSection, playerName);
     }
     RemoveFile(settings, SavedGamePath(folder, playerPosition, t.GameNumber));
 }
@@ -639,7 +641,7 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
         const std::string& section = gameNames[g - 1];
         if (!PlayerKeysStored(playerName)) continue;
         if (settings.ReadInt16(section, key, 0) == -1) settings.WriteFlag(section, key, false);
-        settings.DeleteSettingKey(section, PlayerKey(playerName, DealNumberSuffix));
+        ForgetSavedGameValues(settings, section, playerName);
     }
 }
 

@@ -51,6 +51,11 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
 bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
                   const std::string& playerName, int playerPosition, const std::string& text);
 
+// What the writer still has to do to a saved-game file: None when the disk shows it as it will be.
+enum class PendingFile { None, Content, Removed };
+PendingFile PendingSavedFile(const SettingsFile& settings, const std::string& path,
+                             std::string& content);
+
 // True when the player's saved game of t's game was restored; its DealNumber is then the
 // stored one, or NoDealNumber. A missing or damaged file leaves the table empty (see
 // ReadSavedGameText) and the marker unchanged.

@@ -132,6 +132,7 @@ struct OnDisk {
     bool restored = false;
     std::string crc;
     std::string settings;
+    bool dealKnown = false;
 };
 
 // What the next start restores.
@@ -153,8 +154,9 @@ OnDisk Restore(const test::TempFolder& folder, int game) {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(text)));
     disk.crc = hex;
-    // The deal number key vouches for the very file restored.
-    EXPECT_NE(session.table.DealNumber, NoDealNumber);
+    // A kill between the saved game and the keys after it leaves a deal number that vouches for
+    // the file before: it is then not believed, and the position still comes back.
+    disk.dealKnown = session.table.DealNumber != NoDealNumber;
     return disk;
 }
 
@@ -206,6 +208,7 @@ TEST(SaveAsPlayGoes, SigtermWhileABoxIsOpenKeepsTheGameTheOptionsAndThePlayers) 
     ASSERT_TRUE(disk.restored);
     ASSERT_FALSE(child.steps.empty());
     EXPECT_EQ(disk.crc, child.steps.back().crc);
+    EXPECT_TRUE(disk.dealKnown);
     EXPECT_NE(disk.settings.find("Player1=Ann"), std::string::npos);
     EXPECT_NE(disk.settings.find("AnnSaving=-1"), std::string::npos);
     EXPECT_NE(disk.settings.find("[Golf]"), std::string::npos);
