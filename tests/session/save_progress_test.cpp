@@ -6,6 +6,7 @@
 
 #include "core/undo.h"
 #include "store/file_writer.h"
+#include "store/saved_game_values.h"
 #include "store/saved_games.h"
 #include "support/fixtures.h"
 #include "support/game_moves.h"
@@ -43,7 +44,10 @@ struct SavingFixture : ::testing::Test {
 
 TEST_F(SavingFixture, EveryChangeOfThePositionIsSavedWithItsHistory) {
     ASSERT_TRUE(f.session->OpenTable(Klondike));
+    long long now = 1'000'000;
+    f.session->clock.Now = [&now] { return now; };
     f.session->DealNumbered(31337);
+    now += 75'000;
     Placement placement{10, 20, 9000, 7000, 0, true};
     ASSERT_TRUE(f.session->SaveProgress(&placement));
     test::PressPile(f.table(), StockPile);
@@ -56,6 +60,8 @@ TEST_F(SavingFixture, EveryChangeOfThePositionIsSavedWithItsHistory) {
     const std::string text = *OnDisk(SavedPath());
     EXPECT_EQ(text, WriteSavedGameText(f.table()));
     EXPECT_EQ(VouchedDealNumber(f.Setting("Klondike", "AnnDealNumber"), text), 31337u);
+    // So does the time key, though the file was still on its way when the time was written.
+    EXPECT_EQ(ReadSavedGameValue(f.settings, "Klondike", "AnnGameTime", SavedPath()), 75);
     EXPECT_EQ(f.Setting("Global", "Width"), "9000");
 
     // Nothing changed: neither file is replaced.
