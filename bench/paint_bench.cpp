@@ -4,10 +4,17 @@
 #include <QPainter>
 #include <QPixmap>
 #include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/cardlib.h"
+#include "store/file_writer.h"
+#include "support/temp_folder.h"
 #include "ui/card_animator.h"
 #include "ui/card_painter.h"
 #include "ui/scene_painter.h"
@@ -69,10 +76,38 @@ void BM_PaintFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Keeps the writer busy replacing a file the size of the 1,000-player settings file and a saved
+// game, as saving as play goes does, for as long as it lives.
+class BusyWriter {
+public:
+    BusyWriter()
+        : writer_([](std::function<void()>) {}, nullptr), thread_([this] {
+              const std::string content(3'400'000, 'x');
+              while (!stop_) {
+                  writer_.Replace(folder_.Path("Cardwrt2.ini"), content);
+                  writer_.Replace(folder_.Path("P1G1.cwg"), content.substr(0, 20'000));
+                  writer_.WaitIdle();
+              }
+          }) {}
+    ~BusyWriter() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    test::TempFolder folder_;
+    FileWriter writer_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 // One pointer step while dragging a 13-card block that lies over the sixth column:
-// the library moves the block, and only its old and new place are repainted.
+// the library moves the block, and only its old and new place are repainted. With the second
+// argument 1, while saves are being written.
 void BM_PaintDragStep(benchmark::State& state) {
     const qreal dpr = static_cast<qreal>(state.range(0));
+    std::optional<BusyWriter> saving;
+    if (state.range(1) != 0) saving.emplace();
     CardLibrary lib;
     lib.ClearTable();
     lib.SetOffSet(18);
@@ -98,7 +133,12 @@ void BM_PaintDragStep(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_PaintDragStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintDragStep)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // One frame of 13 cards going home one after another from the fanned columns: the cards in
 // flight move on by one frame and the area they left and entered is repainted.

@@ -68,6 +68,7 @@ bool Session::OpenTable(int gameNumber) {
     t.ClickInput = false;
     t.Close = CloseReason::Unfinished;
     t.GameSection = GameName(gameNumber);
+    savedText_.clear();
     bool stats = app_.players.CurrentStats();
     t.Menu.mnuStatistics.visible = stats;
     t.Menu.mnuStatistics.enabled = stats;
@@ -170,6 +171,10 @@ void Session::Announce(const std::string& text, const std::string& title, Icon i
     }
 }
 
+void Session::ForgetEndedGame() {
+    if (app_.players.CurrentSaving()) ForgetSavedGame();
+}
+
 void Session::GameWon() {
     Table& t = table;
     t.GameOver = true;
@@ -183,6 +188,7 @@ void Session::GameWon() {
         return;
     }
     CountWin();
+    ForgetEndedGame();
     t.host.CelebrateWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
 }
@@ -191,6 +197,7 @@ void Session::GameLost() {
     table.GameOver = true;
     clock.SetRunning(false);
     CountLoss();
+    ForgetEndedGame();
     Announce("You lose the game.", "Sorry!", Icon::Stop);
 }
 
@@ -247,11 +254,12 @@ void Session::WriteGameTime() {
 void Session::KeepGameTime() {
     if (table.GameOver || !app_.players.CurrentSaving() || table.GameNumber == 0) return;
     if (clock.Now() - lastTimeWrite_ < 60'000) return;
-    if (!FileChecksum(SavedGameFile())) return;
+    if (!FileChecksum(app_.settings, SavedGameFile())) return;
     WriteGameTime();
 }
 
 void Session::ForgetSavedGame() {
+    savedText_.clear();
     cw::ForgetSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
                         app_.players.SavedGamePosition());
 }
@@ -268,17 +276,7 @@ void Session::CloseDown(const Placement* placement) {
     SettingsFile& s = app_.settings;
     // Every key of the close-down reaches the file in one replacement, after the saved game.
     SettingsBatch batch(s);
-    if (!SaveGameOptions()) return;
-    if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
-    if (placement) {
-        if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
-                                      !s.WriteInt("Global", "Left", placement->left)))
-            return;
-        if (!s.WriteInt("Global", "Width", placement->width) ||
-            !s.WriteInt("Global", "Height", placement->height) ||
-            !s.WriteInt("Global", "State", placement->state))
-            return;
-    }
+    if (!WriteTableSettings(placement)) return;
     if (app_.players.CurrentSaving()) {
         if (t.Close == CloseReason::Unfinished)
             SaveGame();
@@ -289,6 +287,41 @@ void Session::CloseDown(const Placement* placement) {
     }
     t.RedealsDone = 0;
     batch.End();
+}
+
+bool Session::WriteTableSettings(const Placement* placement) {
+    Table& t = table;
+    SettingsFile& s = app_.settings;
+    if (!SaveGameOptions()) return false;
+    if (!s.WriteInt("Global", "CardBack", t.CardBack)) return false;
+    if (!placement) return true;
+    if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
+                                  !s.WriteInt("Global", "Left", placement->left)))
+        return false;
+    return s.WriteInt("Global", "Width", placement->width) &&
+           s.WriteInt("Global", "Height", placement->height) &&
+           s.WriteInt("Global", "State", placement->state);
+}
+
+bool Session::SaveProgress(const Placement* placement) {
+    Table& t = table;
+    // A game that is over, or a drag whose cards are in the air, is no position to come back to.
+    if (t.GameNumber == 0 || t.GameOver || t.Close != CloseReason::Unfinished ||
+        t.Drag != DragMode::None || !app_.players.CurrentSaving() || !app_.settings.Writer())
+        return false;
+    std::string text = WriteSavedGameText(t);
+    SettingsBatch batch(app_.settings);
+    // Keys that did not change leave the file as it is.
+    if (!WriteTableSettings(placement)) return false;
+    if (text != savedText_) {
+        if (!SaveGameText(t, app_.settings, app_.dataFolder, PlayerName(),
+                          app_.players.SavedGamePosition(), text))
+            return false;
+        savedText_ = std::move(text);
+        // The time belongs to the file just handed over.
+        WriteGameTime();
+    }
+    return batch.End();
 }
 
 void Session::RedrawTable() {

@@ -92,6 +92,10 @@ public:
     // or counted. Stops where a settings write fails.
     void CloseDown(const Placement* placement);
     void RedrawTable();
+    // Saving as play goes: with Game Saving on, hands the unfinished position to the writer when
+    // it differs from the one last handed over, with the options and placement that changed.
+    // Nothing for a game that is over. True when everything asked for was accepted.
+    bool SaveProgress(const Placement* placement);
     // Writes the time of the saved game, at most once a minute; call it as the clock goes.
     void KeepGameTime();
 
@@ -133,6 +137,10 @@ private:
     void AbandonGame();
     void ForgetSavedGame();
     void SaveGame();
+    // A won or lost game's saved copy goes at once, so that a kill while its box is open cannot
+    // bring the finished game back.
+    void ForgetEndedGame();
+    bool WriteTableSettings(const Placement* placement);
     void ReadCardBack();
     void Announce(const std::string& text, const std::string& title, Icon icon);
     void SyncOptionMenus();
@@ -141,6 +149,8 @@ private:
     std::string SavedGameFile() const;
 
     AppContext& app_;
+    // The saved-game text last handed to the writer for this table.
+    std::string savedText_;
     long long lastTimeWrite_ = 0;
     bool solvedForPlayer_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "store/checksum.h"
 #include "store/player_keys.h"
+#include "store/saved_games.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -39,7 +40,16 @@ std::optional<long long> ParseSavedGameValue(std::string_view text, uint32_t fil
     return value;
 }
 
-std::optional<uint32_t> FileChecksum(const std::string& path) {
+std::optional<uint32_t> FileChecksum(const SettingsFile& settings, const std::string& path) {
+    std::string pending;
+    switch (PendingSavedFile(settings, path, pending)) {
+        case PendingFile::Content:
+            return Crc32(pending);
+        case PendingFile::Removed:
+            return std::nullopt;
+        case PendingFile::None:
+            break;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
@@ -54,7 +64,7 @@ std::optional<uint32_t> FileChecksum(const std::string& path) {
 
 bool WriteSavedGameValue(SettingsFile& settings, const std::string& section, const std::string& key,
                          long long value, const std::string& savedGamePath) {
-    std::optional<uint32_t> checksum = FileChecksum(savedGamePath);
+    std::optional<uint32_t> checksum = FileChecksum(settings, savedGamePath);
     if (!checksum) return true;
     return settings.WriteSetting(section, key, SavedGameValueText(value, *checksum));
 }
@@ -64,7 +74,7 @@ std::optional<long long> ReadSavedGameValue(const SettingsFile& settings,
                                             const std::string& savedGamePath) {
     std::string text = settings.ReadSetting(section, key, "");
     if (text.empty()) return std::nullopt;
-    std::optional<uint32_t> checksum = FileChecksum(savedGamePath);
+    std::optional<uint32_t> checksum = FileChecksum(settings, savedGamePath);
     if (!checksum) return std::nullopt;
     return ParseSavedGameValue(text, *checksum);
 }

@@ -16,8 +16,9 @@ class SettingsFile;
 std::string SavedGameValueText(long long value, uint32_t fileChecksum);
 std::optional<long long> ParseSavedGameValue(std::string_view text, uint32_t fileChecksum);
 
-// The checksum of the file at path, nullopt when it cannot be read.
-std::optional<uint32_t> FileChecksum(const std::string& path);
+// The checksum of the file at path as it is once the writes already handed to the settings
+// file's writer are made; nullopt when it cannot be read.
+std::optional<uint32_t> FileChecksum(const SettingsFile& settings, const std::string& path);
 
 // Writes the value of key (player name + suffix) in section, tied to the file at savedGamePath;
 // nothing is written when the file cannot be read. False only when the write failed.

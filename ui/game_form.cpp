@@ -24,6 +24,7 @@
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/progress_saver.h"
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/solver_assist.h"
@@ -144,6 +145,13 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
         AfterInput();
     };
+
+    saver_ = new ProgressSaver(
+        [this] {
+            Placement p = CurrentPlacement();
+            session_.SaveProgress(&p);
+        },
+        this);
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(1000);
@@ -410,6 +418,7 @@ void GameForm::AfterInput() {
     RunClock();
     UpdateStatus();
     if (assist_) assist_->PositionChanged();
+    if (saver_ && !closedDown_) saver_->Changed();
 }
 
 void GameForm::SetVerdictText(const QString& text) {
@@ -460,6 +469,7 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     SyncMenus();
     if (!ok) {
         closedDown_ = true;
+        saver_->Cancel();
         session_.CloseDown(nullptr);
         return false;
     }
@@ -496,6 +506,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
     motion_->FinishAll();
     if (!closedDown_) {
         closedDown_ = true;
+        saver_->Cancel();
         Placement p = CurrentPlacement();
         session_.CloseDown(&p);
     }

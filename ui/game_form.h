@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace cw {
 
+class ProgressSaver;
 class StatusLine;
 class TableScaler;
 class TableToolBar;
@@ -51,6 +52,7 @@ public:
     // Moving cards, drop-target marks and the win's celebration; input calls its FinishAll.
     TableMotion& motion() const { return *motion_; }
     TableKeyboard* keyboard() const { return keyboard_; }
+    ProgressSaver* progressSaver() const { return saver_; }
     QAction* action(const QString& objectName) const;
     SolverAssist* solverAssist() const { return assist_; }
     // The solver's verdict on the position ("Winnable", "Searching…", ...), empty when not shown.
@@ -118,6 +120,7 @@ private:
     TableView* view_ = nullptr;
     TableMotion* motion_ = nullptr;
     TableKeyboard* keyboard_ = nullptr;
+    ProgressSaver* saver_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
     TableToolBar* toolBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;
