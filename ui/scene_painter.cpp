@@ -116,75 +116,14 @@ void PaintLayerOverlay(QPainter& painter, const SceneLayer& layer, const QRect& 
     painter.restore();
 }
 
-// The two rectangles inside a card's rounded outline that its image covers with opaque pixels
-// wherever it is snapped to: one as wide as the card short of its corners, one as tall.
-struct Interior {
-    QRect wide, tall;
-};
-
-Interior CardInterior(const TableMapping& map, int x, int y) {
-    // The corners' radius with the smoothed edge, and the smoothed side edges, in table units;
-    // a pixel more each way for the snapping of cards to device pixels.
-    constexpr double Corner = 6.0, Edge = 1.0;
-    const double corner = Corner * map.scale + 1, edge = Edge * map.scale + 1;
-    const QRectF card = CardArea(map, x, y);
-    return {Inside(card.adjusted(edge, corner, -edge, -corner)),
-            Inside(card.adjusted(corner, edge, -corner, -edge))};
-}
-
-// True when a shown card lies exactly on the point: a mark there shows only around its edge.
-bool CardLiesOn(const ShownCards& cards, int x, int y) {
-    for (int i = 0; i < cards.count; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (cards.shown[k] && cards.x[k] == x && cards.y[k] == y) return true;
-    }
-    return false;
-}
-
-// Draws a mark, or only the ring around hidden when a card's opaque part lies over it.
-void PaintMark(QPainter& painter, const QRectF& target, const QRect& hidden, CardPainter& cards,
-               const TableMark& mark) {
-    const auto draw = [&] {
-        if (mark.kind == MarkKind::Symbol)
-            cards.DrawSymbol(painter, target, mark.value);
-        else
-            cards.DrawBack(painter, target, ShownBack(mark.value));
-    };
-    if (hidden.isEmpty()) {
-        draw();
-        return;
-    }
-    const QRect whole = target.toAlignedRect();
-    const QRect bands[] = {
-        QRect(QPoint(whole.left(), whole.top()), QPoint(whole.right(), hidden.top() - 1)),
-        QRect(QPoint(whole.left(), hidden.bottom() + 1), QPoint(whole.right(), whole.bottom())),
-        QRect(QPoint(whole.left(), hidden.top()), QPoint(hidden.left() - 1, hidden.bottom())),
-        QRect(QPoint(hidden.right() + 1, hidden.top()), QPoint(whole.right(), hidden.bottom()))};
-    for (const QRect& band : bands) {
-        if (band.isEmpty()) continue;
-        painter.save();
-        painter.setClipRect(band, Qt::IntersectClip);
-        draw();
-        painter.restore();
-    }
-}
-
-// The part of a mark at (x, y) that a card lying exactly on it hides, kept a logical pixel in
-// from the card's opaque part for the rounding of clips to device pixels; empty where no card
-// lies there, or where the mark is so small in device pixels that the four clipped draws of
-// its ring would cost more than the pixels they spare.
-QRect HiddenPartOfMark(const ShownCards& shown, const TableMapping& map, qreal dpr, int x, int y) {
-    constexpr double WorthSparing = 128 * 128;
-    if (!CardLiesOn(shown, x, y)) return {};
-    const QRect hidden = CardInterior(map, x, y).wide.adjusted(1, 1, -1, -1);
-    if (hidden.isEmpty() || hidden.width() * hidden.height() * dpr * dpr < WorthSparing) return {};
-    return hidden;
-}
-
 }  // namespace
 
 QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const TableMapping& map,
                        const std::vector<const SceneLayer*>& layers) {
+    // The corners' radius with the smoothed edge, and the smoothed side edges, in table units;
+    // a pixel more each way for the snapping of cards to device pixels.
+    constexpr double Corner = 6.0, Edge = 1.0;
+    const double corner = Corner * map.scale + 1, edge = Edge * map.scale + 1;
     const QRectF area(clip);
     const ShownCards cards(library, layers);
     QRegion covered;
@@ -195,7 +134,8 @@ QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const Tabl
         if (!card.intersects(area)) continue;
         const int rows = cards.VisibleRows(i);
         if (rows <= 0) continue;
-        auto [wide, tall] = CardInterior(map, cards.x[k], cards.y[k]);
+        QRect wide = Inside(card.adjusted(edge, corner, -edge, -corner));
+        QRect tall = Inside(card.adjusted(corner, edge, -corner, -edge));
         if (rows < CardHeight) {
             const QRect drawn = Inside(
                 Mapped(map, cards.x[k], cards.y[k], cards.x[k] + CardWidth, cards.y[k] + rows));
@@ -217,13 +157,16 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         if (!r.Empty())
             PaintOutline(painter, Mapped(map, r.left, r.top, r.right, r.bottom), clip, map.scale);
     }
-    const ShownCards shown(library, layers);
     for (int i = 0; i < library.MarkCount(); ++i) {
         const TableMark& m = library.Mark(i);
         QRectF target = CardArea(map, m.x, m.y);
         if (!target.intersects(area)) continue;
-        PaintMark(painter, target, HiddenPartOfMark(shown, map, cards.Ratio(), m.x, m.y), cards, m);
+        if (m.kind == MarkKind::Symbol)
+            cards.DrawSymbol(painter, target, m.value);
+        else
+            cards.DrawBack(painter, target, ShownBack(m.value));
     }
+    const ShownCards shown(library, layers);
     const auto& order = library.PaintOrder();
     for (int i = 0; i < shown.count; ++i) {
         const int card = order[static_cast<size_t>(i)];

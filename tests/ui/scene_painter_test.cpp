@@ -134,65 +134,6 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SceneTest, ::testing::Values(1.0, 2.0));
 namespace cw {
 namespace {
 
-// A mark under a card is left out where the card is opaque; the picture must be the one that
-// drawing every mark whole and the cards over them gives, over a background that would show
-// any pixel the two disagree on.
-TEST(PaintScene, MarksUnderCardsLookAsIfDrawnWhole) {
-    const auto deal = [](CardLibrary& lib, bool marks) {
-        lib.ClearTable();
-        lib.SetCurrentBack(4);
-        if (marks) {
-            lib.DrawSymbol(1, 10, 10);
-            lib.DrawBack(2, 100, 10);
-            lib.DrawSymbol(3, 190, 10);
-            lib.DrawSymbol(2, 10, 130);
-        }
-        lib.SetCardStatus(5, true);
-        lib.DealCard(5, 10, 10);
-        lib.DealCard(6, 100, 10);
-        lib.SetCardStatus(7, true);
-        lib.DealCard(7, 195, 13);  // beside the mark, not on it
-        lib.SetCardStatus(8, true);
-        lib.DealCard(8, 10, 30);  // over the lower half of the first card and its mark
-    };
-    CardLibrary withMarks, withoutMarks;
-    deal(withMarks, true);
-    deal(withoutMarks, false);
-    for (qreal dpr : {1.0, 1.5, 2.0})
-        for (double scale : {0.5, 0.75, 1.0, 1.37, 2.0}) {
-            SCOPED_TRACE("ratio " + std::to_string(dpr) + ", scale " + std::to_string(scale));
-            const TableMapping map{scale, 3.25, 1.5};
-            const QRect all(0, 0, static_cast<int>(280 * scale) + 4,
-                            static_cast<int>(240 * scale) + 4);
-            CardPainter cards;
-            ASSERT_TRUE(cards.Build(dpr, scale));
-            const auto render = [&](const CardLibrary& lib, bool marksFirst) {
-                QImage image(static_cast<int>(std::ceil(all.width() * dpr)),
-                             static_cast<int>(std::ceil(all.height() * dpr)),
-                             QImage::Format_ARGB32_Premultiplied);
-                for (int y = 0; y < image.height(); ++y)
-                    for (int x = 0; x < image.width(); ++x)
-                        image.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
-                image.setDevicePixelRatio(dpr);
-                QPainter p(&image);
-                if (marksFirst) {
-                    for (int i = 0; i < withMarks.MarkCount(); ++i) {
-                        const TableMark& m = withMarks.Mark(i);
-                        const QRectF target(map.ToWindowX(m.x), map.ToWindowY(m.y),
-                                            CardWidth * scale, CardHeight * scale);
-                        if (m.kind == MarkKind::Symbol)
-                            cards.DrawSymbol(p, target, m.value);
-                        else
-                            cards.DrawBack(p, target, m.value);
-                    }
-                }
-                PaintScene(p, lib, all, cards, map);
-                return image;
-            };
-            EXPECT_TRUE(render(withMarks, false) == render(withoutMarks, true));
-        }
-}
-
 // Under what CoveredByCards reports, nothing is painted before the scene; a pixel of it that the
 // cards left bare would show whatever the screen held before.
 TEST(CoveredByCards, LiesWhollyUnderTheCardsDrawnAtEveryScaleAndRatio) {
