@@ -46,13 +46,15 @@ struct Step {
 
 // A running program and what it printed: its steps in order and the boxes it opened.
 struct Child {
-    Child(const test::TempFolder& folder, int game, uint64_t seed) {
+    Child(const test::TempFolder& folder, int game, uint64_t seed, uint32_t deal = 0) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
-        process.start(CARDWRIGHT_PROGRAM,
-                      {"--data-dir", QString::fromStdString(folder.Path()), "--game",
-                       QString::number(game), "--play-randomly", QString::number(seed)});
+        QStringList args{"--data-dir",      QString::fromStdString(folder.Path()),
+                         "--game",          QString::number(game),
+                         "--play-randomly", QString::number(seed)};
+        if (deal != 0) args << "--deal" << QString::number(deal);
+        process.start(CARDWRIGHT_PROGRAM, args);
         process.waitForStarted();
     }
     ~Child() {
@@ -199,7 +201,8 @@ TEST(SaveAsPlayGoes, AKilledProgramRestoresAPositionNoOlderThanTheLastSecond) {
 TEST(SaveAsPlayGoes, SigtermWhileABoxIsOpenKeepsTheGameTheOptionsAndThePlayers) {
     test::TempFolder folder;
     PrepareFolder(folder, Golf);
-    Child child(folder, Golf, 5);
+    // A fixed deal, so that the position the box stands over is the same on every run.
+    Child child(folder, Golf, 5, 7);
     ASSERT_TRUE(child.WaitForBox("Lost game!", 60000));
     child.Signal(SIGTERM);
     EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
