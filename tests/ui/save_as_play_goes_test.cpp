@@ -169,7 +169,7 @@ TEST(SaveAsPlayGoes, AKilledProgramRestoresAPositionNoOlderThanTheLastSecond) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         test::TempFolder folder;
         PrepareFolder(folder, Klondike);
-        Child child(folder, Klondike, seed);
+        Child child(folder, Klondike, seed, static_cast<uint32_t>(seed));
         ASSERT_TRUE(child.Wait([&] { return !child.steps.empty(); }, 10000));
         child.Wait([] { return false; }, pause(random));
         const long long killedAt = NowMs();
