@@ -46,27 +46,32 @@ void CardLibrary::SetCardStatus(int card, bool faceUp) {
 }
 
 int CardLibrary::OrderIndex(int card) const {
-    for (int i = 0; i < shownCount_; ++i)
-        if (order_[static_cast<size_t>(i)] == card) return i;
-    return -1;
+    auto i = orderIndex_[static_cast<size_t>(card - 1)];
+    return i < shownCount_ && order_[i] == card ? i : -1;
+}
+
+void CardLibrary::Unlink(int i) {
+    for (int k = i + 1; k < shownCount_; ++k) {
+        uint8_t moved = order_[static_cast<size_t>(k)];
+        order_[static_cast<size_t>(k - 1)] = moved;
+        orderIndex_[static_cast<size_t>(moved - 1)] = static_cast<uint8_t>(k - 1);
+    }
+    --shownCount_;
 }
 
 void CardLibrary::RaiseToTop(int card) {
     int i = OrderIndex(card);
-    if (i < 0) {
-        order_[static_cast<size_t>(shownCount_++)] = static_cast<uint8_t>(card);
-        return;
-    }
-    auto first = order_.begin() + i;
-    std::rotate(first, first + 1, order_.begin() + shownCount_);
+    if (i == shownCount_ - 1 && i >= 0) return;
+    if (i >= 0) Unlink(i);
+    order_[static_cast<size_t>(shownCount_)] = static_cast<uint8_t>(card);
+    orderIndex_[static_cast<size_t>(card - 1)] = static_cast<uint8_t>(shownCount_);
+    ++shownCount_;
 }
 
 void CardLibrary::Hide(int card) {
     int i = OrderIndex(card);
     if (i < 0) return;
-    auto first = order_.begin() + i;
-    std::rotate(first, first + 1, order_.begin() + shownCount_);
-    --shownCount_;
+    Unlink(i);
     state(card).shown = false;
 }
 
