@@ -172,16 +172,16 @@ int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
     long bestOverlap = 0;
     for (int i = 0; i < shownCount_; ++i) {
         int card = order_[static_cast<size_t>(i)];
-        if (std::find(dragged, dragged + count, card) != dragged + count) continue;
         const CardState& c = state(card);
         if (c.blocked) continue;
         long w = std::min(area.right, c.x + CardWidth) - std::max(area.left, c.x);
         long h = std::min(area.bottom, c.y + CardHeight) - std::max(area.top, c.y);
-        if (w <= 0 || h <= 0) continue;
-        if (w * h >= bestOverlap) {  // later in paint order wins a tie
-            bestOverlap = w * h;
-            best = card;
-        }
+        // Later in paint order wins a tie.
+        if (w <= 0 || h <= 0 || w * h < bestOverlap) continue;
+        // Only the few cards under the dragged ones get this far.
+        if (std::find(dragged, dragged + count, card) != dragged + count) continue;
+        bestOverlap = w * h;
+        best = card;
     }
     return best;
 }
