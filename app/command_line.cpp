@@ -23,7 +23,8 @@ enum class Id {
     Paths,
     Help,
     Version,
-    QuitAfterFirstPaint
+    QuitAfterFirstPaint,
+    PlayRandomly
 };
 
 struct OptionSpec {
@@ -50,6 +51,7 @@ constexpr OptionSpec Options[] = {
     {Id::Help, "help", nullptr, "prints this help and exits", true},
     {Id::Version, "version", nullptr, "prints the version and exits", true},
     {Id::QuitAfterFirstPaint, "quit-after-first-paint", nullptr, nullptr},
+    {Id::PlayRandomly, "play-randomly", "SEED", nullptr},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -140,6 +142,14 @@ std::string Apply(CommandLine& line, const OptionSpec& o, const std::string& val
         case Id::QuitAfterFirstPaint:
             line.quitAfterFirstPaint = true;
             break;
+        case Id::PlayRandomly: {
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size())
+                return "--play-randomly needs a seed, not " + value;
+            line.playRandomly = seed;
+            break;
+        }
     }
     return "";
 }
@@ -159,6 +169,8 @@ std::string Check(const CommandLine& line) {
     if (line.seconds && line.command != Command::Solve) return "--seconds goes with --solve";
     if (line.quitAfterFirstPaint && line.command != Command::Window)
         return "--quit-after-first-paint opens a window";
+    if (line.playRandomly && (line.command != Command::Window || line.game == 0))
+        return "--play-randomly needs the window of --game";
     return "";
 }
 

@@ -21,6 +21,8 @@ struct CommandLine {
     OptionSettings options;
     std::optional<double> seconds;
     bool quitAfterFirstPaint = false;
+    // Test-only: the seed of random play on the table opened by --game.
+    std::optional<uint64_t> playRandomly;
 };
 
 struct ParsedCommandLine {

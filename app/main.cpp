@@ -14,12 +14,14 @@
 #include "games/catalogue.h"
 #include "session/commands.h"
 #include "session/session.h"
+#include "store/file_writer.h"
 #include "store/players.h"
 #include "store/settings.h"
 #include "ui/close_on_signal.h"
 #include "ui/dialog_host.h"
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
+#include "ui/random_player.h"
 
 namespace {
 
@@ -170,7 +172,18 @@ int main(int argc, char** argv) {
 
     cw::RemoveLeftoverTempFiles(folder);
     cw::DialogHost dialogs;
+    cw::SettingsFile* reportTo = nullptr;
+    // Outlives the settings file: every write of it and of the saved games goes through here.
+    cw::FileWriter writer(
+        [](std::function<void()> work) {
+            QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+        },
+        [&reportTo](const std::string& path, int error) {
+            if (reportTo) reportTo->ReportFailedWrite(path, error);
+        });
     cw::SettingsFile settings(cw::JoinPath(folder, cw::SettingsFileName), &dialogs);
+    settings.UseWriter(&writer);
+    reportTo = &settings;
     cw::Players players;
     cw::RandomSource random = cw::RandomSource::FromClock();
     cw::AppContext context{settings, players, random, folder};
@@ -191,9 +204,18 @@ int main(int argc, char** argv) {
         [&menu](const QString& asked, QString* reply) { *reply = RaiseFor(menu, asked); });
     if (line.game != 0) {
         if (!menu.OpenGame(line.game, line.deal)) menu.show();
+        constexpr int RandomStepMs = 15;
+        if (line.playRandomly && menu.table())
+            new cw::RandomPlayer(*menu.table(), *line.playRandomly, RandomStepMs);
     } else {
         menu.show();
     }
     // The selection window writes the players when it closes.
-    return app.exec();
+    int status = app.exec();
+    // Exit, the close on a signal and the end of the session all come here: nothing ends
+    // before what was handed to the writer is on the disk, or its failure reported.
+    writer.WaitIdle();
+    cw::SetMessagesToStderr(true);
+    QCoreApplication::sendPostedEvents();
+    return status;
 }

@@ -2,11 +2,19 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/cardlib.h"
+#include "store/file_writer.h"
+#include "support/temp_folder.h"
 #include "ui/card_animator.h"
 #include "ui/card_painter.h"
 #include "ui/scene_painter.h"
@@ -49,7 +57,7 @@ void PaintArea(QImage& image, const CardLibrary& lib, CardPainter& cards, const 
     QPainter p(&image);
     p.setClipRect(area);
     p.fillRect(area, TableColor);
-    PaintScene(p, lib, area, cards, layers);
+    PaintScene(p, lib, area, cards, {}, layers);
 }
 
 void BM_PaintFullTable(benchmark::State& state) {
@@ -68,10 +76,38 @@ void BM_PaintFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Keeps the writer busy replacing a file the size of the 1,000-player settings file and a saved
+// game, as saving as play goes does, for as long as it lives.
+class BusyWriter {
+public:
+    BusyWriter()
+        : writer_([](std::function<void()>) {}, nullptr), thread_([this] {
+              const std::string content(3'400'000, 'x');
+              while (!stop_) {
+                  writer_.Replace(folder_.Path("Cardwrt2.ini"), content);
+                  writer_.Replace(folder_.Path("P1G1.cwg"), content.substr(0, 20'000));
+                  writer_.WaitIdle();
+              }
+          }) {}
+    ~BusyWriter() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    test::TempFolder folder_;
+    FileWriter writer_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 // One pointer step while dragging a 13-card block that lies over the sixth column:
-// the library moves the block, and only its old and new place are repainted.
+// the library moves the block, and only its old and new place are repainted. With the second
+// argument 1, while saves are being written.
 void BM_PaintDragStep(benchmark::State& state) {
     const qreal dpr = static_cast<qreal>(state.range(0));
+    std::optional<BusyWriter> saving;
+    if (state.range(1) != 0) saving.emplace();
     CardLibrary lib;
     lib.ClearTable();
     lib.SetOffSet(18);
@@ -97,7 +133,12 @@ void BM_PaintDragStep(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_PaintDragStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintDragStep)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // One frame of 13 cards going home one after another from the fanned columns: the cards in
 // flight move on by one frame and the area they left and entered is repainted.
@@ -163,6 +204,102 @@ void BM_PaintBuildAllImages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintBuildAllImages)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+QImage ScaledImage(double scale, qreal dpr) {
+    QImage image(static_cast<int>(TableWidth * scale * dpr),
+                 static_cast<int>(TableHeight * scale * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+void PaintMapped(QImage& image, const CardLibrary& lib, CardPainter& cards, const TableMapping& map,
+                 const QPixmap* felt = nullptr) {
+    QPainter p(&image);
+    const QRect all(0, 0, static_cast<int>(TableWidth * map.scale),
+                    static_cast<int>(TableHeight * map.scale));
+    if (felt) {
+        // As the view does: the felt only where no card covers it.
+        const QRegion bare = QRegion(all).subtracted(CoveredByCards(lib, all, map));
+        for (const QRect& r : bare)
+            p.drawPixmap(QRectF(r), *felt, QRectF(QRectF(r).topLeft() * 2, QSizeF(r.size()) * 2));
+    } else
+        p.fillRect(all, TableColor);
+    PaintScene(p, lib, all, cards, map);
+}
+
+// The whole two-deck table drawn twice its size on a screen of ratio 2, every image cached;
+// with the argument 1 the felt is copied under it, as the view does, else a plain fill.
+void BM_PaintFullTableScale2Ratio2(benchmark::State& state) {
+    CardLibrary lib;
+    DealTwoDeckTable(lib);
+    CardPainter cards;
+    cards.Build(2, 2);
+    QImage image = ScaledImage(2, 2);
+    QPixmap felt(image.size());
+    felt.fill(TableColor);
+    felt.setDevicePixelRatio(2);
+    const QPixmap* under = state.range(0) ? &felt : nullptr;
+    TableMapping map{2, 0, 0};
+    PaintMapped(image, lib, cards, map, under);
+    for (auto _ : state) {
+        PaintMapped(image, lib, cards, map, under);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintFullTableScale2Ratio2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A dealt Klondike: seven columns of 1..7 cards, the top ones face up, a stock of backs.
+void DealKlondikeTable(CardLibrary& lib) {
+    lib.ClearTable();
+    int card = 1;
+    for (int column = 0; column < 7; ++column)
+        for (int row = 0; row <= column; ++row) {
+            lib.SetCardStatus(card, row == column);
+            lib.DealCard(card++, 17 + column * 88, 120 + row * 4);
+        }
+    for (int f = 0; f < 4; ++f) lib.DrawSymbol(1, 280 + f * 88, 10);
+    lib.DrawSymbol(2, 17, 10);
+    for (; card <= 52; ++card) lib.DealCard(card, 17, 10);
+    lib.TakeDamage();
+}
+
+// What the view does once a resize has been still: new images at the new scale for the shown
+// faces and backs, and one full repaint with them.
+void BM_CrispRerenderKlondikeScale2Ratio2(benchmark::State& state) {
+    CardLibrary lib;
+    DealKlondikeTable(lib);
+    CardPainter cards;
+    QImage image = ScaledImage(2, 2);
+    TableMapping map{2, 0, 0};
+    int step = 0;
+    for (auto _ : state) {
+        // Two scales a hair apart, so that every round renders afresh.
+        map.scale = step++ % 2 ? 2.0 : 1.999;
+        cards.Build(2, map.scale);
+        PaintMapped(image, lib, cards, map);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_CrispRerenderKlondikeScale2Ratio2)->Unit(benchmark::kMillisecond);
+
+// One step of a live resize: the images of the size before are drawn stretched, the felt of the
+// size before is drawn as it was.
+void BM_LiveResizeStepKlondikeRatio2(benchmark::State& state) {
+    CardLibrary lib;
+    DealKlondikeTable(lib);
+    CardPainter cards;
+    cards.Build(2, 2);
+    QImage image = ScaledImage(2, 2);
+    QPixmap felt(image.size());
+    felt.fill(TableColor);
+    felt.setDevicePixelRatio(2);
+    TableMapping map{1.95, 0, 0};
+    for (auto _ : state) {
+        PaintMapped(image, lib, cards, map, &felt);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_LiveResizeStepKlondikeRatio2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw

@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "core/undo.h"
 #include "games/catalogue.h"
+#include "store/file_writer.h"
 #include "store/players.h"
+#include "store/saved_games.h"
 #include "store/settings.h"
+#include "support/game_moves.h"
 #include "support/session_fixture.h"
 #include "support/temp_folder.h"
 
@@ -114,5 +120,37 @@ void BM_CloseTable1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CloseTable1000)->Unit(benchmark::kMillisecond);
+
+// Saving as play goes, on the window's thread: the position and the settings file serialised
+// and handed to the writer after a move. The writing itself, on the writer's thread, is left
+// out of the time.
+void BM_HandOverOneSave1000(benchmark::State& state) {
+    ManyPlayersSession f;
+    cw::FileWriter writer([](std::function<void()>) {}, nullptr);
+    f.settings.UseWriter(&writer);
+    f.session->OpenTable(1);
+    f.session->DealNumbered(2026);
+    cw::Placement placement{1200, 900, 12600, 9600, 0};
+    f.session->SaveProgress(&placement);
+    writer.WaitIdle();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A move or its Undo, so that each save has a new position to write.
+        if (round++ % 2 == 0)
+            cw::test::PressPile(f.table(), 12);
+        else
+            cw::Undo(f.table());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(f.session->SaveProgress(&placement));
+        state.PauseTiming();
+        writer.WaitIdle();
+        // Saves come a second apart: the last one's file is no longer too fresh for its stamp
+        // to tell whether it changed, which would make the next access read the file again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HandOverOneSave1000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -176,6 +176,37 @@ void Undo(Table& t) {
     if (log.empty()) SetEnabled(t, t.Menu.mnuUndo, false);
 }
 
+int UndoSteps(const Table& t) {
+    const auto& log = t.UndoLog;
+    int steps = 0;
+    size_t left = log.size();
+    while (left > 0) {
+        const MoveRecord& r = log[left - 1];
+        size_t parts = 0;
+        switch (r.Kind) {
+            case MoveKind::TurnUp:
+                // Undone together with the record before it, in the same step.
+                --left;
+                if (left == 0) ++steps;
+                continue;
+            case MoveKind::Block:
+            case MoveKind::DealRound:
+                parts = r.Card >= 0 ? static_cast<size_t>(r.Card) : left;
+                break;
+            case MoveKind::Pair:
+                parts = 1;
+                break;
+            default:
+                break;
+        }
+        ++steps;
+        // A damaged compound record stops Undo where it lies: nothing before it is reachable.
+        if (parts >= left) break;
+        left -= parts + 1;
+    }
+    return steps;
+}
+
 void Redo(Table& t) {
     auto& log = t.RedoLog;
     if (log.empty()) return;

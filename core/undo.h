@@ -11,6 +11,9 @@ void Undo(Table& t);
 void Redo(Table& t);
 // Empties both logs and disables Undo and Redo.
 void ClearMoveLogs(Table& t);
+// How many times Undo can be chosen before the log is empty: a block, a round or a pair is one
+// step, and a card turned up goes back with the move that exposed it.
+int UndoSteps(const Table& t);
 // Sets the enabled state of Undo and Redo from the logs.
 void SyncUndoMenu(Table& t);
 

@@ -63,9 +63,9 @@ bool WasteHoldsAll(Table& t) {
     return t.WastePile != 0 && t.PileAt(t.WastePile).CardCount == t.CardTotal;
 }
 
-bool FourCompletedRuns(Table& t) {
+int CompletedRunsOnTableau(const Table& t) {
     int runs = 0;
-    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) {
+    for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p) {
         const Pile& pile = t.PileAt(p);
         if (pile.CardCount != 13) continue;
         bool run = true;
@@ -76,7 +76,11 @@ bool FourCompletedRuns(Table& t) {
         }
         if (run) ++runs;
     }
-    return runs == 4;
+    return runs;
+}
+
+bool FourCompletedRuns(Table& t) {
+    return CompletedRunsOnTableau(t) == 4;
 }
 
 void TurnOneOrThree(Table& t) {

@@ -17,6 +17,8 @@ void EnableReDealWhenStockEmpty(Table& t);
 bool FoundationsComplete(Table& t);
 bool WasteHoldsAll(Table& t);
 bool FourCompletedRuns(Table& t);
+// Tableau piles that hold exactly one King-to-Ace run of one suit.
+int CompletedRunsOnTableau(const Table& t);
 
 // Presses on a face-down card.
 void TurnOneOrThree(Table& t);

@@ -6,6 +6,8 @@
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "store/players.h"
+#include "store/player_keys.h"
+#include "store/saved_game_values.h"
 #include "store/saved_games.h"
 #include "store/settings.h"
 #include "store/statistics.h"
@@ -66,6 +68,7 @@ bool Session::OpenTable(int gameNumber) {
     t.ClickInput = false;
     t.Close = CloseReason::Unfinished;
     t.GameSection = GameName(gameNumber);
+    savedText_.clear();
     bool stats = app_.players.CurrentStats();
     t.Menu.mnuStatistics.visible = stats;
     t.Menu.mnuStatistics.enabled = stats;
@@ -103,6 +106,8 @@ void DealNumberOn(Table& t, uint32_t number) {
 }
 
 void Session::DealNumbered(uint32_t number) {
+    // Before the deal, which may restore a saved game together with its time.
+    clock.Reset();
     LeaveSolvedPosition();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
@@ -115,6 +120,7 @@ void Session::Restart() {
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
+    clock.Reset();
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
@@ -165,9 +171,14 @@ void Session::Announce(const std::string& text, const std::string& title, Icon i
     }
 }
 
+void Session::ForgetEndedGame() {
+    if (app_.players.CurrentSaving()) ForgetSavedGame();
+}
+
 void Session::GameWon() {
     Table& t = table;
     t.GameOver = true;
+    clock.SetRunning(false);
     if (t.Menu.mnuAuto.visible && t.Menu.mnuAuto.checked && !t.AutoPlay) t.AutoPlay = true;
     if (solvingForPlayer) {
         CountLoss();
@@ -177,13 +188,16 @@ void Session::GameWon() {
         return;
     }
     CountWin();
+    ForgetEndedGame();
     t.host.CelebrateWin();
     Announce("You won the game!", "Congratulations!", Icon::Exclamation);
 }
 
 void Session::GameLost() {
     table.GameOver = true;
+    clock.SetRunning(false);
     CountLoss();
+    ForgetEndedGame();
     Announce("You lose the game.", "Sorry!", Icon::Stop);
 }
 
@@ -212,18 +226,48 @@ void Session::CountLoss() {
 
 bool Session::RestoreSavedGame() {
     if (!app_.players.CurrentSaving()) return false;
-    return LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                         app_.players.SavedGamePosition());
+    if (!LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
+                       app_.players.SavedGamePosition()))
+        return false;
+    clock.Restore(PlayerKeysStored(PlayerName())
+                      ? ReadSavedGameValue(app_.settings, table.GameSection,
+                                           PlayerKey(PlayerName(), std::string(suffix::GameTime)),
+                                           SavedGameFile())
+                      : std::nullopt);
+    return true;
+}
+
+std::string Session::SavedGameFile() const {
+    return SavedGamePath(app_.dataFolder, app_.players.SavedGamePosition(), table.GameNumber);
+}
+
+void Session::WriteGameTime() {
+    std::optional<long long> seconds = clock.Seconds();
+    lastTimeWrite_ = clock.Now();
+    if (!seconds || !PlayerKeysStored(PlayerName())) return;
+    WriteSavedGameValue(app_.settings, table.GameSection,
+                        PlayerKey(PlayerName(), std::string(suffix::GameTime)), *seconds,
+                        SavedGameFile());
+}
+
+// Only a game that has a saved-game file to belong to has a time worth keeping before close.
+void Session::KeepGameTime() {
+    if (table.GameOver || !app_.players.CurrentSaving() || table.GameNumber == 0) return;
+    if (clock.Now() - lastTimeWrite_ < 60'000) return;
+    if (!FileChecksum(app_.settings, SavedGameFile())) return;
+    WriteGameTime();
 }
 
 void Session::ForgetSavedGame() {
+    savedText_.clear();
     cw::ForgetSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
                         app_.players.SavedGamePosition());
 }
 
 void Session::SaveGame() {
-    cw::SaveGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                 app_.players.SavedGamePosition());
+    if (cw::SaveGame(table, app_.settings, app_.dataFolder, PlayerName(),
+                     app_.players.SavedGamePosition()))
+        WriteGameTime();
 }
 
 void Session::CloseDown(const Placement* placement) {
@@ -232,17 +276,7 @@ void Session::CloseDown(const Placement* placement) {
     SettingsFile& s = app_.settings;
     // Every key of the close-down reaches the file in one replacement, after the saved game.
     SettingsBatch batch(s);
-    if (!SaveGameOptions()) return;
-    if (!s.WriteInt("Global", "CardBack", t.CardBack)) return;
-    if (placement) {
-        if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
-                                      !s.WriteInt("Global", "Left", placement->left)))
-            return;
-        if (!s.WriteInt("Global", "Width", placement->width) ||
-            !s.WriteInt("Global", "Height", placement->height) ||
-            !s.WriteInt("Global", "State", placement->state))
-            return;
-    }
+    if (!WriteTableSettings(placement)) return;
     if (app_.players.CurrentSaving()) {
         if (t.Close == CloseReason::Unfinished)
             SaveGame();
@@ -253,6 +287,41 @@ void Session::CloseDown(const Placement* placement) {
     }
     t.RedealsDone = 0;
     batch.End();
+}
+
+bool Session::WriteTableSettings(const Placement* placement) {
+    Table& t = table;
+    SettingsFile& s = app_.settings;
+    if (!SaveGameOptions()) return false;
+    if (!s.WriteInt("Global", "CardBack", t.CardBack)) return false;
+    if (!placement) return true;
+    if (placement->positioned && (!s.WriteInt("Global", "Top", placement->top) ||
+                                  !s.WriteInt("Global", "Left", placement->left)))
+        return false;
+    return s.WriteInt("Global", "Width", placement->width) &&
+           s.WriteInt("Global", "Height", placement->height) &&
+           s.WriteInt("Global", "State", placement->state);
+}
+
+bool Session::SaveProgress(const Placement* placement) {
+    Table& t = table;
+    // A game that is over, or a drag whose cards are in the air, is no position to come back to.
+    if (t.GameNumber == 0 || t.GameOver || t.Close != CloseReason::Unfinished ||
+        t.Drag != DragMode::None || !app_.players.CurrentSaving() || !app_.settings.Writer())
+        return false;
+    std::string text = WriteSavedGameText(t);
+    SettingsBatch batch(app_.settings);
+    // Keys that did not change leave the file as it is.
+    if (!WriteTableSettings(placement)) return false;
+    if (text != savedText_) {
+        if (!SaveGameText(t, app_.settings, app_.dataFolder, PlayerName(),
+                          app_.players.SavedGamePosition(), text))
+            return false;
+        savedText_ = std::move(text);
+        // The time belongs to the file just handed over.
+        WriteGameTime();
+    }
+    return batch.End();
 }
 
 void Session::RedrawTable() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/table.h"
+#include "session/game_clock.h"
 
 namespace cw {
 
@@ -56,6 +57,8 @@ public:
     Session(Host& host, AppContext& app);
 
     Table table;
+    // The time since the deal, kept with the saved game under the player's "GameTime" key.
+    GameClock clock;
 
     // Everything up to showing the table; false when the table must not open (the library
     // would not start or the screen is too small), with CloseReason NotOpened.
@@ -89,6 +92,12 @@ public:
     // or counted. Stops where a settings write fails.
     void CloseDown(const Placement* placement);
     void RedrawTable();
+    // Saving as play goes: with Game Saving on, hands the unfinished position to the writer when
+    // it differs from the one last handed over, with the options and placement that changed.
+    // Nothing for a game that is over. True when everything asked for was accepted.
+    bool SaveProgress(const Placement* placement);
+    // Writes the time of the saved game, at most once a minute; call it as the clock goes.
+    void KeepGameTime();
 
     // Game options and their menus.
     void LoadGameOptions();
@@ -128,12 +137,21 @@ private:
     void AbandonGame();
     void ForgetSavedGame();
     void SaveGame();
+    // A won or lost game's saved copy goes at once, so that a kill while its box is open cannot
+    // bring the finished game back.
+    void ForgetEndedGame();
+    bool WriteTableSettings(const Placement* placement);
     void ReadCardBack();
     void Announce(const std::string& text, const std::string& title, Icon icon);
     void SyncOptionMenus();
     void MenuChanged() { table.host.MenuChanged(); }
+    void WriteGameTime();
+    std::string SavedGameFile() const;
 
     AppContext& app_;
+    // The saved-game text last handed to the writer for this table.
+    std::string savedText_;
+    long long lastTimeWrite_ = 0;
     bool solvedForPlayer_ = false;
 };
 

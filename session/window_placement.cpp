@@ -9,12 +9,6 @@ namespace cw {
 
 namespace {
 
-Size DefaultSize(int areaWidth, Size designed) {
-    if (areaWidth <= 700) return designed;
-    if (areaWidth <= 900) return {790, 550};
-    return {840, 640};
-}
-
 std::optional<int> ReadKey(const SettingsFile& s, const char* key) {
     // A control character that no settings file holds in practice; one that did would only
     // read as absent.
@@ -67,8 +61,15 @@ WindowGeometry FitScrollingWindow(ScreenArea area, FrameMargins frame, Size whol
     return FitWindow(area, frame, wanted);
 }
 
+Size DefaultSize(int areaWidth, Size designed) {
+    if (areaWidth <= 700) return designed;
+    if (areaWidth <= 900) return {790, 550};
+    return {840, 640};
+}
+
 WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const PlacementKeys& keys,
-                                int twipsX, int twipsY, Size designed, bool canPlace) {
+                                int twipsX, int twipsY, Size designed, bool canPlace,
+                                int barsHeight) {
     if (twipsX <= 0) twipsX = 15;
     if (twipsY <= 0) twipsY = 15;
     const Size fallback = DefaultSize(area.width, designed);
@@ -78,7 +79,8 @@ WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const Place
         return std::max(pixels, smallest);
     };
     Size inner{extent(keys.width, twipsX, fallback.width, SmallestTable.width),
-               extent(keys.height, twipsY, fallback.height, SmallestTable.height)};
+               extent(keys.height, twipsY, fallback.height, SmallestTable.height) +
+                   std::max(0, barsHeight)};
     auto pixels = [](std::optional<int> twips, int perPixel) -> std::optional<int> {
         if (!twips) return std::nullopt;
         return *twips / perPixel;

@@ -66,11 +66,17 @@ WindowGeometry FitWindow(ScreenArea area, FrameMargins frame, Size inner,
 // is room, so that the scroll bar does not cover the contents.
 WindowGeometry FitScrollingWindow(ScreenArea area, FrameMargins frame, Size whole, int scrollBar);
 
+// The table window's size when none is stored, by the width of the screen's available area;
+// designed is the size a window has on the smallest screens.
+Size DefaultSize(int areaWidth, Size designed);
+
 // The table window's placement: the default size for the area's width unless a size is stored,
 // never below SmallestTable, then fitted into the area frame included. canPlace is false where
-// the platform places windows itself: the stored corner is then not used.
+// the platform places windows itself: the stored corner is then not used. barsHeight (a toolbar
+// and status line) is added to the stored or default height, which leaves them out.
 WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const PlacementKeys& keys,
-                                int twipsX, int twipsY, Size designed, bool canPlace = true);
+                                int twipsX, int twipsY, Size designed, bool canPlace = true,
+                                int barsHeight = 0);
 
 // The keys to store for a window at `g` (frame corner relative to `area`); without a position
 // the keys "Top" and "Left" are left as they are.

@@ -205,18 +205,23 @@ void Document::ForEachKey(
 }
 
 std::string Document::Serialize() const {
+    std::string out;
+    SerializeInto(out);
+    return out;
+}
+
+void Document::SerializeInto(std::string& out) const {
     size_t size = 0;
     for (const Section& s : sections_) {
         size += s.header.size() + s.body.size();
         for (std::string_view line : s.lines) size += line.size();
     }
-    std::string out;
+    out.clear();
     out.reserve(size);
     for (const Section& s : sections_) {
         out.append(s.header).append(s.body);
         for (std::string_view line : s.lines) out.append(line);
     }
-    return out;
 }
 
 }  // namespace cw::ini

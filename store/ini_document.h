@@ -38,6 +38,8 @@ public:
         const std::function<void(std::string_view name, std::string_view value)>& visit);
 
     std::string Serialize() const;
+    // The same into out, whose storage is kept where it is large enough.
+    void SerializeInto(std::string& out) const;
 
 private:
     struct Section {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/player_keys.h"
+
 namespace cw {
 
 class Host;
@@ -31,13 +33,6 @@ struct Players {
     void SetCurrentSaving(bool on);
     void SetCurrentStats(bool on);
 };
-
-// Every per-player key is the player's name followed by one of these. None may end with
-// another: player "AnnShow" with "Stats" would read as player "Ann" with "ShowStats".
-inline constexpr std::string_view PlayerSuffixes[] = {
-    "Saving",     "Stats",       "Save",        "Wins",        "Losses",      "BackColor",
-    "AutoPlay",   "KingOnly",    "RuleType",    "NumTrunk",    "MaxShuffles", "DealNumber",
-    "Animations", "DropTargets", "ShowVerdict", "WinnableOnly"};
 
 // Reads the list from the settings file; with no player stored, asks for the first one.
 void LoadPlayers(Players& players, SettingsFile& settings, Host& host);

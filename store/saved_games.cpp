@@ -11,8 +11,11 @@
 #include "core/piles.h"
 #include "core/undo.h"
 #include "store/checksum.h"
+#include "store/file_writer.h"
 #include "store/ini_file.h"
+#include "store/player_keys.h"
 #include "store/players.h"
+#include "store/saved_game_values.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -20,7 +23,7 @@ namespace cw {
 namespace {
 
 const char* const SaveSuffix = "Save";
-const char* const DealNumberSuffix = "DealNumber";
+const std::string DealNumberSuffix(suffix::DealNumber);
 
 // The integers of one line at a time. A line holds numbers separated by blanks, tabs or commas
 // and ends in LF or CR LF; anything else makes the text unreadable.
@@ -452,18 +455,48 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return in.gcount() == size;
 }
 
-std::string ChecksumText(const std::string& text) {
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(Crc32(text)));
-    return hex;
-}
-
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
 }
 
+void RemoveFile(const SettingsFile& settings, const std::string& path) {
+    if (FileWriter* writer = settings.Writer())
+        writer->Remove(path);
+    else
+        RemoveFile(path);
+}
+
+// The file as it will be once the writes already asked for are made.
+bool ReadSavedFile(const SettingsFile& settings, const std::string& path, std::string& text) {
+    switch (PendingSavedFile(settings, path, text)) {
+        case PendingFile::Content:
+            return true;
+        case PendingFile::Removed:
+            return false;
+        case PendingFile::None:
+            break;
+    }
+    return ReadWholeFile(path, text);
+}
+
 }  // namespace
+
+PendingFile PendingSavedFile(const SettingsFile& settings, const std::string& path,
+                             std::string& content) {
+    FileWriter* writer = settings.Writer();
+    if (!writer) return PendingFile::None;
+    if (auto pending = writer->PendingFor(path)) {
+        if (pending->removed) return PendingFile::Removed;
+        content = std::move(pending->content);
+        return PendingFile::Content;
+    }
+    bool waiting = false;
+    writer->LastWritten(path, waiting);
+    // Only a rename still under way leaves the outcome unknown here.
+    if (waiting) writer->WaitIdle();
+    return PendingFile::None;
+}
 
 std::string SavedGamePath(const std::string& folder, int playerPosition, int gameNumber) {
     return JoinPath(
@@ -516,6 +549,8 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
     // Without a marker of its own a saved game could never be found again.
     if (!PlayerKeysStored(playerName)) return false;
     const std::string key = PlayerKey(playerName, SaveSuffix);
+    if (settings.Writer())
+        return SaveGameText(t, settings, folder, playerName, playerPosition, WriteSavedGameText(t));
     if (!settings.WriteFlag(t.GameSection, key, true)) return false;
     // A temporary file in the same folder is renamed over the old one, so a crash leaves the
     // old saved game or the new one, never a mixture.
@@ -534,22 +569,34 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
     return settings.WriteSetting(t.GameSection, numberKey, DealNumberKeyValue(t.DealNumber, text));
 }
 
+bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
+                  const std::string& playerName, int playerPosition, const std::string& text) {
+    if (!PlayerKeysStored(playerName)) return false;
+    FileWriter* writer = settings.Writer();
+    if (!writer) return false;
+    // The file goes first and its keys after it, in one replacement of the settings file: a
+    // kill between the two leaves the old keys, whose checksum then vouches for nothing.
+    if (!writer->Replace(SavedGamePath(folder, playerPosition, t.GameNumber), text)) return false;
+    SettingsBatch batch(settings);
+    if (!settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), true)) return false;
+    const std::string numberKey = PlayerKey(playerName, DealNumberSuffix);
+    if (t.DealNumber == NoDealNumber)
+        settings.DeleteSettingKey(t.GameSection, numberKey);
+    else if (!settings.WriteSetting(t.GameSection, numberKey,
+                                    DealNumberKeyValue(t.DealNumber, text)))
+        return false;
+    return batch.End();
+}
+
 std::string DealNumberKeyValue(uint32_t number, const std::string& savedText) {
-    return std::to_string(number) + "," + ChecksumText(savedText);
+    return SavedGameValueText(number, Crc32(savedText));
 }
 
 uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& savedText) {
-    size_t comma = keyValue.find(',');
-    if (comma == std::string::npos || comma == 0 || comma > 10) return NoDealNumber;
-    uint64_t number = 0;
-    for (size_t i = 0; i < comma; ++i) {
-        char c = keyValue[i];
-        if (c < '0' || c > '9') return NoDealNumber;
-        number = number * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (number == 0 || number > LastDealNumber) return NoDealNumber;
-    if (keyValue.substr(comma + 1) != ChecksumText(savedText)) return NoDealNumber;
-    return static_cast<uint32_t>(number);
+    std::optional<long long> number = ParseSavedGameValue(keyValue, Crc32(savedText));
+    if (!number || *number <= 0 || *number > static_cast<long long>(LastDealNumber))
+        return NoDealNumber;
+    return static_cast<uint32_t>(*number);
 }
 
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
@@ -563,7 +610,7 @@ bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
         settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1)
         return false;
     std::string text;
-    if (!ReadWholeFile(SavedGamePath(folder, playerPosition, t.GameNumber), text)) {
+    if (!ReadSavedFile(settings, SavedGamePath(folder, playerPosition, t.GameNumber), text)) {
         ClearRestoredPosition(t);
         return false;
     }
@@ -577,9 +624,9 @@ void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder
                      const std::string& playerName, int playerPosition) {
     if (PlayerKeysStored(playerName)) {
         settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
-        settings.DeleteSettingKey(t.GameSection, PlayerKey(playerName, DealNumberSuffix));
+        ForgetSavedGameValues(settings, t.GameSection, playerName);
     }
-    RemoveFile(SavedGamePath(folder, playerPosition, t.GameNumber));
+    RemoveFile(settings, SavedGamePath(folder, playerPosition, t.GameNumber));
 }
 
 // Every file of the player's position goes, even one whose marker is already 0 (left by a save
@@ -590,24 +637,34 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
     const std::string key = PlayerKey(playerName, SaveSuffix);
     SettingsBatch batch(settings);
     for (size_t g = 1; g <= gameNames.size(); ++g) {
-        RemoveFile(SavedGamePath(folder, playerPosition, static_cast<int>(g)));
+        RemoveFile(settings, SavedGamePath(folder, playerPosition, static_cast<int>(g)));
         const std::string& section = gameNames[g - 1];
         if (!PlayerKeysStored(playerName)) continue;
         if (settings.ReadInt16(section, key, 0) == -1) settings.WriteFlag(section, key, false);
-        settings.DeleteSettingKey(section, PlayerKey(playerName, DealNumberSuffix));
+        ForgetSavedGameValues(settings, section, playerName);
     }
 }
 
-void RenameSavedGames(const std::string& folder, int fromPosition, int toPosition, int gameCount) {
+void RenameSavedGames(const std::string& folder, int fromPosition, int toPosition, int gameCount,
+                      FileWriter* writer) {
     if (fromPosition == toPosition) return;
+    // Which files exist is known only once the writes asked for are made.
+    if (writer) writer->WaitIdle();
     for (int g = 1; g <= gameCount; ++g) {
         const std::string from = SavedGamePath(folder, fromPosition, g);
         const std::string to = SavedGamePath(folder, toPosition, g);
         std::error_code ec;
-        if (std::filesystem::exists(from, ec))
+        bool exists = std::filesystem::exists(from, ec);
+        if (writer) {
+            if (exists)
+                writer->Rename(from, to);
+            else
+                writer->Remove(to);
+        } else if (exists) {
             std::filesystem::rename(from, to, ec);
-        else
+        } else {
             RemoveFile(to);
+        }
     }
 }
 

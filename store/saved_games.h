@@ -7,6 +7,7 @@
 
 namespace cw {
 
+class FileWriter;
 class Host;
 class SettingsFile;
 
@@ -44,6 +45,17 @@ void ClearRestoredPosition(Table& t);
 bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
               const std::string& playerName, int playerPosition);
 
+// Hands text (t's position as WriteSavedGameText gives it) to the settings file's writer as the
+// saved game, then the marker and the deal number key that vouches for text, in one replacement
+// of the settings file. False without a writer or when the writer has failed.
+bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
+                  const std::string& playerName, int playerPosition, const std::string& text);
+
+// What the writer still has to do to a saved-game file: None when the disk shows it as it will be.
+enum class PendingFile { None, Content, Removed };
+PendingFile PendingSavedFile(const SettingsFile& settings, const std::string& path,
+                             std::string& content);
+
 // True when the player's saved game of t's game was restored; its DealNumber is then the
 // stored one, or NoDealNumber. A missing or damaged file leaves the table empty (see
 // ReadSavedGameText) and the marker unchanged.
@@ -70,7 +82,7 @@ void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
 // earlier one is deleted. A file at the new position with no counterpart is removed, so that
 // no stale position can be taken for this player's.
 void RenameSavedGames(const std::string& folder, int fromPosition, int toPosition,
-                      int gameCount = 30);
+                      int gameCount = 30, FileWriter* writer = nullptr);
 
 // Asks before Game Saving is turned off; true for Yes.
 bool ConfirmSavingOff(Host& host, const std::string& playerName);

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "core/host.h"
+#include "store/file_writer.h"
 #include "store/ini_file.h"
 
 namespace cw {
@@ -115,7 +116,7 @@ bool OlderThanAMinute(const std::string& path) {
 
 SettingsFile::SettingsFile(std::string path, Host* host) : path_(std::move(path)), host_(host) {}
 
-void SettingsFile::Know(const ini::FileStamp& stamp, std::string_view content) const {
+void SettingsFile::Know(const ini::FileStamp& stamp, size_t contentHash) const {
     stamp_ = stamp;
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -123,12 +124,49 @@ void SettingsFile::Know(const ini::FileStamp& stamp, std::string_view content) c
                       (static_cast<long long>(now.tv_nsec) - stamp.modifiedNanoseconds);
     racy_ = ageNs < RacyWindowNs;
     // Only a recent stamp needs the content to compare with.
-    knownHash_ = racy_ ? std::hash<std::string_view>{}(content) : 0;
+    knownHash_ = racy_ ? contentHash : 0;
+}
+
+bool SettingsFile::CatchUpWithWriter() const {
+    if (!writer_) return false;
+    bool waiting = false;
+    FileWriter::Written last = writer_->LastWritten(path_, waiting);
+    if (waiting && loaded_) return true;
+    if (last.serial > writerSerial_) {
+        writerSerial_ = last.serial;
+        // The model already holds what was written; only its stamp was not known.
+        if (loaded_) {
+            Know(last.stamp, last.contentHash);
+            status_ = ini::ReadStatus::Ok;
+        }
+    }
+    return false;
+}
+
+std::string SettingsFile::Serialized() const {
+    std::string out = writer_ ? writer_->SpareBuffer() : std::string();
+    doc_.SerializeInto(out);
+    return out;
+}
+
+bool SettingsFile::Store(std::string content, const std::string& tempPath) {
+    if (writer_) {
+        errno = 0;
+        // A refused request follows a failure that the writer reports itself.
+        return writer_->Replace(path_, std::move(content), tempPath);
+    }
+    ini::FileStamp written;
+    if (!ini::ReplaceFile(path_, tempPath.empty() ? TempNameFor(path_) : tempPath, content,
+                          &written))
+        return false;
+    Know(written, std::hash<std::string_view>{}(content));
+    return true;
 }
 
 void SettingsFile::Refresh() const {
     if (loaded_ && batchDepth_ > 0 && batchChecked_) return;
     batchChecked_ = batchDepth_ > 0;
+    if (CatchUpWithWriter()) return;
     std::optional<ini::FileStamp> now = ini::StampOf(path_);
     if (!now && (errno == ENOENT || errno == ENOTDIR)) {
         if (!loaded_ || status_ != ini::ReadStatus::Missing) doc_.Load("");
@@ -149,8 +187,9 @@ void SettingsFile::Refresh() const {
         doc_.Load("");
         return;
     }
-    bool same = known && std::hash<std::string_view>{}(text) == knownHash_;
-    Know(read, text);
+    size_t hash = std::hash<std::string_view>{}(text);
+    bool same = known && hash == knownHash_;
+    Know(read, hash);
     if (!same) doc_.Load(std::move(text));
 }
 
@@ -193,16 +232,14 @@ bool SettingsFile::WriteSettings(const std::string& section,
 
 bool SettingsFile::Flush() {
     pending_ = false;
-    ini::FileStamp written;
-    std::string content = doc_.Serialize();
-    if (ini::ReplaceFile(path_, TempNameFor(path_), content, &written)) {
-        Know(written, content);
+    if (Store(Serialized(), "")) {
         status_ = ini::ReadStatus::Ok;
         return true;
     }
     int error = errno;
     // The disk keeps the old content, which the next access reads again.
     loaded_ = false;
+    if (writer_) return false;
     return ReportWriteFailure(error);
 }
 
@@ -230,10 +267,8 @@ void SettingsFile::DeleteSettingKey(const std::string& section, const std::strin
         return;
     }
     pending_ = false;
-    ini::FileStamp written;
-    std::string content = doc_.Serialize();
-    if (ini::ReplaceFile(path_, TempNameFor(path_), content, &written))
-        Know(written, content);
+    if (Store(Serialized(), ""))
+        status_ = ini::ReadStatus::Ok;
     else
         loaded_ = false;
 }
@@ -252,14 +287,13 @@ bool SettingsFile::RemoveKeyLines(const std::function<bool(std::string_view keyN
     auto updated = ini::RemoveKeyLinesIf(doc_.Serialize(), drop);
     if (!updated) return pending_ && batchDepth_ == 0 ? Flush() : true;
     std::string tempPath = JoinPath(ini::FolderOf(path_), tempName);
-    ini::FileStamp written;
     pending_ = false;
-    if (!ini::ReplaceFile(path_, tempPath, *updated, &written)) {
+    if (!Store(*updated, tempPath)) {
         int error = errno;
         loaded_ = false;
+        if (writer_) return false;
         return ReportWriteFailure(error);
     }
-    Know(written, *updated);
     doc_.Load(std::move(*updated));
     return true;
 }
@@ -281,6 +315,13 @@ bool SettingsFile::WriteInt(const std::string& section, const std::string& key, 
 bool SettingsFile::ReportUnreadable() {
     return ReportWriteFailure(0, std::string("it exists but cannot be read (") +
                                      std::strerror(readError_ != 0 ? readError_ : EIO) + ")");
+}
+
+void SettingsFile::ReportFailedWrite(const std::string& path, int error) {
+    if (!host_) return;
+    host_->ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
+                                 WriteFailureDetail(path, error));
+    host_->Quit();
 }
 
 bool SettingsFile::ReportWriteFailure(int error, const std::string& reason) {

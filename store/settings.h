@@ -12,6 +12,7 @@
 
 namespace cw {
 
+class FileWriter;
 class Host;
 
 // The settings file "Cardwrt2.ini". Every read sees the file as it is on the disk plus the
@@ -27,6 +28,14 @@ public:
     SettingsFile& operator=(const SettingsFile&) = delete;
 
     const std::string& Path() const { return path_; }
+
+    // From then on every replacement of the file, and of the saved games beside it, is handed to
+    // writer instead of being made here; a failure is then reported by the writer.
+    void UseWriter(FileWriter* writer) { writer_ = writer; }
+    FileWriter* Writer() const { return writer_; }
+    // The writer's report of a failed write of path (this file or a saved game): "Ini File
+    // error" with the reason, then the program ends.
+    void ReportFailedWrite(const std::string& path, int error);
 
     // The stored value cut to 99 characters, or defaultValue without its trailing blanks when the
     // file, section or key is missing.
@@ -74,7 +83,13 @@ public:
 private:
     // Brings the model in step with the disk, unless inside a batch where that was done.
     void Refresh() const;
-    void Know(const ini::FileStamp& stamp, std::string_view content) const;
+    void Know(const ini::FileStamp& stamp, size_t contentHash) const;
+    // Takes in the stamps our handed-over writes left; true while some are still to be made,
+    // when the model is ahead of the disk.
+    bool CatchUpWithWriter() const;
+    // Replaces the file with content, here or through the writer; false with errno on failure.
+    bool Store(std::string content, const std::string& tempPath);
+    std::string Serialized() const;
     bool Flush();
     // error is an errno value, or 0 with the reason in reason.
     bool ReportWriteFailure(int error, const std::string& reason = "");
@@ -92,6 +107,8 @@ private:
     mutable size_t knownHash_ = 0;
     mutable bool batchChecked_ = false;
     mutable int readError_ = 0;
+    FileWriter* writer_ = nullptr;
+    mutable uint64_t writerSerial_ = 0;
     int batchDepth_ = 0;
     bool pending_ = false;
 };

@@ -835,21 +835,24 @@ const char* CardPainter::BackName(int back) {
     return back >= 1 && back <= BackCount ? names[back - 1] : "";
 }
 
-bool CardPainter::Build(qreal dpr) {
+bool CardPainter::Build(qreal dpr, qreal scale) {
     if (!(dpr > 0) || !std::isfinite(dpr)) dpr = 1;
-    if (built_ && dpr == dpr_) return true;
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+    if (built_ && dpr == dpr_ && scale == scale_) return true;
     faces_.fill(QPixmap());
     backs_.fill(QPixmap());
     symbols_.fill(QPixmap());
     dpr_ = dpr;
-    QImage probe(static_cast<int>(std::ceil(W * dpr)), static_cast<int>(std::ceil(H * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
+    scale_ = scale;
+    QImage probe(static_cast<int>(std::ceil(W * scale * dpr)),
+                 static_cast<int>(std::ceil(H * scale * dpr)), QImage::Format_ARGB32_Premultiplied);
     built_ = !probe.isNull();
     return built_;
 }
 
 QPixmap CardPainter::Render(void (*draw)(QPainter&, int), int which) const {
-    QImage image(static_cast<int>(std::ceil(W * dpr_)), static_cast<int>(std::ceil(H * dpr_)),
+    QImage image(static_cast<int>(std::ceil(W * scale_ * dpr_)),
+                 static_cast<int>(std::ceil(H * scale_ * dpr_)),
                  QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return QPixmap();
     image.setDevicePixelRatio(dpr_);
@@ -857,6 +860,9 @@ QPixmap CardPainter::Render(void (*draw)(QPainter&, int), int which) const {
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        // The drawings are made for 71 x 96; drawn scaled here they stay vectors, so every
+        // size is sharp.
+        p.scale(scale_, scale_);
         draw(p, which);
     }
     return QPixmap::fromImage(std::move(image));
@@ -897,7 +903,34 @@ void Blit(QPainter& painter, QPoint at, const QPixmap& image) {
                        image);
 }
 
+// An image of the target's size is blitted at its snapped corner; any other size (images of the
+// scale before a resize) is stretched into the target until the new images are rendered.
+void BlitInto(QPainter& painter, const QRectF& target, const QPixmap& image) {
+    if (image.isNull()) return;
+    qreal dpr = image.devicePixelRatio();
+    QSizeF natural = QSizeF(image.size()) / dpr;
+    if (std::abs(natural.width() - target.width()) * dpr < 1.0 &&
+        std::abs(natural.height() - target.height()) * dpr < 1.0) {
+        painter.drawPixmap(
+            QPointF(std::round(target.x() * dpr) / dpr, std::round(target.y() * dpr) / dpr), image);
+        return;
+    }
+    painter.drawPixmap(target, image, QRectF(QPointF(0, 0), QSizeF(image.size())));
+}
+
 }  // namespace
+
+void CardPainter::DrawFace(QPainter& painter, const QRectF& target, int card) {
+    BlitInto(painter, target, Face(card));
+}
+
+void CardPainter::DrawBack(QPainter& painter, const QRectF& target, int back) {
+    BlitInto(painter, target, Back(back));
+}
+
+void CardPainter::DrawSymbol(QPainter& painter, const QRectF& target, int symbol) {
+    BlitInto(painter, target, Symbol(symbol));
+}
 
 void CardPainter::DrawFace(QPainter& painter, QPoint at, int card) {
     Blit(painter, at, Face(card));

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPoint>
+#include <QRectF>
 #include <array>
 
 class QPainter;
@@ -10,22 +11,33 @@ class QPainter;
 namespace cw {
 
 // Draws card faces, backs and empty-pile symbols from images rendered once per device pixel
-// ratio, so that painting a table is a series of blits that stay sharp on any screen.
+// ratio and card scale, so that painting a table is a series of blits that stay sharp on any
+// screen and at any size.
 class CardPainter {
 public:
     static constexpr int FaceCount = 52;
 
-    // Prepares the images for a device pixel ratio; a new ratio drops the old images.
-    // False only when an image of the card's size cannot be made.
-    bool Build(qreal dpr);
+    // Prepares the images for a device pixel ratio and a card scale (1 = 71 x 96 logical
+    // pixels); a new ratio or scale drops the old images. False only when an image of the
+    // card's size cannot be made.
+    bool Build(qreal dpr, qreal scale = 1);
     qreal Ratio() const { return dpr_; }
+    qreal Scale() const { return scale_; }
     bool Built() const { return built_; }
+    // Whether the images are those of this ratio and scale.
+    bool Matches(qreal dpr, qreal scale) const { return built_ && dpr == dpr_ && scale == scale_; }
 
     // card 1..104 (the second deck shares the first deck's faces), back 1..6, symbol 1..3;
-    // the point is the card's top-left corner in logical pixels. Other numbers draw nothing.
+    // the point is the card's top-left corner in logical pixels, and the card is drawn at the
+    // built scale. Other numbers draw nothing.
     void DrawFace(QPainter& painter, QPoint at, int card);
     void DrawBack(QPainter& painter, QPoint at, int back);
     void DrawSymbol(QPainter& painter, QPoint at, int symbol);
+    // The same into a card-sized target: a blit where the target has the images' size, the
+    // images stretched where it has not (while a window is being resized).
+    void DrawFace(QPainter& painter, const QRectF& target, int card);
+    void DrawBack(QPainter& painter, const QRectF& target, int back);
+    void DrawSymbol(QPainter& painter, const QRectF& target, int symbol);
 
     // The image behind a face, back or symbol, rendered on first use; null for a bad number.
     const QPixmap& Face(int card);
@@ -39,6 +51,7 @@ private:
     QPixmap Render(void (*draw)(QPainter&, int), int which) const;
 
     qreal dpr_ = 0;
+    qreal scale_ = 1;
     bool built_ = false;
     std::array<QPixmap, FaceCount> faces_{};
     std::array<QPixmap, 6> backs_{};

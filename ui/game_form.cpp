@@ -17,16 +17,22 @@
 #include "core/undo.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
+#include "games/progress.h"
+#include "session/table_scale.h"
 #include "session/window_placement.h"
 #include "ui/color_value.h"
 #include "ui/dialog_host.h"
 #include "ui/effects.h"
 #include "ui/help_viewer.h"
+#include "ui/progress_saver.h"
 #include "ui/screen_fit.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/solver_assist.h"
+#include "ui/status_line.h"
 #include "ui/table_keyboard.h"
 #include "ui/table_motion.h"
+#include "ui/table_scaler.h"
+#include "ui/table_toolbar.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -81,6 +87,8 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     view_ = new TableView(this);
     view_->SetLibrary(&session_.table.Lib);
     setCentralWidget(view_);
+    scaler_ = std::make_unique<TableScaler>(*view_);
+    view_->onMappingChanged = [this] { PlaceReDeal(); };
     session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
     motion_ = new TableMotion(*view_, session_.table, this);
     motion_->WatchKeys(this);
@@ -96,6 +104,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         AfterInput();
     });
 
+    // The view hands every position over in table units.
     keyboard_ = new TableKeyboard(session_.table, view_, this);
     keyboard_->beforeInput = [this] {
         // Any key stops the solver playing.
@@ -137,12 +146,26 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         AfterInput();
     };
 
+    saver_ = new ProgressSaver(
+        [this] {
+            Placement p = CurrentPlacement();
+            session_.SaveProgress(&p);
+        },
+        this);
+
     timer1_.setSingleShot(true);
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         session_.table.PaintSuspended = false;
         view_->update();
     });
+    statusLine_ = new StatusLine(this);
+    setStatusBar(statusLine_);
+    statusLine_->onTick = [this] {
+        RunClock();
+        statusLine_->ShowTime(session_.clock.Seconds());
+        session_.KeepGameTime();
+    };
     assist_ = new SolverAssist(session_, this);
     assist_->showVerdict = [this](const QString& text) { SetVerdictText(text); };
     assist_->beforeMove = [this] { motion_->FinishAll(); };
@@ -150,16 +173,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         SyncMenus();
         AfterInput();
     };
-    verdictLabel_ = new QLabel(this);
-    verdictLabel_->setObjectName("lblVerdict");
-    verdictLabel_->setContentsMargins(8, 0, 8, 0);
-    // The menu bar lays its corner out once: room for the longest verdict from the start.
-    verdictLabel_->setMinimumWidth(verdictLabel_->fontMetrics().horizontalAdvance(
-                                       "Cannot be won from here since your last move") +
-                                   16);
-    verdictLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BuildMenus();
-    menuBar()->setCornerWidget(verdictLabel_, Qt::TopRightCorner);
 }
 
 GameForm::~GameForm() = default;
@@ -193,7 +207,8 @@ void GameForm::BuildMenus() {
     game->setObjectName("mnuGame");
     QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] { s.MenuNewGame(); });
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
-    AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
+    QAction* newGame = a;
+    QAction* restart = AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
     AddAction(game, "mnuSelectDeal", "Select &Deal...", [this, &s] {
         if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
             s.MenuSelectDeal(*number);
@@ -258,7 +273,8 @@ void GameForm::BuildMenus() {
             AddAction(mnuShuffles_, qPrintable(name), "", [&s, i] { s.ChooseShuffles(i); });
         mnuShuf_[static_cast<size_t>(i)]->setCheckable(true);
     }
-    options->addSeparator();
+    // One group behind one separator: the view's entries, then the motion's.
+    BuildViewMenu(options);
     mnuAnimations_ =
         AddAction(options, "mnuAnimations", "&Animations", [&s] { s.ToggleAnimations(); });
     mnuAnimations_->setCheckable(true);
@@ -277,6 +293,10 @@ void GameForm::BuildMenus() {
         assist_->SetWinnableOnly(winnableOnly_);
     });
     mnuWinnableOnly_->setCheckable(true);
+    toolBar_ = new TableToolBar(this, newGame, restart, mnuUndo_, mnuRedo_);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    toolBar_->Follow(toolBar_->Hint(), action("mnuHint"));
+    toolBar_->Follow(toolBar_->Solve(), action("mnuSolve"));
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -316,8 +336,78 @@ void GameForm::SyncMenus() {
     motion_->SetDropTargets(m.mnuDropTargets.checked);
     cmdReDeal_->setVisible(m.cmdReDeal.visible);
     cmdReDeal_->setEnabled(m.cmdReDeal.enabled);
-    cmdReDeal_->move(m.reDealX, m.reDealY);
+    PlaceReDeal();
     syncing_ = false;
+    UpdateStatus();
+}
+
+void GameForm::BuildViewMenu(QMenu* options) {
+    options->addSeparator();
+    mnuScale_ = AddAction(options, "mnuScale", "&Scale Cards to Window", [this] {
+        SetViewOption(&ViewOptions::scaleCards, !viewOptions_.scaleCards);
+    });
+    mnuToolbar_ = AddAction(options, "mnuToolbar", "Show &Toolbar", [this] {
+        SetViewOption(&ViewOptions::showToolbar, !viewOptions_.showToolbar);
+    });
+    mnuStatusLine_ = AddAction(options, "mnuStatusLine", "Show Status &Line", [this] {
+        SetViewOption(&ViewOptions::showStatusLine, !viewOptions_.showStatusLine);
+    });
+    for (QAction* a : {mnuScale_, mnuToolbar_, mnuStatusLine_}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+}
+
+void GameForm::ApplyViewOptions() {
+    syncing_ = true;
+    mnuScale_->setChecked(viewOptions_.scaleCards);
+    mnuToolbar_->setChecked(viewOptions_.showToolbar);
+    mnuStatusLine_->setChecked(viewOptions_.showStatusLine);
+    syncing_ = false;
+    toolBar_->setVisible(viewOptions_.showToolbar);
+    statusLine_->setVisible(viewOptions_.showStatusLine);
+    scaler_->SetScaling(viewOptions_.scaleCards);
+}
+
+// A bar shown or hidden changes the window's height, not the table's.
+void GameForm::SetViewOption(bool ViewOptions::*option, bool on) {
+    const int barsBefore = BarsHeight();
+    viewOptions_.*option = on;
+    if (!WriteViewOptions(app_.settings, session_.PlayerName(), viewOptions_)) return;
+    ApplyViewOptions();
+    const int change = BarsHeight() - barsBefore;
+    if (change != 0 && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(width(), std::min(height() + change, Area().height));
+    if (layout()) layout()->activate();
+    view_->update();
+}
+
+int GameForm::BarsHeight() const {
+    int h = 0;
+    if (viewOptions_.showToolbar) h += toolBar_->sizeHint().height();
+    if (viewOptions_.showStatusLine) h += statusLine_->sizeHint().height();
+    return h;
+}
+
+void GameForm::PlaceReDeal() {
+    if (!cmdReDeal_) return;
+    const MenuState& m = session_.table.Menu;
+    scaler_->PlaceButton(*cmdReDeal_, m.reDealX, m.reDealY);
+}
+
+void GameForm::UpdateStatus() {
+    if (!statusLine_) return;
+    const Table& t = session_.table;
+    statusLine_->SetDealNumber(t.DealNumber != NoDealNumber ? std::optional<uint32_t>(t.DealNumber)
+                                                            : std::nullopt);
+    statusLine_->ShowMoves(UndoSteps(t));
+    statusLine_->ShowProgress(Progress(t));
+    statusLine_->ShowTime(session_.clock.Seconds());
+}
+
+// The clock counts only while the game can be played and the player can see it.
+void GameForm::RunClock() {
+    session_.clock.SetRunning(!session_.table.GameOver && !isMinimized());
 }
 
 void GameForm::AfterInput() {
@@ -325,16 +415,22 @@ void GameForm::AfterInput() {
     if (!view_) return;
     motion_->AfterChange();
     view_->SyncDamage();
+    RunClock();
+    UpdateStatus();
     if (assist_) assist_->PositionChanged();
+    if (saver_ && !closedDown_) saver_->Changed();
 }
 
 void GameForm::SetVerdictText(const QString& text) {
-    verdictLabel_->setText(text);
+    statusLine_->SetVerdict(text);
 }
 
 void GameForm::changeEvent(QEvent* event) {
     // A minimised table's search waits, spending nothing, until the table is back.
-    if (event->type() == QEvent::WindowStateChange) assist_->SetPaused(isMinimized());
+    if (event->type() == QEvent::WindowStateChange) {
+        assist_->SetPaused(isMinimized());
+        RunClock();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -342,23 +438,38 @@ void GameForm::ApplyBackColor() {
     view_->SetBackColor(ColorFromValue(session_.BackColor()));
 }
 
+ScreenArea GameForm::Area() const {
+    return areaOverride ? *areaOverride : AvailableArea(*this);
+}
+
+// The stored size is the window's without its bars; they are added on top, so that the table
+// keeps the size it had before there were bars.
 void GameForm::ApplyPlacement() {
     const PlacementKeys keys = ReadPlacementKeys(app_.settings);
     const int twipsX = TwipsPerPixelX(this), twipsY = TwipsPerPixelY(this);
-    FitToScreen(*this, [keys, twipsX, twipsY](ScreenArea area, FrameMargins frame) {
-        return PlaceTableWindow(area, frame, keys, twipsX, twipsY, DesignedSize, CanPlaceWindows());
+    const ScreenArea area = Area();
+    scaler_->SetDesigned(
+        DesignedTable(DefaultSize(area.width, DesignedSize), menuBar()->sizeHint().height()));
+    const int bars = BarsHeight();
+    const std::optional<ScreenArea> fixed = areaOverride;
+    FitToScreen(*this, [keys, twipsX, twipsY, bars, fixed](ScreenArea area, FrameMargins frame) {
+        return PlaceTableWindow(fixed ? *fixed : area, frame, keys, twipsX, twipsY, DesignedSize,
+                                CanPlaceWindows(), bars);
     });
     if (layout()) layout()->activate();
 }
 
 bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
     setWindowTitle(GameName(number));
+    viewOptions_ = ReadViewOptions(app_.settings, session_.PlayerName());
+    ApplyViewOptions();
     ApplyPlacement();
     bool ok = session_.OpenTable(number);
     ApplyBackColor();
     SyncMenus();
     if (!ok) {
         closedDown_ = true;
+        saver_->Cancel();
         session_.CloseDown(nullptr);
         return false;
     }
@@ -383,9 +494,10 @@ bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
 Placement GameForm::CurrentPlacement() const {
     const FrameMargins frame = FrameOf(*this);
     const QRect r = isMaximized() ? normalGeometry() : geometry();
-    WindowGeometry g{r.x() - frame.left, r.y() - frame.top, r.width(),
-                     r.height(),         isMaximized(),     CanPlaceWindows()};
-    return ToTwips(g, AvailableArea(*this), TwipsPerPixelX(this), TwipsPerPixelY(this));
+    WindowGeometry g{r.x() - frame.left, r.y() - frame.top,
+                     r.width(),          std::max(1, r.height() - BarsHeight()),
+                     isMaximized(),      CanPlaceWindows()};
+    return ToTwips(g, Area(), TwipsPerPixelX(this), TwipsPerPixelY(this));
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
@@ -394,6 +506,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
     motion_->FinishAll();
     if (!closedDown_) {
         closedDown_ = true;
+        saver_->Cancel();
         Placement p = CurrentPlacement();
         session_.CloseDown(&p);
     }
@@ -420,7 +533,7 @@ std::optional<std::string> GameForm::AskText(const std::string& prompt, const st
 }
 
 Size GameForm::TableSize() const {
-    return {view_->width(), view_->height()};
+    return scaler_->LayoutSize();
 }
 
 Size GameForm::ScreenSize() const {
@@ -430,19 +543,29 @@ Size GameForm::ScreenSize() const {
     return {s.width(), s.height()};
 }
 
-// The large games give the window this size (menu bar included) and centre it; on a smaller
-// screen it shrinks so that its frame stays on the screen.
+// The large games give the window this size (menu bar included, bars on top) and centre it; on
+// a smaller screen it shrinks so that its frame stays on the screen. Their table is designed
+// for the size asked.
 void GameForm::SizeTable(int width, int height) {
+    scaler_->SetDesigned(DesignedTable({width, height}, menuBar()->sizeHint().height()));
+    height += BarsHeight();
+    const std::optional<ScreenArea> fixed = areaOverride;
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    FitToScreen(*this, [width, height](ScreenArea area, FrameMargins frame) {
-        return FitWindow(area, frame, {width, height});
+    FitToScreen(*this, [width, height, fixed](ScreenArea area, FrameMargins frame) {
+        return FitWindow(fixed ? *fixed : area, frame, {width, height});
     });
     if (layout()) layout()->activate();
 }
 
 void GameForm::RequestRepaint() {
     ApplyBackColor();
+    const Table& t = session_.table;
+    if (t.DealSerial != fittedDeal_) {
+        fittedDeal_ = t.DealSerial;
+        scaler_->FitToDeal(t);
+    }
     view_->update();
+    UpdateStatus();
 }
 
 void GameForm::CelebrateWin() {

@@ -2,14 +2,18 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/host.h"
 #include "session/session.h"
+#include "session/view_options.h"
+#include "session/window_placement.h"
 
 class QAction;
 class QLabel;
@@ -18,6 +22,10 @@ class QPushButton;
 
 namespace cw {
 
+class ProgressSaver;
+class StatusLine;
+class TableScaler;
+class TableToolBar;
 class SolverAssist;
 class TableMotion;
 class TableKeyboard;
@@ -37,9 +45,14 @@ public:
 
     Session& session() { return session_; }
     TableView* view() const { return view_; }
+    TableToolBar* toolBar() const { return toolBar_; }
+    StatusLine* statusLine() const { return statusLine_; }
+    TableScaler& scaler() { return *scaler_; }
+    const ViewOptions& viewOptions() const { return viewOptions_; }
     // Moving cards, drop-target marks and the win's celebration; input calls its FinishAll.
     TableMotion& motion() const { return *motion_; }
     TableKeyboard* keyboard() const { return keyboard_; }
+    ProgressSaver* progressSaver() const { return saver_; }
     QAction* action(const QString& objectName) const;
     SolverAssist* solverAssist() const { return assist_; }
     // The solver's verdict on the position ("Winnable", "Searching…", ...), empty when not shown.
@@ -65,6 +78,8 @@ public:
     std::function<void(QWidget*)> showAbout;
     // Replaces the screen's size in the screen checks (for a narrower screen than the one in use).
     std::optional<Size> screenOverride;
+    // Replaces the screen's available area in the window's placement.
+    std::optional<ScreenArea> areaOverride;
 
     // Twips per pixel of this screen.
     static int TwipsPerPixelX(const QWidget* w);
@@ -89,6 +104,15 @@ private:
     void ApplyPlacement();
     Placement CurrentPlacement() const;
     void ApplyBackColor();
+    void BuildViewMenu(QMenu* options);
+    void ApplyViewOptions();
+    void SetViewOption(bool ViewOptions::*option, bool on);
+    void UpdateStatus();
+    void RunClock();
+    void PlaceReDeal();
+    ScreenArea Area() const;
+    // The height of the toolbar and status line as shown: the stored window size leaves them out.
+    int BarsHeight() const;
 
     AppContext& app_;
     Session session_;
@@ -96,7 +120,16 @@ private:
     TableView* view_ = nullptr;
     TableMotion* motion_ = nullptr;
     TableKeyboard* keyboard_ = nullptr;
+    ProgressSaver* saver_ = nullptr;
     QPushButton* cmdReDeal_ = nullptr;
+    TableToolBar* toolBar_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
+    std::unique_ptr<TableScaler> scaler_;
+    ViewOptions viewOptions_;
+    unsigned fittedDeal_ = 0;
+    QAction* mnuScale_ = nullptr;
+    QAction* mnuToolbar_ = nullptr;
+    QAction* mnuStatusLine_ = nullptr;
     QTimer timer1_;
     bool closedDown_ = false;
     bool syncing_ = false;
@@ -117,7 +150,6 @@ private:
     QAction* mnuWinnableOnly_ = nullptr;
     bool winnableOnly_ = false;
     SolverAssist* assist_ = nullptr;
-    QLabel* verdictLabel_ = nullptr;
     bool showVerdict_ = false;
     std::array<QAction*, 3> mnuShuf_{};
     QAction* mnuAnimations_ = nullptr;

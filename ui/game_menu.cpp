@@ -434,7 +434,10 @@ void GameMenu::DeletePlayer() {
                          players.PlayerNames[static_cast<size_t>(position - 1)], position,
                          GameNames());
     };
-    auto renameSaved = [folder](int from, int to) { RenameSavedGames(folder, from, to); };
+    FileWriter* writer = app_.settings.Writer();
+    auto renameSaved = [folder, writer](int from, int to) {
+        RenameSavedGames(folder, from, to, GameCount, writer);
+    };
     if (cw::DeletePlayer(players, app_.settings, dialogs_, deleteSaved, renameSaved))
         PlayerChanged();
     FillPlayers();

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "core/cardlib.h"
 #include "ui/card_painter.h"
@@ -12,24 +15,27 @@ namespace cw {
 
 namespace {
 
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+QRectF Mapped(const TableMapping& map, double left, double top, double right, double bottom) {
+    return QRectF(map.ToWindowX(left), map.ToWindowY(top), (right - left) * map.scale,
+                  (bottom - top) * map.scale);
 }
 
-QRect CardArea(int x, int y) {
-    return QRect(x, y, CardWidth, CardHeight);
+QRectF CardArea(const TableMapping& map, int x, int y) {
+    return Mapped(map, x, y, x + CardWidth, y + CardHeight);
 }
 
-// A light line with a dark shadow beside it reads on any table colour.
-void PaintOutline(QPainter& painter, const QRect& r, const QRect& clip) {
-    QRect outer = r.adjusted(-1, -1, 2, 2);
-    QRect inner = r.adjusted(2, 2, -2, -2);
-    if (!outer.intersects(clip) || inner.contains(clip)) return;
-    QRectF line = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+// A light line with a dark shadow beside it reads on any table colour; both grow with the
+// cards so that the frame keeps its weight beside them.
+void PaintOutline(QPainter& painter, const QRectF& r, const QRect& clip, double scale) {
+    const qreal width = std::max(1.0, std::round(scale));
+    QRectF outer = r.adjusted(-width, -width, 2 * width, 2 * width);
+    QRectF inner = r.adjusted(2 * width, 2 * width, -2 * width, -2 * width);
+    if (!outer.intersects(clip) || inner.contains(QRectF(clip))) return;
+    QRectF line = r.adjusted(width / 2, width / 2, -width / 2, -width / 2);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 110), 1.0));
-    painter.drawRect(line.translated(1, 1));
-    painter.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
+    painter.setPen(QPen(QColor(0, 0, 0, 110), width));
+    painter.drawRect(line.translated(width, width));
+    painter.setPen(QPen(QColor(255, 255, 255, 200), width));
     painter.drawRect(line);
 }
 
@@ -48,38 +54,148 @@ bool ShownPlace(const std::vector<const SceneLayer*>& layers, int card, int& x, 
     return true;
 }
 
+// Where each card of the paint order is shown this time, in table units.
+struct ShownCards {
+    int count = 0;
+    std::array<bool, MaxCards> shown{};
+    std::array<int, MaxCards> x{}, y{};
+
+    ShownCards(const CardLibrary& library, const std::vector<const SceneLayer*>& layers) {
+        const auto& order = library.PaintOrder();
+        count = library.ShownCount();
+        for (int i = 0; i < count; ++i) {
+            const int card = order[static_cast<size_t>(i)];
+            const CardState& c = library.Card(card);
+            int cx = c.x, cy = c.y;
+            const size_t k = static_cast<size_t>(i);
+            shown[k] = ShownPlace(layers, card, cx, cy);
+            x[k] = cx;
+            y[k] = cy;
+        }
+    }
+
+    // How many rows (table units) of the card at paint index i can be seen. Every card has the
+    // same outline, so a card lying exactly on it hides it whole, and a card lying lower in the
+    // same column hides all but the rows above it and the few its rounded corners uncover.
+    int VisibleRows(int i) const {
+        // The corners' radius and the smoothed edge, with room to spare.
+        constexpr int CornerRows = 7;
+        const size_t k = static_cast<size_t>(i);
+        int rows = CardHeight;
+        for (int j = i + 1; j < count; ++j) {
+            const size_t a = static_cast<size_t>(j);
+            if (!shown[a] || x[a] != x[k] || y[a] < y[k] || y[a] >= y[k] + CardHeight) continue;
+            if (y[a] == y[k]) return 0;
+            rows = std::min(rows, y[a] - y[k] + CornerRows);
+        }
+        return rows;
+    }
+};
+
+// The largest whole-pixel rectangle inside r.
+QRect Inside(const QRectF& r) {
+    const int left = static_cast<int>(std::ceil(r.left())),
+              top = static_cast<int>(std::ceil(r.top()));
+    const int right = static_cast<int>(std::floor(r.right()));
+    const int bottom = static_cast<int>(std::floor(r.bottom()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+// A layer's overlay is drawn in table units, the painter and the clip mapped for it.
+void PaintLayerOverlay(QPainter& painter, const SceneLayer& layer, const QRect& clip,
+                       const TableMapping& map) {
+    const QRect tableClip = QRectF(QPointF(map.ToTableX(clip.left()), map.ToTableY(clip.top())),
+                                   QPointF(map.ToTableX(clip.left() + clip.width()),
+                                           map.ToTableY(clip.top() + clip.height())))
+                                .toAlignedRect()
+                                .adjusted(-1, -1, 1, 1);
+    painter.save();
+    painter.translate(map.offsetX, map.offsetY);
+    painter.scale(map.scale, map.scale);
+    layer.PaintOverlay(painter, tableClip);
+    painter.restore();
+}
+
 }  // namespace
 
+QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const TableMapping& map,
+                       const std::vector<const SceneLayer*>& layers) {
+    // The corners' radius with the smoothed edge, and the smoothed side edges, in table units;
+    // a pixel more each way for the snapping of cards to device pixels.
+    constexpr double Corner = 6.0, Edge = 1.0;
+    const double corner = Corner * map.scale + 1, edge = Edge * map.scale + 1;
+    const QRectF area(clip);
+    const ShownCards cards(library, layers);
+    QRegion covered;
+    for (int i = 0; i < cards.count; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!cards.shown[k]) continue;
+        const QRectF card = CardArea(map, cards.x[k], cards.y[k]);
+        if (!card.intersects(area)) continue;
+        const int rows = cards.VisibleRows(i);
+        if (rows <= 0) continue;
+        QRect wide = Inside(card.adjusted(edge, corner, -edge, -corner));
+        QRect tall = Inside(card.adjusted(corner, edge, -corner, -edge));
+        if (rows < CardHeight) {
+            const QRect drawn = Inside(
+                Mapped(map, cards.x[k], cards.y[k], cards.x[k] + CardWidth, cards.y[k] + rows));
+            wide &= drawn;
+            tall &= drawn;
+        }
+        covered += wide & clip;
+        covered += tall & clip;
+    }
+    return covered;
+}
+
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards, const std::vector<const SceneLayer*>& layers) {
+                CardPainter& cards, const TableMapping& map,
+                const std::vector<const SceneLayer*>& layers) {
+    const QRectF area(clip);
     for (int i = 0; i < library.OutlineCount(); ++i) {
         const Rect& r = library.Outline(i);
-        if (!r.Empty()) PaintOutline(painter, ToQRect(r), clip);
+        if (!r.Empty())
+            PaintOutline(painter, Mapped(map, r.left, r.top, r.right, r.bottom), clip, map.scale);
     }
     for (int i = 0; i < library.MarkCount(); ++i) {
         const TableMark& m = library.Mark(i);
-        if (!CardArea(m.x, m.y).intersects(clip)) continue;
+        QRectF target = CardArea(map, m.x, m.y);
+        if (!target.intersects(area)) continue;
         if (m.kind == MarkKind::Symbol)
-            cards.DrawSymbol(painter, QPoint(m.x, m.y), m.value);
+            cards.DrawSymbol(painter, target, m.value);
         else
-            cards.DrawBack(painter, QPoint(m.x, m.y), ShownBack(m.value));
+            cards.DrawBack(painter, target, ShownBack(m.value));
     }
+    const ShownCards shown(library, layers);
     const auto& order = library.PaintOrder();
-    for (int i = 0; i < library.ShownCount(); ++i) {
-        int card = order[static_cast<size_t>(i)];
+    for (int i = 0; i < shown.count; ++i) {
+        const int card = order[static_cast<size_t>(i)];
         for (const SceneLayer* layer : layers)
-            if (layer->OverlayUnder() == card) layer->PaintOverlay(painter, clip);
-        const CardState& c = library.Card(card);
-        int x = c.x, y = c.y;
-        if (!ShownPlace(layers, card, x, y) || !CardArea(x, y).intersects(clip)) continue;
-        if (c.faceUp)
-            cards.DrawFace(painter, QPoint(x, y), card);
+            if (layer->OverlayUnder() == card) PaintLayerOverlay(painter, *layer, clip, map);
+        const size_t k = static_cast<size_t>(i);
+        if (!shown.shown[k]) continue;
+        const int x = shown.x[k], y = shown.y[k];
+        QRectF target = CardArea(map, x, y);
+        if (!target.intersects(area)) continue;
+        const int rows = shown.VisibleRows(i);
+        if (rows <= 0) continue;
+        // A fanned card is drawn only where it shows, which spares most of a long fan's pixels.
+        const bool clipped = rows < CardHeight;
+        if (clipped) {
+            QRectF seen = Mapped(map, x, y, x + CardWidth, y + rows);
+            if (!seen.intersects(area)) continue;
+            painter.save();
+            painter.setClipRect(seen.toAlignedRect(), Qt::IntersectClip);
+        }
+        if (library.Card(card).faceUp)
+            cards.DrawFace(painter, target, card);
         else
-            cards.DrawBack(painter, QPoint(x, y), ShownBack(library.CurrentBack()));
+            cards.DrawBack(painter, target, ShownBack(library.CurrentBack()));
+        if (clipped) painter.restore();
     }
     for (const SceneLayer* layer : layers) {
         int under = layer->OverlayUnder();
-        if (under == 0 || !library.Card(under).shown) layer->PaintOverlay(painter, clip);
+        if (under == 0 || !library.Card(under).shown) PaintLayerOverlay(painter, *layer, clip, map);
     }
 }
 

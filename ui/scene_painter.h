@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRegion>
 #include <vector>
+
+#include "session/table_scale.h"
 
 class QPainter;
 class QRect;
@@ -11,7 +14,8 @@ class CardLibrary;
 class CardPainter;
 
 // What the view lays over the library's scene: cards shown on their way to where they lie, and
-// marks painted between the cards or over all of them. Positions are in table units.
+// marks painted between the cards or over all of them. Positions are in table units; the
+// overlay is painted with the painter in table units and the clip given in them.
 class SceneLayer {
 public:
     virtual ~SceneLayer() = default;
@@ -34,9 +38,16 @@ public:
 };
 
 // Paints the card scene over a background already drawn: outlines, then the empty-pile marks,
-// then the shown cards bottom to top, each where the first layer that knows shows it. Only what
-// meets clip is drawn.
+// then the shown cards bottom to top, each where the first layer that knows shows it and placed
+// through the mapping from table units to the painter's pixels. Only what meets clip (in the
+// painter's pixels) is drawn.
 void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip,
-                CardPainter& cards, const std::vector<const SceneLayer*>& layers = {});
+                CardPainter& cards, const TableMapping& map = {},
+                const std::vector<const SceneLayer*>& layers = {});
+
+// The part of clip that PaintScene covers with opaque card pixels, so that what lies under it
+// need not be painted first: the inside of each card's rounded outline, as far as it is drawn.
+QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const TableMapping& map = {},
+                       const std::vector<const SceneLayer*>& layers = {});
 
 }  // namespace cw

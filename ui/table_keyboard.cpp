@@ -100,15 +100,15 @@ void TableKeyboard::MouseUsed(double x, double y) {
     focus_.Focus(PileAtPoint(table_, static_cast<int>(x), static_cast<int>(y)));
     if (!shown_) return;
     shown_ = false;
-    view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+    view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
 }
 
 void TableKeyboard::Refresh() {
     focus_.Validate();
     QRect outline = ToQRect(focus_.Outline());
     if (outline != lastOutline_) {
-        view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
-        view_->update(outline.adjusted(-6, -6, 6, 6));
+        view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
+        view_->UpdateTable(outline.adjusted(-6, -6, 6, 6));
         lastOutline_ = outline;
     }
     Announce();
@@ -132,7 +132,7 @@ void TableKeyboard::CycleFocus(bool forward) {
     if (stops[next] == view_) {
         shown_ = true;
         Refresh();
-        view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+        view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
     }
 }
 
@@ -188,7 +188,7 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+            view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return false;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -203,7 +203,7 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             focus_.Handle(*command);
             if (afterInput) afterInput();
             Refresh();
-            view_->update(lastOutline_.adjusted(-6, -6, 6, 6));
+            view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return true;
         }
         default:

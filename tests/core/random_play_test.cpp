@@ -273,8 +273,10 @@ void RandomStep(Table& t, Rng& rng) {
 void UndoAll(Table& t) {
     while (!t.UndoLog.empty()) {
         size_t before = t.UndoLog.size();
+        int steps = UndoSteps(t);
         Undo(t);
         ASSERT_LT(t.UndoLog.size(), before) << "Undo made no progress";
+        ASSERT_EQ(UndoSteps(t), steps - 1) << "one Undo is one step";
         CheckState(t);
         if (::testing::Test::HasFatalFailure()) return;
     }

@@ -28,9 +28,14 @@ struct FormFixture : SessionFixture {
         if (form) form->close();
     }
     Table& t() { return form->session().table; }
+    // A point on the card, in the view's pixels.
     QPoint At(int card) const {
         const Table& table = form->session().table;
-        return {table.Lib.GetCardX(card) + 20, table.Lib.GetCardY(card) + 10};
+        return Window(table.Lib.GetCardX(card) + 20, table.Lib.GetCardY(card) + 10);
+    }
+    // A point of the table, in the view's pixels.
+    QPoint Window(double x, double y) const {
+        return form->view()->ToWindow(QPointF(x, y)).toPoint();
     }
     // A double click as a window system delivers it: its second press comes as the double click.
     void DoubleClick(QPoint at) {

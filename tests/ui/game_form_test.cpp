@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "core/move_input.h"
 #include "core/piles.h"
@@ -248,17 +249,24 @@ TEST(GameFormPaint, CardsAppearWherePilesAre) {
     QImage image(f.form->view()->size(), QImage::Format_ARGB32);
     f.form->view()->render(&image);
     QColor table = f.form->view()->BackColor();
-    auto isTable = [&](int x, int y) { return QColor(image.pixel(x, y)) == table; };
+    // The felt varies the colour a little; a card is far from it.
+    auto isTable = [&](QPointF at) {
+        QColor c(image.pixel(at.toPoint()));
+        return std::abs(c.red() - table.red()) + std::abs(c.green() - table.green()) +
+                   std::abs(c.blue() - table.blue()) <
+               60;
+    };
+    const TableView& view = *f.form->view();
     for (int p = 1; p <= 7; ++p) {
         int top = TopCard(f.t(), p);
         ASSERT_NE(top, 0);
         int x = f.t().Lib.GetCardX(top) + CardWidth / 2;
         int y = f.t().Lib.GetCardY(top) + CardHeight / 2;
-        EXPECT_FALSE(isTable(x, y)) << "pile " << p;
+        EXPECT_FALSE(isTable(view.ToWindow(QPointF(x, y)))) << "pile " << p;
     }
     // Between the first two columns there is only the table.
     int gapX = f.t().Piles[1].Left + CardWidth + 4;
-    EXPECT_TRUE(isTable(gapX, 300));
+    EXPECT_TRUE(isTable(view.ToWindow(QPointF(gapX, 300))));
 }
 
 TEST(GameFormMouse, AQuickSecondClickInGolfIsAnotherClick) {
@@ -267,7 +275,7 @@ TEST(GameFormMouse, AQuickSecondClickInGolfIsAnotherClick) {
     Table& t = f.t();
     const Pile& stock = t.Piles[8];
     int before = stock.CardCount;
-    QPoint at(stock.Left + 40, stock.Top + 40);
+    QPoint at = f.Window(stock.Left + 40, stock.Top + 40);
     QTest::mouseDClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(stock.CardCount, before - 1);
     QTest::mouseClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, at);

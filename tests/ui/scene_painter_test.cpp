@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
+#include <string>
 
 #include "core/cardlib.h"
 #include "ui/card_painter.h"
@@ -124,6 +127,61 @@ TEST_P(SceneTest, BackZeroPaintsTheDefaultBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, SceneTest, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// Under what CoveredByCards reports, nothing is painted before the scene; a pixel of it that the
+// cards left bare would show whatever the screen held before.
+TEST(CoveredByCards, LiesWhollyUnderTheCardsDrawnAtEveryScaleAndRatio) {
+    CardLibrary lib;
+    lib.ClearTable();
+    lib.SetCurrentBack(2);
+    // A fanned column of face-down and face-up cards, a squared pile, a card lying across
+    // another at an odd offset, and a horizontal fan.
+    for (int k = 0; k < 5; ++k) lib.DealCard(20 + k, 10, 10 + 4 * k);
+    for (int k = 0; k < 4; ++k) {
+        lib.SetCardStatus(30 + k, true);
+        lib.DealCard(30 + k, 10, 30 + 18 * k);
+    }
+    for (int k = 0; k < 6; ++k) lib.DealCard(40 + k, 100, 10);
+    lib.SetCardStatus(2, true);
+    lib.DealCard(2, 190, 10);
+    lib.SetCardStatus(3, true);
+    lib.DealCard(3, 203, 37);
+    for (int k = 0; k < 3; ++k) {
+        lib.SetCardStatus(5 + k, true);
+        lib.DealCard(5 + k, 100 + 15 * k, 150);
+    }
+    const QColor stale(255, 0, 255);
+    for (qreal dpr : {1.0, 1.5, 2.0})
+        for (double scale : {0.5, 0.75, 1.0, 1.37, 2.0}) {
+            SCOPED_TRACE("ratio " + std::to_string(dpr) + ", scale " + std::to_string(scale));
+            const TableMapping map{scale, 3.25, 1.5};
+            const QRect all(0, 0, static_cast<int>(330 * scale) + 4,
+                            static_cast<int>(260 * scale) + 4);
+            QImage image(static_cast<int>(std::ceil(all.width() * dpr)),
+                         static_cast<int>(std::ceil(all.height() * dpr)),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(stale);
+            CardPainter cards;
+            ASSERT_TRUE(cards.Build(dpr, scale));
+            QPainter p(&image);
+            const QRegion bare = QRegion(all).subtracted(CoveredByCards(lib, all, map));
+            for (const QRect& r : bare) p.fillRect(r, Table);
+            PaintScene(p, lib, all, cards, map);
+            p.end();
+            int left = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == stale) ++left;
+            EXPECT_EQ(left, 0);
+        }
+}
 
 }  // namespace
 }  // namespace cw

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -532,10 +533,17 @@ TEST(TableKeys, F6VisitsTheRedealButtonAndComesBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
     auto* redeal = f.form->findChild<QPushButton*>("cmdReDeal");
     ASSERT_NE(redeal, nullptr);
+    QWidget* toolBar = f.form->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    auto onToolBar = [&] { return toolBar->isAncestorOf(QApplication::focusWidget()); };
     ASSERT_TRUE(f.form->view()->hasFocus());
     QTest::keyClick(f.form.get(), Qt::Key_F6);
+    EXPECT_TRUE(onToolBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     EXPECT_TRUE(f.form->view()->hasFocus()) << "a disabled button takes no focus";
     redeal->setEnabled(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_TRUE(onToolBar());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     EXPECT_TRUE(redeal->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "core/move_input.h"
@@ -150,8 +151,14 @@ QImage Render(QWidget* view) {
     return image;
 }
 
+// Whether the table shows at a point given in table units; the felt varies the colour a little,
+// a card is far from it.
 bool TableAt(const QImage& image, const TableView& view, int x, int y) {
-    return QColor(image.pixel(x, y)) == view.BackColor();
+    const QColor c(image.pixel(view.ToWindow(QPointF(x, y)).toPoint()));
+    const QColor table = view.BackColor();
+    return std::abs(c.red() - table.red()) + std::abs(c.green() - table.green()) +
+               std::abs(c.blue() - table.blue()) <
+           60;
 }
 
 // Frame timers of a quiet table must not run: only the one-second timer may.
@@ -255,6 +262,7 @@ TEST(TableMotion, TheWinBoxOpensOverThePaintedFinalPosition) {
     f.form->motion().FinishAll();
     const int king = CardFromName("KS");
     const QPoint from = f.At(king);
+    const int kingX = t.Lib.GetCardX(king), kingY = t.Lib.GetCardY(king);
     bool checked = false;
     test::InsideNextMessageBox(QMessageBox::Cancel, [&] {
         checked = true;
@@ -263,7 +271,7 @@ TEST(TableMotion, TheWinBoxOpensOverThePaintedFinalPosition) {
         const QImage image = Render(f.form->view());
         const TableView& view = *f.form->view();
         EXPECT_FALSE(TableAt(image, view, t.PileAt(11).Left + 35, t.PileAt(11).Top + 60));
-        EXPECT_TRUE(TableAt(image, view, from.x() + 10, from.y() + 30));
+        EXPECT_TRUE(TableAt(image, view, kingX + 30, kingY + 40));
     });
     QTest::mouseDClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, from);
     EXPECT_TRUE(checked);
@@ -307,12 +315,15 @@ TEST(TableMotion, TheOptionsAreThePlayersOwnAndOffMeansAtOnce) {
     QAction* targets = f.form->action("mnuDropTargets");
     ASSERT_NE(animations, nullptr);
     ASSERT_NE(targets, nullptr);
-    // After Shuffles, behind a separator, in this order.
+    // After Shuffles, behind a separator, in this order, after the view's entries.
     QList<QAction*> entries = f.form->findChild<QMenu*>("mnuOptions")->actions();
     qsizetype at = entries.indexOf(animations);
-    ASSERT_GE(at, 2);
-    EXPECT_TRUE(entries[at - 1]->isSeparator());
-    EXPECT_EQ(entries[at - 2], f.form->findChild<QMenu*>("mnuShuffles")->menuAction());
+    ASSERT_GE(at, 5);
+    EXPECT_EQ(entries[at - 3], f.form->action("mnuScale"));
+    EXPECT_EQ(entries[at - 2], f.form->action("mnuToolbar"));
+    EXPECT_EQ(entries[at - 1], f.form->action("mnuStatusLine"));
+    EXPECT_TRUE(entries[at - 4]->isSeparator());
+    EXPECT_EQ(entries[at - 5], f.form->findChild<QMenu*>("mnuShuffles")->menuAction());
     EXPECT_EQ(entries[at + 1], targets);
     EXPECT_EQ(animations->text(), "&Animations");
     EXPECT_EQ(targets->text(), "Show Drop Tar&gets");

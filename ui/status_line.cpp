@@ -1,0 +1,106 @@
+#include "ui/status_line.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "games/progress.h"
+#include "session/game_clock.h"
+
+namespace cw {
+
+ClockField::ClockField(const QString& widest, QWidget* parent) : QWidget(parent) {
+    QLabel probe(widest);
+    probe.setContentsMargins(6, 0, 6, 0);
+    hint_ = probe.sizeHint();
+}
+
+void ClockField::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+}
+
+void ClockField::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&p, rect().adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          option.palette, isEnabled(), text_, QPalette::WindowText);
+}
+
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
+    setObjectName("statusLine");
+    setSizeGripEnabled(false);
+    verdict_ = AddField("lblVerdict", false);
+    deal_ = AddField("lblDeal", true);
+    moves_ = AddField("lblMoves", true);
+    time_ = new ClockField("Time: 00:00:00", this);
+    time_->setObjectName("lblTime");
+    addPermanentWidget(time_);
+    home_ = AddField("lblHome", true);
+    redeals_ = AddField("lblRedeals", true);
+    // Shown from the start, so that the line has its full height before the first deal.
+    ShowMoves(0);
+    ShowTime(0);
+    tick_.setInterval(1000);
+    connect(&tick_, &QTimer::timeout, this, [this] {
+        if (onTick) onTick();
+    });
+    tick_.start();
+}
+
+QLabel* StatusLine::AddField(const char* name, bool permanent) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setContentsMargins(6, 0, 6, 0);
+    label->hide();
+    if (permanent)
+        addPermanentWidget(label);
+    else
+        addWidget(label, 1);
+    return label;
+}
+
+// A blank field takes no room, so the line shows just what is known.
+void StatusLine::SetText(QLabel* label, const QString& text) {
+    if (label->text() == text) return;
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+void StatusLine::SetDealNumber(std::optional<uint32_t> number) {
+    SetText(deal_, number ? QString("Deal %1").arg(*number) : QString());
+}
+
+void StatusLine::SetVerdict(const QString& verdict) {
+    SetText(verdict_, verdict);
+}
+
+void StatusLine::ShowMoves(int moves) {
+    SetText(moves_, QString("Moves: %1").arg(moves));
+}
+
+void StatusLine::ShowProgress(const GameProgress& progress) {
+    SetText(home_, QString("Home: %1 of %2").arg(progress.home).arg(progress.total));
+    SetText(redeals_, progress.redealsLeft ? QString("Redeals left: %1").arg(*progress.redealsLeft)
+                                           : QString());
+}
+
+void StatusLine::ShowTime(std::optional<long long> seconds) {
+    SetTime(seconds ? QString("Time: %1").arg(QString::fromStdString(ClockText(*seconds)))
+                    : QString());
+}
+
+void StatusLine::SetTime(const QString& text) {
+    time_->setText(text);
+    time_->setVisible(!text.isEmpty());
+}
+
+QString StatusLine::FieldText(const QString& name) const {
+    const auto* field = findChild<QWidget*>(name);
+    return field ? field->property("text").toString() : QString();
+}
+
+}  // namespace cw

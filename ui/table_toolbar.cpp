@@ -1,0 +1,145 @@
+#include "ui/table_toolbar.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <cmath>
+
+namespace cw {
+
+namespace {
+
+enum class Glyph { NewGame, Restart, Undo, Redo, Hint, Solve };
+
+// A curved arrow from about eleven o'clock round to three o'clock, mirrored for Undo.
+void DrawArrow(QPainter& p, bool mirrored, qreal sweep) {
+    p.save();
+    if (mirrored) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    QRectF ring(5, 5, 14, 14);
+    QPainterPath arc;
+    arc.arcMoveTo(ring, 200);
+    arc.arcTo(ring, 200, -sweep);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    QPointF tip = arc.currentPosition();
+    qreal angle = (200 - sweep - 90) * M_PI / 180;
+    QPointF along(std::cos(angle), -std::sin(angle));
+    QPointF across(-along.y(), along.x());
+    QPolygonF head{tip + along * 4, tip - across * 4, tip + across * 4};
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head);
+    p.restore();
+}
+
+// Our own pictures, for desktops whose icon theme has none of the names asked for.
+QIcon DrawnIcon(Glyph glyph) {
+    QPixmap pixmap(48, 48);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 60, 90);
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (glyph) {
+        case Glyph::NewGame:
+            p.setBrush(QColor(250, 250, 245));
+            p.drawRoundedRect(QRectF(6, 3, 12, 17), 2, 2);
+            p.setBrush(QColor(200, 30, 40));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QPointF(12, 11.5), 3, 3);
+            break;
+        case Glyph::Restart:
+            DrawArrow(p, false, 300);
+            break;
+        case Glyph::Undo:
+            DrawArrow(p, true, 200);
+            break;
+        case Glyph::Redo:
+            DrawArrow(p, false, 200);
+            break;
+        case Glyph::Hint:
+            p.setBrush(QColor(250, 220, 90));
+            p.drawEllipse(QPointF(12, 10), 6, 6);
+            p.drawLine(QPointF(9.5, 19), QPointF(14.5, 19));
+            p.drawLine(QPointF(10, 21.5), QPointF(14, 21.5));
+            break;
+        case Glyph::Solve:
+            p.setPen(QPen(QColor(30, 130, 60), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF{QPointF(5, 13), QPointF(10, 18), QPointF(19, 6)});
+            break;
+    }
+    p.end();
+    return QIcon(pixmap);
+}
+
+// Without a desktop's own theme there is only the fallback theme, whose search through every
+// icon folder costs more at start-up than our pictures; they are used at once there.
+bool DesktopTheme() {
+    static const bool has = [] {
+        const QString theme = QIcon::themeName();
+        return !theme.isEmpty() && theme != "hicolor";
+    }();
+    return has;
+}
+
+void GiveIcon(QAction* action, const char* themeName, Glyph glyph) {
+    action->setIcon(DesktopTheme() ? QIcon::fromTheme(themeName, DrawnIcon(glyph))
+                                   : DrawnIcon(glyph));
+    // The menus keep their look; only the toolbar shows the pictures.
+    action->setIconVisibleInMenu(false);
+}
+
+QAction* Place(QToolBar* bar, const char* name, const QString& caption, const char* themeName,
+               Glyph glyph) {
+    auto* action = new QAction(caption, bar);
+    action->setObjectName(name);
+    GiveIcon(action, themeName, glyph);
+    action->setVisible(false);
+    bar->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+TableToolBar::TableToolBar(QWidget* parent, QAction* newGame, QAction* restart, QAction* undo,
+                           QAction* redo)
+    : QToolBar(parent) {
+    setObjectName("tbTable");
+    setWindowTitle("Toolbar");
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonFollowStyle);
+    // Only the program decides whether the bar shows, through its menu entry.
+    toggleViewAction()->setEnabled(false);
+    GiveIcon(newGame, "document-new", Glyph::NewGame);
+    GiveIcon(restart, "view-refresh", Glyph::Restart);
+    GiveIcon(undo, "edit-undo", Glyph::Undo);
+    GiveIcon(redo, "edit-redo", Glyph::Redo);
+    addAction(newGame);
+    addAction(restart);
+    addSeparator();
+    addAction(undo);
+    addAction(redo);
+    addSeparator();
+    hint_ = Place(this, "tbHint", "Hint", "dialog-information", Glyph::Hint);
+    solve_ = Place(this, "tbSolve", "Solve", "system-run", Glyph::Solve);
+}
+
+void TableToolBar::Follow(QAction* place, QAction* command) {
+    if (!place || !command) return;
+    auto mirror = [place, command] {
+        place->setVisible(command->isVisible());
+        place->setEnabled(command->isEnabled());
+        place->setToolTip(command->toolTip());
+    };
+    connect(place, &QAction::triggered, command, &QAction::trigger);
+    connect(command, &QAction::changed, place, mirror);
+    mirror();
+}
+
+}  // namespace cw
