@@ -248,6 +248,24 @@ void BM_PaintFullTableScale2Ratio2(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullTableScale2Ratio2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One opaque copy of a whole table's felt at scale 2 and ratio 2: no full repaint at that size
+// can cost less, as every pixel is read from somewhere and written once.
+void BM_CopyWholeFeltScale2Ratio2(benchmark::State& state) {
+    QImage image = ScaledImage(2, 2);
+    QPixmap felt(image.size());
+    felt.fill(TableColor);
+    felt.setDevicePixelRatio(2);
+    const QRectF all(0, 0, TableWidth * 2, TableHeight * 2);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(all, felt, QRectF(QPointF(0, 0), QSizeF(felt.size())));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_CopyWholeFeltScale2Ratio2)->Unit(benchmark::kMillisecond);
+
 // A dealt Klondike: seven columns of 1..7 cards, the top ones face up, a stock of backs.
 void DealKlondikeTable(CardLibrary& lib) {
     lib.ClearTable();
