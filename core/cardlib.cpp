@@ -46,27 +46,32 @@ void CardLibrary::SetCardStatus(int card, bool faceUp) {
 }
 
 int CardLibrary::OrderIndex(int card) const {
-    for (int i = 0; i < shownCount_; ++i)
-        if (order_[static_cast<size_t>(i)] == card) return i;
-    return -1;
+    auto i = orderIndex_[static_cast<size_t>(card - 1)];
+    return i < shownCount_ && order_[i] == card ? i : -1;
+}
+
+void CardLibrary::Unlink(int i) {
+    for (int k = i + 1; k < shownCount_; ++k) {
+        uint8_t moved = order_[static_cast<size_t>(k)];
+        order_[static_cast<size_t>(k - 1)] = moved;
+        orderIndex_[static_cast<size_t>(moved - 1)] = static_cast<uint8_t>(k - 1);
+    }
+    --shownCount_;
 }
 
 void CardLibrary::RaiseToTop(int card) {
     int i = OrderIndex(card);
-    if (i < 0) {
-        order_[static_cast<size_t>(shownCount_++)] = static_cast<uint8_t>(card);
-        return;
-    }
-    auto first = order_.begin() + i;
-    std::rotate(first, first + 1, order_.begin() + shownCount_);
+    if (i == shownCount_ - 1 && i >= 0) return;
+    if (i >= 0) Unlink(i);
+    order_[static_cast<size_t>(shownCount_)] = static_cast<uint8_t>(card);
+    orderIndex_[static_cast<size_t>(card - 1)] = static_cast<uint8_t>(shownCount_);
+    ++shownCount_;
 }
 
 void CardLibrary::Hide(int card) {
     int i = OrderIndex(card);
     if (i < 0) return;
-    auto first = order_.begin() + i;
-    std::rotate(first, first + 1, order_.begin() + shownCount_);
-    --shownCount_;
+    Unlink(i);
     state(card).shown = false;
 }
 
@@ -167,16 +172,16 @@ int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
     long bestOverlap = 0;
     for (int i = 0; i < shownCount_; ++i) {
         int card = order_[static_cast<size_t>(i)];
-        if (std::find(dragged, dragged + count, card) != dragged + count) continue;
         const CardState& c = state(card);
         if (c.blocked) continue;
         long w = std::min(area.right, c.x + CardWidth) - std::max(area.left, c.x);
         long h = std::min(area.bottom, c.y + CardHeight) - std::max(area.top, c.y);
-        if (w <= 0 || h <= 0) continue;
-        if (w * h >= bestOverlap) {  // later in paint order wins a tie
-            bestOverlap = w * h;
-            best = card;
-        }
+        // Later in paint order wins a tie.
+        if (w <= 0 || h <= 0 || w * h < bestOverlap) continue;
+        // Only the few cards under the dragged ones get this far.
+        if (std::find(dragged, dragged + count, card) != dragged + count) continue;
+        bestOverlap = w * h;
+        best = card;
     }
     return best;
 }

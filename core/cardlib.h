@@ -131,9 +131,14 @@ private:
     void FollowPointer(const int16_t* cards, int count, int x, int y);
     int BestTarget(const int16_t* dragged, int count) const;
     int OrderIndex(int card) const;
+    // Takes the card out of the paint order, closing the gap.
+    void Unlink(int i);
 
     std::array<CardState, MaxCards> cards_{};
     std::array<uint8_t, MaxCards> order_{};
+    // Each card's index in order_ while it is there, so that finding it costs nothing however
+    // many cards lie on the table.
+    std::array<uint8_t, MaxCards> orderIndex_{};
     int shownCount_ = 0;
     std::array<TableMark, MaxMarks> marks_{};
     int markCount_ = 0;

@@ -61,6 +61,11 @@ struct PileSpan {
 // Where the cards of a won game gather, which a search counts as its progress.
 enum class ProgressPiles { Foundations, Waste, None };
 
+// Which open position a search takes next: the most promising of all (best first), or the most
+// promising child of the last one (depth first), which suits games whose measure of progress
+// says little until late in a line.
+enum class SearchOrder { BestFirst, DepthFirst };
+
 // What a search needs of a game beyond its rules.
 struct SolverData {
     // Groups of piles that play alike wherever they lie: positions that differ only in the
@@ -69,6 +74,7 @@ struct SolverData {
     // pile, a redeal gathering piles in order, moves by a pile's side) leave them out.
     std::array<PileSpan, 3> interchangeable{};
     ProgressPiles progress = ProgressPiles::Foundations;
+    SearchOrder order = SearchOrder::BestFirst;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

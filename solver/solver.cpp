@@ -146,12 +146,27 @@ struct Child {
     int score = 0;
 };
 
-struct Frame {
+// A position met by the search: how it was reached, for the way back to the deal.
+struct Node {
+    uint32_t parent = 0;
+    SolverMove move;
+};
+
+// A position waiting to be expanded; the most promising goes first, and among equals the
+// newest, so that a line that keeps looking good is followed down as a depth-first search
+// would. Depth first, every score counts as equal.
+struct Open {
+    int score = 0;
+    uint64_t serial = 0;
+    uint32_t node = 0;
     PositionCode code;
-    std::vector<Child> children;
-    std::size_t next = 0;
-    std::size_t bytes = 0;
-    bool expanded = false;
+};
+
+struct OpenOrder {
+    bool operator()(const Open& a, const Open& b) const {
+        if (a.score != b.score) return a.score < b.score;
+        return a.serial < b.serial;
+    }
 };
 
 class Search {
@@ -169,19 +184,22 @@ public:
 private:
     Table& T() { return work_.table; }
     void Restore(const PositionCode& code);
-    bool Expand(Frame& frame);
+    bool Expand(const PositionCode& code);
     // After an action: a new position becomes a child; a win ends the search.
-    void Consider(Frame& frame, const SolverMove& move);
+    void Consider(const PositionCode& from, const SolverMove& move);
     bool ShouldStop();
     // Marks the table for a fresh layout when an action changed its position.
-    void NoteChange(const Frame& frame) {
+    void NoteChange(const PositionCode& from) {
         if (dirty_) return;
         coder_.Encode(T(), scratch_);
-        if (scratch_ != frame.code) dirty_ = true;
+        if (scratch_ != from) dirty_ = true;
     }
-    std::vector<SolverMove> PathTo(const SolverMove& last) const;
+    std::vector<SolverMove> PathTo(uint32_t node) const;
     bool Replays(const std::vector<SolverMove>& moves) const;
-    std::size_t BytesInUse() const { return seen_.Bytes() + stackBytes_ + coder_.Bytes(); }
+    std::size_t BytesInUse() const {
+        return seen_.Bytes() + openBytes_ + nodes_.capacity() * sizeof(Node) + childBytes_ +
+               coder_.Bytes();
+    }
 
     const Table& position_;
     SolverLimits limits_;
@@ -189,8 +207,13 @@ private:
     SearchTable work_;
     PositionCoder coder_;
     StateSet seen_;
-    std::vector<Frame> stack_;
-    std::size_t stackBytes_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<Open> open_;
+    std::size_t openBytes_ = 0;
+    std::vector<Child> children_;
+    std::size_t childBytes_ = 0;
+    uint32_t current_ = 0;
+    uint64_t serial_ = 0;
     PositionCode scratch_;
     bool dirty_ = false;
     bool chance_ = false;
@@ -211,11 +234,10 @@ void Search::Restore(const PositionCode& code) {
     drawsSeen_ = work_.random.Draws();
 }
 
-std::vector<SolverMove> Search::PathTo(const SolverMove& last) const {
+std::vector<SolverMove> Search::PathTo(uint32_t node) const {
     std::vector<SolverMove> path;
-    for (std::size_t i = 0; i + 1 < stack_.size(); ++i)
-        path.push_back(stack_[i].children[stack_[i].next - 1].move);
-    path.push_back(last);
+    for (uint32_t n = node; n != 0; n = nodes_[n].parent) path.push_back(nodes_[n].move);
+    std::reverse(path.begin(), path.end());
     return path;
 }
 
@@ -228,7 +250,7 @@ bool Search::Replays(const std::vector<SolverMove>& moves) const {
     return fresh.Won();
 }
 
-void Search::Consider(Frame& frame, const SolverMove& played) {
+void Search::Consider(const PositionCode& from, const SolverMove& played) {
     Table& t = T();
     SolverMove move = played;
     if (move.kind != ActionKind::Drag && move.card != 0)
@@ -245,7 +267,8 @@ void Search::Consider(Frame& frame, const SolverMove& played) {
     }
     if (work_.Won()) {
         dirty_ = true;
-        std::vector<SolverMove> path = PathTo(move);
+        std::vector<SolverMove> path = PathTo(current_);
+        path.push_back(move);
         if (Replays(path)) {
             solution_ = std::move(path);
             found_ = true;
@@ -255,7 +278,7 @@ void Search::Consider(Frame& frame, const SolverMove& played) {
         return;
     }
     coder_.Encode(t, scratch_);
-    if (scratch_ == frame.code) return;
+    if (scratch_ == from) return;
     dirty_ = true;
     if (work_.Lost()) return;
     switch (seen_.Add(coder_.Print(scratch_))) {
@@ -272,27 +295,30 @@ void Search::Consider(Frame& frame, const SolverMove& played) {
     Child child{move, scratch_, Score(t)};
     if (child.score > bestScore_) {
         bestScore_ = child.score;
-        result_.guess = stack_.size() == 1 ? move : stack_[0].children[stack_[0].next - 1].move;
+        uint32_t n = current_;
+        while (n != 0 && nodes_[n].parent != 0) n = nodes_[n].parent;
+        result_.guess = n == 0 ? move : nodes_[n].move;
     }
     std::size_t bytes = sizeof(Child) + child.code.capacity();
-    if (BytesInUse() + bytes > limits_.memoryBytes) {
+    if (BytesInUse() + bytes + sizeof(Open) + sizeof(Node) > limits_.memoryBytes) {
         stop_ = StopReason::Memory;
         return;
     }
-    frame.bytes += bytes;
-    stackBytes_ += bytes;
-    frame.children.push_back(std::move(child));
+    childBytes_ += bytes;
+    children_.push_back(std::move(child));
 }
 
-// Tries every action on the frame's position: presses on every card and place, drags of every
+// Tries every action on the position: presses on every card and place, drags of every
 // card that can be picked up onto every pile whose top card takes it or that is empty, double
 // clicks and the redeal button. The move input decides what each does.
-bool Search::Expand(Frame& frame) {
-    Restore(frame.code);
+bool Search::Expand(const PositionCode& code) {
+    children_.clear();
+    childBytes_ = 0;
+    Restore(code);
     Table& t = T();
     const int piles = t.PileTotal;
     auto fresh = [&] {
-        if (dirty_) Restore(frame.code);
+        if (dirty_) Restore(code);
     };
     for (int p = 1; p <= piles && !found_ && stop_ == StopReason::None; ++p) {
         fresh();
@@ -300,7 +326,7 @@ bool Search::Expand(Frame& frame) {
         if (count == 0) {
             SolverMove m{ActionKind::Press, 0, static_cast<int16_t>(p), 0};
             PlayMove(t, m);
-            Consider(frame, m);
+            Consider(code, m);
             continue;
         }
         for (int k = count; k >= 1 && !found_ && stop_ == StopReason::None; --k) {
@@ -313,14 +339,14 @@ bool Search::Expand(Frame& frame) {
                 (k == count ? (!faceUp || t.ClickInput) : (t.ClickInput && faceUp))) {
                 SolverMove m{ActionKind::Press, static_cast<int16_t>(card), static_cast<int16_t>(p),
                              0};
-                if (PlayMove(t, m)) Consider(frame, m);
+                if (PlayMove(t, m)) Consider(code, m);
                 fresh();
             }
             if (!faceUp) continue;
             if (k == count && t.FirstFoundation != 0 && !found_) {
                 SolverMove m{ActionKind::DoubleClick, static_cast<int16_t>(card),
                              static_cast<int16_t>(p), 0};
-                if (PlayMove(t, m)) Consider(frame, m);
+                if (PlayMove(t, m)) Consider(code, m);
                 fresh();
             }
             int q = 1;
@@ -329,11 +355,11 @@ bool Search::Expand(Frame& frame) {
                 int dx = 0, dy = 0, px = 0, py = 0;
                 if (!PressPoint(t, card, px, py)) break;
                 if (!PickUp(t, card, dx, dy)) {
-                    NoteChange(frame);
+                    NoteChange(code);
                     break;
                 }
                 // In the games played by clicking, the press itself may have moved cards.
-                if (t.ClickInput) NoteChange(frame);
+                if (t.ClickInput) NoteChange(code);
                 // Only the piles whose top card the rule lets it onto, and the empty ones: a
                 // drop that does not fit goes on to a neighbour, which is tried on its own.
                 for (; q <= piles; ++q) {
@@ -344,13 +370,13 @@ bool Search::Expand(Frame& frame) {
                 }
                 if (q > piles) {
                     CancelDrag(t);
-                    NoteChange(frame);
+                    NoteChange(code);
                     break;
                 }
                 SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
                              static_cast<int16_t>(q)};
                 LetGo(t, q, dx, dy);
-                Consider(frame, m);
+                Consider(code, m);
                 ++q;
             }
         }
@@ -358,10 +384,8 @@ bool Search::Expand(Frame& frame) {
     if (!found_ && stop_ == StopReason::None && t.Menu.cmdReDeal.visible) {
         fresh();
         SolverMove m{ActionKind::ReDeal, 0, 0, 0};
-        if (PlayMove(t, m)) Consider(frame, m);
+        if (PlayMove(t, m)) Consider(code, m);
     }
-    std::stable_sort(frame.children.begin(), frame.children.end(),
-                     [](const Child& a, const Child& b) { return a.score > b.score; });
     return !found_;
 }
 
@@ -390,31 +414,41 @@ SolverResult Search::Run() {
     startCpu_ = ThreadSeconds();
     Table& t = T();
     if (t.GameOver || !t.game) return result_;
-    Frame root;
+    Open root;
     coder_.Encode(t, root.code);
     seen_.Add(coder_.Print(root.code));
     result_.positions = 1;
     result_.bestProgress = GatheredCards(t);
-    stack_.push_back(std::move(root));
-    while (!stack_.empty() && !found_) {
-        Frame& top = stack_.back();
-        if (!top.expanded) {
-            top.expanded = true;
-            if (ShouldStop()) break;
-            ++expanded_;
-            if (!Expand(top)) break;
-            if (stop_ != StopReason::None) break;
-            result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
+    nodes_.push_back({});
+    openBytes_ = sizeof(Open) + root.code.capacity();
+    open_.push_back(std::move(root));
+    const OpenOrder order;
+    const bool depthFirst = t.game->solver.order == SearchOrder::DepthFirst;
+    while (!open_.empty() && !found_) {
+        if (ShouldStop()) break;
+        std::pop_heap(open_.begin(), open_.end(), order);
+        Open top = std::move(open_.back());
+        open_.pop_back();
+        openBytes_ -= sizeof(Open) + top.code.capacity();
+        current_ = top.node;
+        ++expanded_;
+        if (!Expand(top.code)) break;
+        if (stop_ != StopReason::None) break;
+        // The best child is pushed last, so it is the newest: first among equals.
+        std::stable_sort(children_.begin(), children_.end(),
+                         [](const Child& a, const Child& b) { return a.score > b.score; });
+        for (std::size_t i = children_.size(); i-- > 0;) {
+            Child& c = children_[i];
+            nodes_.push_back({current_, c.move});
+            Open next{depthFirst ? 0 : c.score, serial_++, static_cast<uint32_t>(nodes_.size() - 1),
+                      std::move(c.code)};
+            openBytes_ += sizeof(Open) + next.code.capacity();
+            open_.push_back(std::move(next));
+            std::push_heap(open_.begin(), open_.end(), order);
         }
-        if (top.next >= top.children.size()) {
-            stackBytes_ -= top.bytes;
-            stack_.pop_back();
-            continue;
-        }
-        Frame child;
-        child.code = std::move(top.children[top.next].code);
-        ++top.next;
-        stack_.push_back(std::move(child));
+        children_.clear();
+        childBytes_ = 0;
+        result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
     }
     result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
     if (found_) {

@@ -38,12 +38,13 @@ struct WinnableDeal {
 };
 
 // Deals that the solver settles quickly, with the default options, for every game where it
-// finds such deals: in Spiderette, Will o the Wisp, St. Helena, Spider, Strategy and Three's
-// Company it settles few deals within its budget, and none quickly.
+// finds such deals: in Spiderette, Spider and Strategy it wins none of deals 1..300 within half
+// a second; in Will o the Wisp only deal 237, which takes most of the budget below in a
+// sanitizer build, so those games have none here.
 const WinnableDeal WinnableDeals[] = {
-    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25},
-    {11, 30}, {12, 26}, {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16},
-    {20, 13}, {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5},  {28, 4},  {30, 34},
+    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 30},
+    {12, 26}, {13, 15}, {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
+    {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5},  {28, 4},  {29, 10}, {30, 34},
 };
 
 }  // namespace
