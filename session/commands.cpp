@@ -98,8 +98,7 @@ CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options
     return result;
 }
 
-CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options,
-                        double seconds) {
+CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds) {
     SilentTable s;
     CommandOutput result;
     std::string problem = SetUpCommandTable(s, game, options);

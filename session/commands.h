@@ -35,7 +35,6 @@ CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options
 
 // --solve: the verdict ("winnable", "lost" or "unknown"), the heading, then for a winnable
 // deal one move per line as MoveText writes it. The search gets `seconds` of CPU time.
-CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options,
-                        double seconds);
+CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds);
 
 }  // namespace cw

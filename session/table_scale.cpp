@@ -7,8 +7,7 @@
 namespace cw {
 
 TableMapping FitTable(Size table, Size window, double minScale) {
-    if (table.width <= 0 || table.height <= 0 || window.width <= 0 || window.height <= 0)
-        return {};
+    if (table.width <= 0 || table.height <= 0 || window.width <= 0 || window.height <= 0) return {};
     double scale = std::min(static_cast<double>(window.width) / table.width,
                             static_cast<double>(window.height) / table.height);
     scale = std::max(scale, minScale);

@@ -28,10 +28,10 @@ bool WriteViewOptions(SettingsFile& settings, const std::string& player, const V
     if (!PlayerKeysStored(player)) return true;
     auto flag = [](bool on) { return std::string(on ? "-1" : "0"); };
     return settings.WriteSettings(
-        "Global", {{PlayerKey(player, std::string(suffix::ScaleCards)), flag(o.scaleCards)},
-                   {PlayerKey(player, std::string(suffix::ShowToolbar)), flag(o.showToolbar)},
-                   {PlayerKey(player, std::string(suffix::ShowStatusLine)),
-                    flag(o.showStatusLine)}});
+        "Global",
+        {{PlayerKey(player, std::string(suffix::ScaleCards)), flag(o.scaleCards)},
+         {PlayerKey(player, std::string(suffix::ShowToolbar)), flag(o.showToolbar)},
+         {PlayerKey(player, std::string(suffix::ShowStatusLine)), flag(o.showStatusLine)}});
 }
 
 }  // namespace cw

@@ -102,8 +102,7 @@ void CopyPosition(Table& to, const Table& from) {
     to.GameSection = from.GameSection;
 }
 
-PositionCoder::PositionCoder(const Table& t)
-    : pileTotal_(t.PileTotal) {
+PositionCoder::PositionCoder(const Table& t) : pileTotal_(t.PileTotal) {
     if (t.game)
         for (const PileSpan& s : t.game->solver.interchangeable)
             if (s.first >= 1 && s.last > s.first && s.last <= t.PileTotal)
@@ -111,7 +110,7 @@ PositionCoder::PositionCoder(const Table& t)
 }
 
 PositionCoder::Fields PositionCoder::FieldsOf(const Pile& s) {
-    return {s.Left,      s.Top,     s.DropRight, s.DropBottom, s.StepX,
+    return {s.Left,    s.Top,       s.DropRight, s.DropBottom, s.StepX,
             s.FanDown, s.EmptyMark, s.EmptyRank, s.DropRule,   s.AutoSource};
 }
 
@@ -139,7 +138,8 @@ int PositionCoder::FieldsIndex(const Table& t) {
             return static_cast<int>(i);
         }
     Layout layout(static_cast<std::size_t>(pileTotal_) + 1);
-    for (int p = 1; p <= pileTotal_; ++p) layout[static_cast<std::size_t>(p)] = FieldsOf(t.PileAt(p));
+    for (int p = 1; p <= pileTotal_; ++p)
+        layout[static_cast<std::size_t>(p)] = FieldsOf(t.PileAt(p));
     std::vector<int> cls(static_cast<std::size_t>(pileTotal_) + 1, -1);
     int next = 0;
     for (const auto& [first, last] : groups_) {
@@ -166,7 +166,8 @@ int PositionCoder::FieldsIndex(const Table& t) {
 void PositionCoder::Encode(const Table& t, PositionCode& out) {
     int layout = FieldsIndex(t);
     std::size_t size = HeaderBytes;
-    for (int p = 1; p <= pileTotal_; ++p) size += 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount);
+    for (int p = 1; p <= pileTotal_; ++p)
+        size += 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount);
     out.resize(size);
     uint8_t* o = out.data();
     *o++ = static_cast<uint8_t>(std::clamp(t.RedealsDone, 0, 255));
@@ -183,8 +184,8 @@ void PositionCoder::Encode(const Table& t, PositionCode& out) {
             int card = pile.Cards[static_cast<std::size_t>(j)];
             const CardState& c = t.Lib.Card(card);
             *o++ = static_cast<uint8_t>(card);
-            *o++ = static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) | (c.disabled ? DisabledBit : 0) |
-                                        (c.shown ? ShownBit : 0));
+            *o++ = static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) |
+                                        (c.disabled ? DisabledBit : 0) | (c.shown ? ShownBit : 0));
         }
     }
 }
@@ -291,7 +292,8 @@ Fingerprint PositionCoder::Print(const PositionCode& code) const {
 }
 
 std::size_t PositionCoder::Bytes() const {
-    return layouts_.size() * (sizeof(Layout) + sizeof(Fields) * static_cast<std::size_t>(pileTotal_ + 1));
+    return layouts_.size() *
+           (sizeof(Layout) + sizeof(Fields) * static_cast<std::size_t>(pileTotal_ + 1));
 }
 
 }  // namespace cw

@@ -335,8 +335,7 @@ bool Search::Expand(const PositionCode& code) {
             bool faceUp = t.Lib.GetCardStatus(card);
             int px = 0, py = 0;
             bool pressable = PressPoint(t, card, px, py);
-            if (pressable &&
-                (k == count ? (!faceUp || t.ClickInput) : (t.ClickInput && faceUp))) {
+            if (pressable && (k == count ? (!faceUp || t.ClickInput) : (t.ClickInput && faceUp))) {
                 SolverMove m{ActionKind::Press, static_cast<int16_t>(card), static_cast<int16_t>(p),
                              0};
                 if (PlayMove(t, m)) Consider(code, m);
