@@ -18,6 +18,9 @@ constexpr Size SilentTableSize{840, 640};
 // Cancel to a rule change or a new deal, OK where OK is all there is.
 class SilentHost : public Host {
 public:
+    SilentHost() = default;
+    SilentHost(Size table, Size screen) : table_(table), screen_(screen) {}
+
     Answer ShowMessage(const std::string&, const std::string&, Icon, Buttons buttons) override {
         switch (buttons) {
             case Buttons::Ok:
@@ -34,7 +37,7 @@ public:
         return std::nullopt;
     }
     Size TableSize() const override { return table_; }
-    Size ScreenSize() const override { return SilentScreenSize; }
+    Size ScreenSize() const override { return screen_; }
     void SizeTable(int width, int height) override { table_ = {width, height}; }
     void RequestRepaint() override {}
     void MenuChanged() override {}
@@ -44,6 +47,7 @@ public:
 
 private:
     Size table_ = SilentTableSize;
+    Size screen_ = SilentScreenSize;
 };
 
 enum class SilentResult { Playing, Won, Lost };

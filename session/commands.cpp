@@ -84,16 +84,24 @@ std::string PilesText(const Table& t) {
     return text;
 }
 
-CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options) {
-    SilentTable s;
-    CommandOutput result;
+// Sets up the game with the options and deals the number; false, with the problem in result,
+// when the options do not fit the game.
+static bool DealForCommand(SilentTable& s, int game, uint32_t number, const OptionSettings& options,
+                           CommandOutput& result) {
     std::string problem = SetUpCommandTable(s, game, options);
     if (!problem.empty()) {
         result.status = 2;
         result.err = problem;
-        return result;
+        return false;
     }
     DealNumberOn(s.table, number);
+    return true;
+}
+
+CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options) {
+    SilentTable s;
+    CommandOutput result;
+    if (!DealForCommand(s, game, number, options, result)) return result;
     result.out = DealHeading(s.table) + "\n" + PilesText(s.table);
     return result;
 }
@@ -101,13 +109,7 @@ CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options
 CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds) {
     SilentTable s;
     CommandOutput result;
-    std::string problem = SetUpCommandTable(s, game, options);
-    if (!problem.empty()) {
-        result.status = 2;
-        result.err = problem;
-        return result;
-    }
-    DealNumberOn(s.table, number);
+    if (!DealForCommand(s, game, number, options, result)) return result;
     SolverResult r = Solve(s.table, {.cpuSeconds = seconds});
     switch (r.verdict) {
         case Verdict::Winnable:
