@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "games/catalogue.h"
 #include "session/session.h"
+#include "solver/move_text.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
 #include "support/numbered_deal.h"
@@ -35,35 +38,86 @@ std::vector<std::pair<std::string, std::string>> FolderContents(const TempFolder
 struct WinnableDeal {
     int game;
     uint32_t number;
+    // A winning line kept in tests/solver/data, one move a line as move text; without one the
+    // deal is solved here.
+    const char* line = nullptr;
 };
 
-// Deals that the solver settles quickly, with the default options, for every game where it
-// finds such deals: in Spiderette, Spider and Strategy it wins none of deals 1..300 within half
-// a second; in Will o the Wisp only deal 237, which takes most of the budget below in a
-// sanitizer build, so those games have none here.
+// Deals won with the default options, for every game. Most are ones the solver settles
+// quickly; in Spiderette, Will o the Wisp, Spider and Strategy it wins none of deals 1..300
+// within half a second, so their lines were found beforehand by the win finder of bench/ and
+// are only replayed here.
 const WinnableDeal WinnableDeals[] = {
-    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 30},
-    {12, 26}, {13, 15}, {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
-    {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5},  {28, 4},  {29, 10}, {30, 34},
+    {1, 36},
+    {2, 31},
+    {3, 36},
+    {4, 84},
+    {7, 13},
+    {8, 5},
+    {9, 40},
+    {10, 25},
+    {11, 30},
+    {12, 26},
+    {13, 15},
+    {14, 21},
+    {15, 19},
+    {16, 56},
+    {17, 38},
+    {18, 30},
+    {19, 16},
+    {20, 13},
+    {21, 6},
+    {23, 14},
+    {24, 28},
+    {26, 37},
+    {27, 5},
+    {28, 4},
+    {29, 10},
+    {30, 34},
+    {25, 4, "strategy-4.txt"},
+    {25, 23, "strategy-23.txt"},
 };
+
+std::vector<SolverMove> StoredLine(const std::string& file) {
+    std::vector<SolverMove> moves;
+    std::optional<std::string> text =
+        ReadBytes(std::string(CARDWRIGHT_SOURCE_DIR) + "/tests/solver/data/" + file);
+    EXPECT_TRUE(text.has_value()) << file;
+    std::istringstream lines(text.value_or(""));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::optional<SolverMove> m = ParseMoveText(line);
+        EXPECT_TRUE(m.has_value()) << file << ": " << line;
+        if (!m) return {};
+        moves.push_back(*m);
+    }
+    return moves;
+}
 
 }  // namespace
 
-// The solution of a stored deal, played on the game's own table in a session through the move
-// input, ends in the game's own win message, with the last move and not before.
+// The winning line of a stored deal, played on the game's own table in a session through the
+// move input, ends in the game's own win message, with the last move and not before.
 TEST(Solver, StoredDealsReplayToTheWinMessage) {
     for (const WinnableDeal& d : WinnableDeals) {
         SCOPED_TRACE(std::string(GameName(d.game)) + " deal " + std::to_string(d.number));
         SessionFixture f;
         ASSERT_TRUE(f.session->OpenTable(d.game));
         f.session->DealNumbered(d.number);
-        SolverResult r = Solve(f.table(), {.cpuSeconds = 20});
-        ASSERT_EQ(r.verdict, Verdict::Winnable);
-        ASSERT_FALSE(r.moves.empty());
+        std::vector<SolverMove> moves;
+        if (d.line) {
+            moves = StoredLine(d.line);
+        } else {
+            SolverResult r = Solve(f.table(), {.cpuSeconds = 20});
+            ASSERT_EQ(r.verdict, Verdict::Winnable);
+            moves = r.moves;
+        }
+        ASSERT_FALSE(moves.empty());
         f.host.messages.clear();
-        for (std::size_t i = 0; i < r.moves.size(); ++i) {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
             ASSERT_FALSE(Shown(f.host, "You won the game!")) << "won before move " << i;
-            EXPECT_TRUE(PlayMove(f.table(), r.moves[i])) << "move " << i;
+            ASSERT_TRUE(PlayMove(f.table(), moves[i]))
+                << "move " << i << ": " << MoveText(moves[i]);
         }
         EXPECT_TRUE(Shown(f.host, "You won the game!"));
         EXPECT_TRUE(f.table().GameOver);

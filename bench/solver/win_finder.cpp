@@ -1,0 +1,429 @@
+// Looks for numbered deals of one game that can be won, with the game's default options, and
+// prints each one found with its winning line as move text, one move a line.
+//
+// A deal is first searched whole (--seconds, 0 to skip). When that settles nothing, the deal is
+// played forward one move at a time: from the position reached, a short search (--step-seconds)
+// either wins outright or names the first move towards the most promising position it saw, and
+// that move is played. A step that runs into a position already met, or whose move is not taken,
+// is searched again with twice the budget. Whatever line comes out is believed only once it has
+// been replayed on a fresh table of the deal to the game's own win.
+//
+// Strategy (game 25) is planned instead: its whole stock lies in a known order, so where each
+// card goes is searched on a model of the piles, and the plan is then played through the move
+// input like any other line.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/piles.h"
+#include "games/catalogue.h"
+#include "solver/move_text.h"
+#include "solver/solver.h"
+#include "support/numbered_deal.h"
+
+namespace {
+
+struct Options {
+    int game = 0;
+    uint32_t from = 1;
+    uint32_t count = 100;
+    int threads = 4;
+    double seconds = 30;
+    double stepSeconds = 1;
+    double dealSeconds = 600;
+    double wallSeconds = 3600;
+    std::size_t memoryBytes = std::size_t{1} << 30;
+    int wins = 1;
+    std::string out;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// What a position is to the rules that matter here: every pile's cards and which lie face up.
+std::string PositionKey(const cw::Table& t) {
+    std::string key;
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        const cw::Pile& pile = t.PileAt(p);
+        for (int k = 1; k <= pile.CardCount; ++k) {
+            int card = pile.Cards[static_cast<std::size_t>(k)];
+            key.push_back(static_cast<char>(card));
+            key.push_back(t.Lib.GetCardStatus(card) ? 'u' : 'd');
+        }
+        key.push_back('|');
+    }
+    return key;
+}
+
+// True when the line, played on a fresh table of the deal, has every move taken and ends in
+// the game's win with its last move and not before.
+bool WinsFromTheDeal(int game, uint32_t number, const std::vector<cw::SolverMove>& moves) {
+    if (moves.empty()) return false;
+    cw::test::NumberedDeal deal(game, number);
+    for (const cw::SolverMove& m : moves) {
+        if (deal.events.won != 0 || deal.table.GameOver) return false;
+        if (!cw::PlayMove(deal.table, m)) return false;
+    }
+    return deal.events.won == 1 && deal.table.GameOver;
+}
+
+// A fresh table of the deal with the moves played on it; none when a move is not taken.
+std::unique_ptr<cw::test::NumberedDeal> Replayed(int game, uint32_t number,
+                                                 const std::vector<cw::SolverMove>& moves) {
+    auto deal = std::make_unique<cw::test::NumberedDeal>(game, number);
+    for (const cw::SolverMove& m : moves)
+        if (!cw::PlayMove(deal->table, m)) return nullptr;
+    return deal;
+}
+
+struct Attempt {
+    std::vector<cw::SolverMove> moves;
+    bool won = false;
+    int best = 0;
+    std::string how;
+};
+
+// Strategy: the stock's cards, from the top, are each either played onto their suit's
+// foundation when it has the card below, or laid on one of eight piles. Once the stock is empty
+// the top cards go home as long as any fits, so the deal is won exactly when no card must go
+// home both before and after another: "a before b" holds for a card and the next higher card of
+// its suit, and for a card and the card it covers. A placement that would close such a ring is
+// refused; the search backs up when a card has nowhere left to go.
+class StrategyPlanner {
+public:
+    StrategyPlanner(const std::vector<int>& stock, uint32_t seed) : stock_(stock), rng_(seed) {}
+
+    // For each card of the stock its pile (1..8), or 0 for its foundation.
+    bool Plan(uint64_t nodeBudget, std::vector<int>& where) {
+        nodes_ = 0;
+        budget_ = nodeBudget;
+        where.assign(53, 0);
+        home_.fill(false);
+        below_.fill(0);
+        for (auto& pile : piles_) pile.clear();
+        if (!Place(0, where)) return false;
+        return true;
+    }
+
+private:
+    static int Rank(int card) { return cw::CardLibrary::GetCardValue(card); }
+    static int Suit(int card) { return cw::CardLibrary::GetCardSuit(card); }
+    static int Card(int suit, int rank) { return (suit - 1) * 13 + rank; }
+
+    // True when `from` must go home no later than `to` by the rings' two kinds of link.
+    bool Precedes(int from, int to) {
+        std::array<bool, 53> seen{};
+        std::vector<int> open{from};
+        while (!open.empty()) {
+            int c = open.back();
+            open.pop_back();
+            if (c == to) return true;
+            if (seen[static_cast<std::size_t>(c)]) continue;
+            seen[static_cast<std::size_t>(c)] = true;
+            if (Rank(c) < 13) open.push_back(Card(Suit(c), Rank(c) + 1));
+            if (below_[static_cast<std::size_t>(c)] != 0)
+                open.push_back(below_[static_cast<std::size_t>(c)]);
+        }
+        return false;
+    }
+
+    bool Place(std::size_t i, std::vector<int>& where) {
+        if (i == stock_.size()) return true;
+        if (++nodes_ > budget_) return false;
+        const int c = stock_[i];
+        const int below = Rank(c) == 1 ? 0 : Card(Suit(c), Rank(c) - 1);
+        if (Rank(c) == 1 || home_[static_cast<std::size_t>(below)]) {
+            home_[static_cast<std::size_t>(c)] = true;
+            where[static_cast<std::size_t>(c)] = 0;
+            if (Place(i + 1, where)) return true;
+            home_[static_cast<std::size_t>(c)] = false;
+            return false;
+        }
+        // Cheapest first: onto a higher card of its own suit (no new link at all), onto a
+        // higher card by how far above, an empty pile, then onto lower cards.
+        std::vector<std::pair<int, int>> choices;
+        bool emptyTried = false;
+        for (int p = 0; p < 8; ++p) {
+            const std::vector<int>& pile = piles_[static_cast<std::size_t>(p)];
+            int cost = 0;
+            if (pile.empty()) {
+                if (emptyTried) continue;
+                emptyTried = true;
+                cost = 14;
+            } else {
+                int top = pile.back();
+                if (Precedes(top, c)) continue;
+                if (Suit(top) == Suit(c) && Rank(top) > Rank(c))
+                    cost = 0;
+                else if (Rank(top) > Rank(c))
+                    cost = Rank(top) - Rank(c);
+                else
+                    cost = 20 + Rank(c) - Rank(top);
+            }
+            cost = cost * 4 + static_cast<int>(rng_() % 4);
+            choices.emplace_back(cost, p);
+        }
+        std::sort(choices.begin(), choices.end());
+        for (const auto& [cost, p] : choices) {
+            std::vector<int>& pile = piles_[static_cast<std::size_t>(p)];
+            below_[static_cast<std::size_t>(c)] = pile.empty() ? 0 : pile.back();
+            pile.push_back(c);
+            where[static_cast<std::size_t>(c)] = p + 1;
+            if (Place(i + 1, where)) return true;
+            pile.pop_back();
+            below_[static_cast<std::size_t>(c)] = 0;
+            if (nodes_ > budget_) return false;
+        }
+        return false;
+    }
+
+    std::vector<int> stock_;
+    std::mt19937 rng_;
+    uint64_t nodes_ = 0;
+    uint64_t budget_ = 0;
+    std::array<bool, 53> home_{};
+    std::array<int, 53> below_{};
+    std::array<std::vector<int>, 8> piles_;
+};
+
+// Plays a plan on the table through the move input: foundation cards are dragged from the
+// stock, the others placed with a press on their pile.
+std::vector<cw::SolverMove> PlayStrategyPlan(cw::Table& t, const std::vector<int>& where) {
+    constexpr int stock = 13;
+    std::vector<cw::SolverMove> moves;
+    while (!t.GameOver && t.PileAt(stock).CardCount > 0) {
+        const int c = cw::TopCard(t, stock);
+        cw::SolverMove m;
+        m.card = static_cast<int16_t>(c);
+        m.fromPile = stock;
+        const int to = where[static_cast<std::size_t>(c)];
+        if (to == 0) {
+            m.kind = cw::ActionKind::Drag;
+            for (int f = 9; f <= 12 && m.toPile == 0; ++f) {
+                int top = cw::TopCard(t, f);
+                bool fits = cw::CardLibrary::GetCardValue(c) == 1 ? top == 0 : top == c - 1;
+                if (fits) m.toPile = static_cast<int16_t>(f);
+            }
+            if (m.toPile == 0) break;
+        } else {
+            m.kind = cw::ActionKind::Press;
+            m.card = static_cast<int16_t>(cw::TopCard(t, to));
+            m.fromPile = static_cast<int16_t>(to);
+            m.toPile = static_cast<int16_t>(to);
+        }
+        if (!cw::PlayMove(t, m)) break;
+        moves.push_back(m);
+    }
+    return moves;
+}
+
+Attempt PlanStrategy(const Options& o, uint32_t number, const std::atomic<bool>& stop) {
+    Attempt a;
+    a.how = "no plan within the budget";
+    const Clock::time_point start = Clock::now();
+    for (uint32_t restart = 0; !stop && Since(start) < o.dealSeconds; ++restart) {
+        cw::test::NumberedDeal deal(o.game, number);
+        std::vector<int> stockCards;
+        const cw::Pile& pile = deal.table.PileAt(13);
+        for (int k = pile.CardCount; k >= 1; --k)
+            stockCards.push_back(pile.Cards[static_cast<std::size_t>(k)]);
+        StrategyPlanner planner(stockCards, restart);
+        std::vector<int> where;
+        if (!planner.Plan(20000, where)) continue;
+        a.moves = PlayStrategyPlan(deal.table, where);
+        a.best = cw::GatheredCards(deal.table);
+        a.won = WinsFromTheDeal(o.game, number, a.moves);
+        a.how = a.won ? "plan" : "a plan that did not win on the table";
+        break;
+    }
+    return a;
+}
+
+Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop) {
+    if (o.game == cw::GameNumberByName("Strategy")) return PlanStrategy(o, number, stop);
+    Attempt a;
+    cw::test::NumberedDeal deal(o.game, number);
+    if (o.seconds > 0) {
+        cw::SolverResult r = cw::Solve(deal.table, {o.seconds, o.memoryBytes});
+        a.best = r.bestProgress;
+        if (r.verdict == cw::Verdict::Winnable) {
+            a.moves = r.moves;
+            a.won = WinsFromTheDeal(o.game, number, a.moves);
+            a.how = "whole search";
+            return a;
+        }
+        if (r.verdict == cw::Verdict::Lost) {
+            a.how = "proved lost";
+            return a;
+        }
+    }
+    if (o.stepSeconds <= 0) {
+        a.how = "undecided";
+        return a;
+    }
+    const Clock::time_point start = Clock::now();
+    std::unique_ptr<cw::test::NumberedDeal> here = Replayed(o.game, number, {});
+    std::set<std::string> met{PositionKey(here->table)};
+    double budget = o.stepSeconds;
+    int backups = 0;
+    a.how = "stepping ran out of time";
+    while (!stop && Since(start) < o.dealSeconds && !here->table.GameOver) {
+        cw::SolverResult r = cw::Solve(here->table, {budget, o.memoryBytes});
+        if (r.verdict == cw::Verdict::Winnable) {
+            a.moves.insert(a.moves.end(), r.moves.begin(), r.moves.end());
+            a.won = WinsFromTheDeal(o.game, number, a.moves);
+            a.how = "stepping, " + std::to_string(backups) + " moves taken back";
+            break;
+        }
+        bool dead = r.verdict == cw::Verdict::Lost || !r.guess;
+        if (!dead) {
+            // The guess is tried on a copy first, so that a move into a position already met
+            // (or left as lost) is refused and the step searched again for longer.
+            std::unique_ptr<cw::test::NumberedDeal> trial = Replayed(o.game, number, a.moves);
+            if (trial && cw::PlayMove(trial->table, *r.guess) &&
+                met.insert(PositionKey(trial->table)).second) {
+                here = std::move(trial);
+                a.moves.push_back(*r.guess);
+                a.best = std::max(a.best, cw::GatheredCards(here->table));
+                budget = o.stepSeconds;
+                continue;
+            }
+            budget *= 2;
+            if (budget <= o.stepSeconds * 16) continue;
+        }
+        // A lost position, or one whose search keeps pointing back: the move that led here is
+        // taken back, and this position stays among those met so that it is not entered again.
+        if (a.moves.empty()) {
+            a.how = dead ? "stepping found every line lost" : "stepping went round in circles";
+            break;
+        }
+        a.moves.pop_back();
+        ++backups;
+        here = Replayed(o.game, number, a.moves);
+        budget = o.stepSeconds * 2;
+    }
+    return a;
+}
+
+std::string FileName(int game, uint32_t number) {
+    std::string name;
+    for (const char* c = cw::GameName(game); *c != 0; ++c) {
+        char ch = *c;
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        if ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'))
+            name.push_back(ch);
+        else if (!name.empty() && name.back() != '-')
+            name.push_back('-');
+    }
+    while (!name.empty() && name.back() == '-') name.pop_back();
+    return name + "-" + std::to_string(number) + ".txt";
+}
+
+// Written to a temporary file and renamed, so that an interrupted run leaves no half line.
+bool WriteLine(const std::string& folder, int game, uint32_t number,
+               const std::vector<cw::SolverMove>& moves) {
+    std::string path = folder + "/" + FileName(game, number);
+    std::string temporary = path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::trunc);
+        for (const cw::SolverMove& m : moves) file << cw::MoveText(m) << '\n';
+        if (!file.flush()) return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: cardwright_win_finder --game G [--from N] [--count K] [--threads J]\n"
+                 "         [--seconds S] [--step-seconds S] [--deal-seconds S] [--wall-seconds S]\n"
+                 "         [--memory-mib M] [--wins W] [--out FOLDER]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) return Usage();
+        std::string v = argv[++i];
+        if (a == "--game")
+            o.game = std::atoi(v.c_str());
+        else if (a == "--from")
+            o.from = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+        else if (a == "--count")
+            o.count = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+        else if (a == "--threads")
+            o.threads = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--seconds")
+            o.seconds = std::atof(v.c_str());
+        else if (a == "--step-seconds")
+            o.stepSeconds = std::atof(v.c_str());
+        else if (a == "--deal-seconds")
+            o.dealSeconds = std::atof(v.c_str());
+        else if (a == "--wall-seconds")
+            o.wallSeconds = std::atof(v.c_str());
+        else if (a == "--memory-mib")
+            o.memoryBytes = static_cast<std::size_t>(std::atol(v.c_str())) << 20;
+        else if (a == "--wins")
+            o.wins = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--out")
+            o.out = v;
+        else
+            return Usage();
+    }
+    if (o.game < 1 || o.game > cw::GameCount || o.from == 0) return Usage();
+
+    const Clock::time_point start = Clock::now();
+    std::atomic<uint32_t> next{0};
+    std::atomic<int> wins{0};
+    std::atomic<bool> stop{false};
+    std::mutex printing;
+    // Stops the other threads' deals too once the run is out of time or has its wins.
+    std::thread watch([&] {
+        while (!stop) {
+            if (Since(start) > o.wallSeconds) stop = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    auto work = [&] {
+        for (uint32_t k = next++; k < o.count && !stop; k = next++) {
+            uint32_t number = o.from + k;
+            Clock::time_point dealStart = Clock::now();
+            Attempt a = TryDeal(o, number, stop);
+            std::lock_guard<std::mutex> lock(printing);
+            std::fprintf(stderr, "%s deal %u: %s, %s, best %d cards gathered, %zu moves, %.0f s\n",
+                         cw::GameName(o.game), number, a.won ? "won" : "not won", a.how.c_str(),
+                         a.best, a.moves.size(), Since(dealStart));
+            if (!a.won) continue;
+            std::printf("deal %u\n", number);
+            for (const cw::SolverMove& m : a.moves) std::printf("%s\n", cw::MoveText(m).c_str());
+            std::fflush(stdout);
+            if (!o.out.empty() && !WriteLine(o.out, o.game, number, a.moves))
+                std::fprintf(stderr, "could not write into %s\n", o.out.c_str());
+            if (++wins >= o.wins) stop = true;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int k = 0; k < o.threads; ++k) pool.emplace_back(work);
+    for (std::thread& th : pool) th.join();
+    stop = true;
+    watch.join();
+    std::fprintf(stderr, "%d won in %.0f s\n", wins.load(), Since(start));
+    return wins > 0 ? 0 : 1;
+}
