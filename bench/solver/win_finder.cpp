@@ -24,9 +24,12 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "core/piles.h"
+#include "core/placement.h"
+#include "core/undo.h"
 #include "games/catalogue.h"
 #include "solver/move_text.h"
 #include "solver/solver.h"
@@ -45,6 +48,7 @@ struct Options {
     double wallSeconds = 3600;
     std::size_t memoryBytes = std::size_t{1} << 30;
     int wins = 1;
+    int beamWidth = 0;
     std::string out;
 };
 
@@ -253,8 +257,144 @@ Attempt PlanStrategy(const Options& o, uint32_t number, const std::atomic<bool>&
     return a;
 }
 
+// The Spider family: a beam search of our own. Each round every position of the beam is laid
+// out again from the deal, and every drag of a face-up card onto a pile whose top card takes it
+// (or an empty one) and every press on the stock is tried there and taken back with Undo. The
+// best distinct positions of the round, by a count of cards gone home, cards still face down,
+// spaces and runs in suit, make the next beam.
+int SpiderScore(const cw::Table& t) {
+    int score = 100 * cw::GatheredCards(t);
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        if (!t.IsTableau(p)) continue;
+        const cw::Pile& pile = t.PileAt(p);
+        if (pile.CardCount == 0) score += 12;
+        for (int k = 1; k <= pile.CardCount; ++k) {
+            int card = pile.Cards[static_cast<std::size_t>(k)];
+            if (!t.Lib.GetCardStatus(card)) {
+                score -= 20;
+                continue;
+            }
+            if (k == 1) continue;
+            int under = pile.Cards[static_cast<std::size_t>(k - 1)];
+            if (!t.Lib.GetCardStatus(under)) continue;
+            if (cw::CardLibrary::GetCardValue(under) != cw::CardLibrary::GetCardValue(card) + 1)
+                continue;
+            score +=
+                cw::CardLibrary::GetCardSuit(under) == cw::CardLibrary::GetCardSuit(card) ? 8 : 2;
+        }
+    }
+    if (t.StockPile != 0) score -= t.PileAt(t.StockPile).CardCount;
+    return score;
+}
+
+std::vector<cw::SolverMove> Candidates(cw::Table& t) {
+    std::vector<cw::SolverMove> moves;
+    const int stock = t.StockPile;
+    if (stock != 0 && t.PileAt(stock).CardCount > 0)
+        moves.push_back({cw::ActionKind::Press, static_cast<int16_t>(cw::TopCard(t, stock)),
+                         static_cast<int16_t>(stock), static_cast<int16_t>(stock)});
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        if (!t.IsTableau(p)) continue;
+        const cw::Pile& pile = t.PileAt(p);
+        for (int k = pile.CardCount; k >= 1; --k) {
+            int card = pile.Cards[static_cast<std::size_t>(k)];
+            if (!t.Lib.GetCardStatus(card)) break;
+            bool emptyTried = false;
+            for (int q = 1; q <= t.PileTotal; ++q) {
+                if (q == p || !t.IsTableau(q)) continue;
+                int top = cw::TopCard(t, q);
+                if (top == 0) {
+                    // One empty pile stands for all, and a pile's whole stack gains nothing there.
+                    if (emptyTried || k == 1) continue;
+                    emptyTried = true;
+                } else if (!cw::CanPlaceCard(t, card, top)) {
+                    continue;
+                }
+                moves.push_back({cw::ActionKind::Drag, static_cast<int16_t>(card),
+                                 static_cast<int16_t>(p), static_cast<int16_t>(q)});
+            }
+        }
+    }
+    return moves;
+}
+
+uint64_t KeyHash(const std::string& key) {
+    return std::hash<std::string>{}(key);
+}
+
+struct BeamNode {
+    std::vector<cw::SolverMove> moves;
+    int score = 0;
+};
+
+Attempt BeamSearch(const Options& o, uint32_t number, const std::atomic<bool>& stop) {
+    Attempt a;
+    a.how = "beam search ran out of time";
+    const Clock::time_point start = Clock::now();
+    std::unordered_set<uint64_t> seen;
+    {
+        cw::test::NumberedDeal deal(o.game, number);
+        seen.insert(KeyHash(PositionKey(deal.table)));
+    }
+    std::vector<BeamNode> beam(1);
+    uint64_t relaid = 0;
+    while (!stop && Since(start) < o.dealSeconds) {
+        std::vector<BeamNode> next;
+        for (const BeamNode& node : beam) {
+            std::unique_ptr<cw::test::NumberedDeal> here = Replayed(o.game, number, node.moves);
+            if (!here) continue;
+            const std::string parentKey = PositionKey(here->table);
+            for (cw::SolverMove m : Candidates(here->table)) {
+                cw::Table& t = here->table;
+                const std::size_t logged = t.UndoLog.size();
+                const bool taken = cw::PlayMove(t, m);
+                if (taken && here->events.won != 0) {
+                    a.moves = node.moves;
+                    a.moves.push_back(m);
+                    a.won = WinsFromTheDeal(o.game, number, a.moves);
+                    a.best = cw::GatheredCards(t);
+                    a.how = a.won ? "beam search" : "a beam line that did not win again";
+                    return a;
+                }
+                std::string key = PositionKey(t);
+                if (taken && !t.GameOver && key != parentKey && seen.insert(KeyHash(key)).second) {
+                    if (m.kind == cw::ActionKind::Press)
+                        m.toPile = static_cast<int16_t>(t.Lib.GetUser2(m.card));
+                    BeamNode child{node.moves, SpiderScore(t)};
+                    child.moves.push_back(m);
+                    a.best = std::max(a.best, cw::GatheredCards(t));
+                    next.push_back(std::move(child));
+                }
+                if (key == parentKey) continue;
+                while (t.UndoLog.size() > logged) cw::Undo(t);
+                // Where Undo does not give the position back whole, it is laid out afresh.
+                if (t.GameOver || PositionKey(t) != parentKey) {
+                    ++relaid;
+                    here = Replayed(o.game, number, node.moves);
+                    if (!here) break;
+                }
+            }
+        }
+        if (next.empty()) {
+            a.how = "beam search ran out of positions";
+            break;
+        }
+        const std::size_t width = static_cast<std::size_t>(o.beamWidth);
+        if (next.size() > width) {
+            std::nth_element(
+                next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
+                [](const BeamNode& x, const BeamNode& y) { return x.score > y.score; });
+            next.resize(width);
+        }
+        beam = std::move(next);
+    }
+    if (relaid != 0) a.how += ", " + std::to_string(relaid) + " positions laid out afresh";
+    return a;
+}
+
 Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop) {
     if (o.game == cw::GameNumberByName("Strategy")) return PlanStrategy(o, number, stop);
+    if (o.beamWidth > 0) return BeamSearch(o, number, stop);
     Attempt a;
     cw::test::NumberedDeal deal(o.game, number);
     if (o.seconds > 0) {
@@ -350,7 +490,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: cardwright_win_finder --game G [--from N] [--count K] [--threads J]\n"
                  "         [--seconds S] [--step-seconds S] [--deal-seconds S] [--wall-seconds S]\n"
-                 "         [--memory-mib M] [--wins W] [--out FOLDER]\n");
+                 "         [--memory-mib M] [--beam WIDTH] [--wins W] [--out FOLDER]\n");
     return 2;
 }
 
@@ -380,6 +520,8 @@ int main(int argc, char** argv) {
             o.wallSeconds = std::atof(v.c_str());
         else if (a == "--memory-mib")
             o.memoryBytes = static_cast<std::size_t>(std::atol(v.c_str())) << 20;
+        else if (a == "--beam")
+            o.beamWidth = std::max(0, std::atoi(v.c_str()));
         else if (a == "--wins")
             o.wins = std::max(1, std::atoi(v.c_str()));
         else if (a == "--out")
