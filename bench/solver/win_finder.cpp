@@ -5,12 +5,17 @@
 // played forward one move at a time: from the position reached, a short search (--step-seconds)
 // either wins outright or names the first move towards the most promising position it saw, and
 // that move is played. A step that runs into a position already met, or whose move is not taken,
-// is searched again with twice the budget. Whatever line comes out is believed only once it has
-// been replayed on a fresh table of the deal to the game's own win.
+// is searched again with twice the budget, and a step into a lost position is taken back.
+//
+// With --beam the deal is searched by a beam search of its own instead, which suits the Spider
+// family, where the solver's searches drown in the many ways of shuffling runs about.
 //
 // Strategy (game 25) is planned instead: its whole stock lies in a known order, so where each
 // card goes is searched on a model of the piles, and the plan is then played through the move
 // input like any other line.
+//
+// Whatever line comes out is believed only once it has been replayed on a fresh table of the
+// deal to the game's own win.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -24,6 +29,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -49,6 +55,9 @@ struct Options {
     std::size_t memoryBytes = std::size_t{1} << 30;
     int wins = 1;
     int beamWidth = 0;
+    // What each card still in the stock adds to a position's score: below 0 the beam deals
+    // early, above 0 it keeps the stock for when it is stuck.
+    int stockWeight = 3;
     std::string out;
 };
 
@@ -119,8 +128,7 @@ public:
         home_.fill(false);
         below_.fill(0);
         for (auto& pile : piles_) pile.clear();
-        if (!Place(0, where)) return false;
-        return true;
+        return Place(0, where);
     }
 
 private:
@@ -262,7 +270,7 @@ Attempt PlanStrategy(const Options& o, uint32_t number, const std::atomic<bool>&
 // (or an empty one) and every press on the stock is tried there and taken back with Undo. The
 // best distinct positions of the round, by a count of cards gone home, cards still face down,
 // spaces and runs in suit, make the next beam.
-int SpiderScore(const cw::Table& t) {
+int SpiderScore(const cw::Table& t, int stockWeight) {
     int score = 100 * cw::GatheredCards(t);
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (!t.IsTableau(p)) continue;
@@ -283,7 +291,7 @@ int SpiderScore(const cw::Table& t) {
                 cw::CardLibrary::GetCardSuit(under) == cw::CardLibrary::GetCardSuit(card) ? 8 : 2;
         }
     }
-    if (t.StockPile != 0) score -= t.PileAt(t.StockPile).CardCount;
+    if (t.StockPile != 0) score += stockWeight * t.PileAt(t.StockPile).CardCount;
     return score;
 }
 
@@ -324,31 +332,94 @@ uint64_t KeyHash(const std::string& key) {
 
 struct BeamNode {
     std::vector<cw::SolverMove> moves;
+    uint64_t key = 0;
+};
+
+struct BeamChild {
+    uint32_t parent = 0;
+    cw::SolverMove move;
     int score = 0;
+    uint64_t key = 0;
+};
+
+bool MoveBefore(const cw::SolverMove& x, const cw::SolverMove& y) {
+    auto tie = [](const cw::SolverMove& m) {
+        return std::tuple(static_cast<int>(m.kind), m.card, m.fromPile, m.toPile);
+    };
+    return tie(x) < tie(y);
+}
+
+// One table carried from position to position of the beam: back with Undo to the moves two
+// lines share, then forward. The beam is visited in the order of its lines, so that one line
+// shares most of its moves with the one before.
+class Walker {
+public:
+    Walker(int game, uint32_t number) : game_(game), number_(number) { Reset(); }
+    cw::test::NumberedDeal& Here() { return *deal_; }
+
+    bool GoTo(const std::vector<cw::SolverMove>& line) {
+        std::size_t common = 0;
+        while (common < line_.size() && common < line.size() && line_[common] == line[common])
+            ++common;
+        cw::Table& t = deal_->table;
+        while (line_.size() > common) {
+            while (t.UndoLog.size() > marks_.back()) cw::Undo(t);
+            marks_.pop_back();
+            line_.pop_back();
+        }
+        for (std::size_t i = common; i < line.size(); ++i) {
+            marks_.push_back(t.UndoLog.size());
+            if (!cw::PlayMove(t, line[i])) return false;
+            line_.push_back(line[i]);
+        }
+        return true;
+    }
+
+    void Reset() {
+        deal_ = std::make_unique<cw::test::NumberedDeal>(game_, number_);
+        line_.clear();
+        marks_.clear();
+    }
+
+private:
+    int game_;
+    uint32_t number_;
+    std::unique_ptr<cw::test::NumberedDeal> deal_;
+    std::vector<cw::SolverMove> line_;
+    std::vector<std::size_t> marks_;
 };
 
 Attempt BeamSearch(const Options& o, uint32_t number, const std::atomic<bool>& stop) {
     Attempt a;
     a.how = "beam search ran out of time";
     const Clock::time_point start = Clock::now();
+    Walker walker(o.game, number);
     std::unordered_set<uint64_t> seen;
-    {
-        cw::test::NumberedDeal deal(o.game, number);
-        seen.insert(KeyHash(PositionKey(deal.table)));
-    }
     std::vector<BeamNode> beam(1);
+    beam[0].key = KeyHash(PositionKey(walker.Here().table));
+    seen.insert(beam[0].key);
     uint64_t relaid = 0;
+    int rounds = 0;
+    // Lays the position of a node out, from the deal when Undo did not give it back whole.
+    auto reach = [&](const BeamNode& node) {
+        if (walker.GoTo(node.moves) && KeyHash(PositionKey(walker.Here().table)) == node.key)
+            return true;
+        ++relaid;
+        walker.Reset();
+        return walker.GoTo(node.moves) && KeyHash(PositionKey(walker.Here().table)) == node.key;
+    };
     while (!stop && Since(start) < o.dealSeconds) {
-        std::vector<BeamNode> next;
-        for (const BeamNode& node : beam) {
-            std::unique_ptr<cw::test::NumberedDeal> here = Replayed(o.game, number, node.moves);
-            if (!here) continue;
-            const std::string parentKey = PositionKey(here->table);
-            for (cw::SolverMove m : Candidates(here->table)) {
-                cw::Table& t = here->table;
+        ++rounds;
+        std::vector<BeamChild> next;
+        for (uint32_t n = 0; n < beam.size(); ++n) {
+            const BeamNode& node = beam[n];
+            if (!reach(node)) continue;
+            for (cw::SolverMove m : Candidates(walker.Here().table)) {
+                cw::test::NumberedDeal& here = walker.Here();
+                cw::Table& t = here.table;
                 const std::size_t logged = t.UndoLog.size();
                 const bool taken = cw::PlayMove(t, m);
-                if (taken && here->events.won != 0) {
+                if (taken && here.events.won != 0) {
                     a.moves = node.moves;
                     a.moves.push_back(m);
                     a.won = WinsFromTheDeal(o.game, number, a.moves);
@@ -356,22 +427,17 @@ Attempt BeamSearch(const Options& o, uint32_t number, const std::atomic<bool>& s
                     a.how = a.won ? "beam search" : "a beam line that did not win again";
                     return a;
                 }
-                std::string key = PositionKey(t);
-                if (taken && !t.GameOver && key != parentKey && seen.insert(KeyHash(key)).second) {
+                const uint64_t key = KeyHash(PositionKey(t));
+                if (key == node.key) continue;
+                if (taken && !t.GameOver && seen.insert(key).second) {
                     if (m.kind == cw::ActionKind::Press)
                         m.toPile = static_cast<int16_t>(t.Lib.GetUser2(m.card));
-                    BeamNode child{node.moves, SpiderScore(t)};
-                    child.moves.push_back(m);
+                    next.push_back({n, m, SpiderScore(t, o.stockWeight), key});
                     a.best = std::max(a.best, cw::GatheredCards(t));
-                    next.push_back(std::move(child));
                 }
-                if (key == parentKey) continue;
                 while (t.UndoLog.size() > logged) cw::Undo(t);
-                // Where Undo does not give the position back whole, it is laid out afresh.
-                if (t.GameOver || PositionKey(t) != parentKey) {
-                    ++relaid;
-                    here = Replayed(o.game, number, node.moves);
-                    if (!here) break;
+                if (t.GameOver || KeyHash(PositionKey(t)) != node.key) {
+                    if (!reach(node)) break;
                 }
             }
         }
@@ -383,11 +449,23 @@ Attempt BeamSearch(const Options& o, uint32_t number, const std::atomic<bool>& s
         if (next.size() > width) {
             std::nth_element(
                 next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
-                [](const BeamNode& x, const BeamNode& y) { return x.score > y.score; });
+                [](const BeamChild& x, const BeamChild& y) { return x.score > y.score; });
             next.resize(width);
         }
-        beam = std::move(next);
+        std::vector<BeamNode> kept;
+        kept.reserve(next.size());
+        for (const BeamChild& c : next) {
+            BeamNode node{beam[c.parent].moves, c.key};
+            node.moves.push_back(c.move);
+            kept.push_back(std::move(node));
+        }
+        std::sort(kept.begin(), kept.end(), [](const BeamNode& x, const BeamNode& y) {
+            return std::lexicographical_compare(x.moves.begin(), x.moves.end(), y.moves.begin(),
+                                                y.moves.end(), MoveBefore);
+        });
+        beam = std::move(kept);
     }
+    a.how += " after " + std::to_string(rounds) + " rounds";
     if (relaid != 0) a.how += ", " + std::to_string(relaid) + " positions laid out afresh";
     return a;
 }
@@ -490,7 +568,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: cardwright_win_finder --game G [--from N] [--count K] [--threads J]\n"
                  "         [--seconds S] [--step-seconds S] [--deal-seconds S] [--wall-seconds S]\n"
-                 "         [--memory-mib M] [--beam WIDTH] [--wins W] [--out FOLDER]\n");
+                 "         [--memory-mib M] [--beam WIDTH] [--stock-weight N]\n"
+                 "         [--wins W] [--out FOLDER]\n");
     return 2;
 }
 
@@ -522,6 +601,8 @@ int main(int argc, char** argv) {
             o.memoryBytes = static_cast<std::size_t>(std::atol(v.c_str())) << 20;
         else if (a == "--beam")
             o.beamWidth = std::max(0, std::atoi(v.c_str()));
+        else if (a == "--stock-weight")
+            o.stockWeight = std::atoi(v.c_str());
         else if (a == "--wins")
             o.wins = std::max(1, std::atoi(v.c_str()));
         else if (a == "--out")

@@ -75,6 +75,8 @@ const WinnableDeal WinnableDeals[] = {
     {29, 10},
     {30, 34},
     {5, 4, "spiderette-4.txt"},
+    {5, 13, "spiderette-13.txt"},
+    {6, 1, "will-o-the-wisp-1.txt"},
     {6, 5, "will-o-the-wisp-5.txt"},
     {25, 4, "strategy-4.txt"},
     {25, 23, "strategy-23.txt"},
