@@ -43,6 +43,18 @@
 
 namespace {
 
+// What the beam search's score gives for each empty tableau pile, takes for each face-down
+// card, gives for each face-up card on the next higher one of its suit or of another suit, and
+// gives for each card still in the stock (below 0 the beam deals early, above 0 it keeps the
+// stock for when it is stuck). Every card gone home is worth 100.
+struct BeamWeights {
+    int space = 12;
+    int faceDown = 20;
+    int inSuit = 8;
+    int byRank = 2;
+    int stock = 3;
+};
+
 struct Options {
     int game = 0;
     uint32_t from = 1;
@@ -55,9 +67,7 @@ struct Options {
     std::size_t memoryBytes = std::size_t{1} << 30;
     int wins = 1;
     int beamWidth = 0;
-    // What each card still in the stock adds to a position's score: below 0 the beam deals
-    // early, above 0 it keeps the stock for when it is stuck.
-    int stockWeight = 3;
+    BeamWeights weights;
     std::string out;
 };
 
@@ -270,16 +280,16 @@ Attempt PlanStrategy(const Options& o, uint32_t number, const std::atomic<bool>&
 // (or an empty one) and every press on the stock is tried there and taken back with Undo. The
 // best distinct positions of the round, by a count of cards gone home, cards still face down,
 // spaces and runs in suit, make the next beam.
-int SpiderScore(const cw::Table& t, int stockWeight) {
+int SpiderScore(const cw::Table& t, const BeamWeights& w) {
     int score = 100 * cw::GatheredCards(t);
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (!t.IsTableau(p)) continue;
         const cw::Pile& pile = t.PileAt(p);
-        if (pile.CardCount == 0) score += 12;
+        if (pile.CardCount == 0) score += w.space;
         for (int k = 1; k <= pile.CardCount; ++k) {
             int card = pile.Cards[static_cast<std::size_t>(k)];
             if (!t.Lib.GetCardStatus(card)) {
-                score -= 20;
+                score -= w.faceDown;
                 continue;
             }
             if (k == 1) continue;
@@ -287,11 +297,12 @@ int SpiderScore(const cw::Table& t, int stockWeight) {
             if (!t.Lib.GetCardStatus(under)) continue;
             if (cw::CardLibrary::GetCardValue(under) != cw::CardLibrary::GetCardValue(card) + 1)
                 continue;
-            score +=
-                cw::CardLibrary::GetCardSuit(under) == cw::CardLibrary::GetCardSuit(card) ? 8 : 2;
+            score += cw::CardLibrary::GetCardSuit(under) == cw::CardLibrary::GetCardSuit(card)
+                         ? w.inSuit
+                         : w.byRank;
         }
     }
-    if (t.StockPile != 0) score += stockWeight * t.PileAt(t.StockPile).CardCount;
+    if (t.StockPile != 0) score += w.stock * t.PileAt(t.StockPile).CardCount;
     return score;
 }
 
@@ -432,7 +443,7 @@ Attempt BeamSearch(const Options& o, uint32_t number, const std::atomic<bool>& s
                 if (taken && !t.GameOver && seen.insert(key).second) {
                     if (m.kind == cw::ActionKind::Press)
                         m.toPile = static_cast<int16_t>(t.Lib.GetUser2(m.card));
-                    next.push_back({n, m, SpiderScore(t, o.stockWeight), key});
+                    next.push_back({n, m, SpiderScore(t, o.weights), key});
                     a.best = std::max(a.best, cw::GatheredCards(t));
                 }
                 while (t.UndoLog.size() > logged) cw::Undo(t);
@@ -568,8 +579,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: cardwright_win_finder --game G [--from N] [--count K] [--threads J]\n"
                  "         [--seconds S] [--step-seconds S] [--deal-seconds S] [--wall-seconds S]\n"
-                 "         [--memory-mib M] [--beam WIDTH] [--stock-weight N]\n"
-                 "         [--wins W] [--out FOLDER]\n");
+                 "         [--memory-mib M] [--beam WIDTH]\n"
+                 "         [--weights SPACE,DOWN,SUIT,RANK,STOCK] [--wins W] [--out FOLDER]\n");
     return 2;
 }
 
@@ -601,9 +612,12 @@ int main(int argc, char** argv) {
             o.memoryBytes = static_cast<std::size_t>(std::atol(v.c_str())) << 20;
         else if (a == "--beam")
             o.beamWidth = std::max(0, std::atoi(v.c_str()));
-        else if (a == "--stock-weight")
-            o.stockWeight = std::atoi(v.c_str());
-        else if (a == "--wins")
+        else if (a == "--weights") {
+            BeamWeights& w = o.weights;
+            if (std::sscanf(v.c_str(), "%d,%d,%d,%d,%d", &w.space, &w.faceDown, &w.inSuit,
+                            &w.byRank, &w.stock) != 5)
+                return Usage();
+        } else if (a == "--wins")
             o.wins = std::max(1, std::atoi(v.c_str()));
         else if (a == "--out")
             o.out = v;
