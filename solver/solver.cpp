@@ -421,11 +421,16 @@ bool Search::Expand(const PositionCode& code) {
                 }
                 // In the games played by clicking, the press itself may have moved cards.
                 if (t.ClickInput) NoteChange();
-                // Only the piles whose top card the rule lets it onto, and the empty ones: a
-                // drop that does not fit goes on to a neighbour, which is tried on its own.
+                // Only the piles whose top card the rule lets it onto, and the empty ones that
+                // take it: a drop that does not fit goes on to a neighbour, which is tried on
+                // its own.
                 for (; q <= piles; ++q) {
                     if (q == p) continue;
-                    if (t.PileAt(q).CardCount == 0) break;
+                    // An empty pile only where the drop would keep the card there.
+                    if (t.PileAt(q).CardCount == 0) {
+                        if (DropKeeps(t, q, 0)) break;
+                        continue;
+                    }
                     t.TargetCard = TopCard(t, q);
                     if (CanPlace(t)) break;
                 }
