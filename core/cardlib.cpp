@@ -1,6 +1,8 @@
 #include "core/cardlib.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace cw {
 
@@ -126,6 +128,14 @@ void CardLibrary::ClearTable() {
     outlineCount_ = 0;
     dragCard_ = 0;
     DamageAll();
+}
+
+bool CardLibrary::SameCards(const CardLibrary& other, int count) const {
+    static_assert(std::has_unique_object_representations_v<CardState>);
+    auto n = static_cast<size_t>(std::clamp(count, 0, MaxCards));
+    return shownCount_ == other.shownCount_ &&
+           std::memcmp(cards_.data(), other.cards_.data(), n * sizeof(CardState)) == 0 &&
+           std::memcmp(order_.data(), other.order_.data(), static_cast<size_t>(shownCount_)) == 0;
 }
 
 int CardLibrary::InitDrag(int x, int y) {

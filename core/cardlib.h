@@ -117,6 +117,9 @@ public:
     const Rect& PendingDamage() const { return damage_; }
     void DamageAll() { AddDamage(Rect{0, 0, 32767, 32767}); }
     bool Dragging() const { return dragCard_ != 0 && dragMoved_; }
+    // True when cards 1..count show the same, in the same place and paint order, as on
+    // `other`; marks and damage are left out.
+    bool SameCards(const CardLibrary& other, int count) const;
 
 private:
     CardState& state(int card) { return cards_[static_cast<size_t>(card - 1)]; }

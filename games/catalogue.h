@@ -58,7 +58,9 @@ struct PileSpan {
     int last = 0;
 };
 
-// Where the cards of a won game gather, which a search counts as its progress.
+// Where the cards of a won game gather, which a search counts as its progress. Waste: the
+// game discards onto its waste, and its rules read no more of that pile than its top card and
+// how many it holds, so the order of the cards below the top is no part of a position.
 enum class ProgressPiles { Foundations, Waste, None };
 
 // Which open position a search takes next: the most promising of all (best first), or the most

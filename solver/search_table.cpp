@@ -103,6 +103,9 @@ void CopyPosition(Table& to, const Table& from) {
 }
 
 PositionCoder::PositionCoder(const Table& t) : pileTotal_(t.PileTotal) {
+    if (t.game && t.game->solver.progress == ProgressPiles::Waste && t.WastePile >= 1 &&
+        t.WastePile <= t.PileTotal)
+        discardPile_ = t.WastePile;
     if (t.game)
         for (const PileSpan& s : t.game->solver.interchangeable)
             if (s.first >= 1 && s.last > s.first && s.last <= t.PileTotal)
@@ -251,7 +254,14 @@ Fingerprint PositionCoder::Print(const PositionCode& code) const {
     std::size_t i = HeaderBytes;
     for (int p = 1; p <= pileTotal_; ++p) {
         std::size_t n = 3 + 2 * std::size_t{code[i]};
-        parts[static_cast<std::size_t>(p)] = HashBytes(code.data() + i, n, 0);
+        if (p == discardPile_ && code[i] > 1) {
+            // Its count and top card: the cards below are those lying nowhere else.
+            std::array<uint8_t, 5> head{code[i], code[i + 1], code[i + 2], code[i + n - 2],
+                                        code[i + n - 1]};
+            parts[static_cast<std::size_t>(p)] = HashBytes(head.data(), head.size(), 0);
+        } else {
+            parts[static_cast<std::size_t>(p)] = HashBytes(code.data() + i, n, 0);
+        }
         i += n;
     }
     // Within each class of alike piles the contents are sorted, so any order of them prints

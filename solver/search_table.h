@@ -59,6 +59,8 @@ private:
     int FieldsIndex(const Table& t);
 
     int pileTotal_;
+    // The discard pile whose order below its top card plays no part; 0 when there is none.
+    int discardPile_ = 0;
     std::vector<std::pair<int, int>> groups_;
     std::vector<Layout> layouts_;
     std::size_t last_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -188,12 +190,15 @@ private:
     // After an action: a new position becomes a child; a win ends the search.
     void Consider(const PositionCode& from, const SolverMove& move);
     bool ShouldStop();
-    // Marks the table for a fresh layout when an action changed its position.
-    void NoteChange(const PositionCode& from) {
-        if (dirty_) return;
-        coder_.Encode(T(), scratch_);
-        if (scratch_ != from) dirty_ = true;
+    // Marks the table to be set back when an action changed anything on it.
+    void NoteChange() {
+        if (!dirty_ && !Unchanged()) dirty_ = true;
     }
+    // The position as Restore laid it out: setting the table back after an action is a copy,
+    // and telling whether the action changed anything is a compare.
+    void TakeSnapshot();
+    void Reset();
+    bool Unchanged() const;
     std::vector<SolverMove> PathTo(uint32_t node) const;
     bool Replays(const std::vector<SolverMove>& moves) const;
     std::size_t BytesInUse() const {
@@ -215,6 +220,13 @@ private:
     uint32_t current_ = 0;
     uint64_t serial_ = 0;
     PositionCode scratch_;
+    struct Snapshot {
+        CardLibrary lib;
+        std::vector<Pile> piles;
+        int redealsDone = 0;
+        bool gameOver = false;
+        MenuEntry reDeal;
+    } snapshot_;
     bool dirty_ = false;
     bool chance_ = false;
     bool found_ = false;
@@ -230,8 +242,57 @@ private:
 void Search::Restore(const PositionCode& code) {
     coder_.Decode(T(), code);
     work_.ClearResult();
+    TakeSnapshot();
     dirty_ = false;
     drawsSeen_ = work_.random.Draws();
+}
+
+void Search::TakeSnapshot() {
+    const Table& t = T();
+    snapshot_.lib = t.Lib;
+    snapshot_.piles = t.Piles;
+    snapshot_.redealsDone = t.RedealsDone;
+    snapshot_.gameOver = t.GameOver;
+    snapshot_.reDeal = t.Menu.cmdReDeal;
+}
+
+void Search::Reset() {
+    Table& t = T();
+    t.Lib = snapshot_.lib;
+    std::copy(snapshot_.piles.begin(), snapshot_.piles.end(), t.Piles.begin());
+    t.RedealsDone = snapshot_.redealsDone;
+    t.GameOver = snapshot_.gameOver;
+    t.Menu.cmdReDeal = snapshot_.reDeal;
+    t.UndoLog.clear();
+    t.RedoLog.clear();
+    t.Redoing = false;
+    t.Drag = DragMode::None;
+    t.DragCard = 0;
+    t.TargetCard = 0;
+    t.BlockCount = 0;
+    work_.ClearResult();
+    dirty_ = false;
+    drawsSeen_ = work_.random.Draws();
+}
+
+bool Search::Unchanged() const {
+    const Table& t = work_.table;
+    const MenuEntry& r = snapshot_.reDeal;
+    if (t.RedealsDone != snapshot_.redealsDone || t.GameOver != snapshot_.gameOver ||
+        t.Menu.cmdReDeal.visible != r.visible || t.Menu.cmdReDeal.enabled != r.enabled ||
+        work_.silent.events.result != SilentResult::Playing ||
+        !t.Lib.SameCards(snapshot_.lib, t.CardTotal))
+        return false;
+    // Every byte of each pile up to its top card, padding included: a difference the position
+    // does not hold costs only a needless reset. Equal counts are checked before the cards.
+    constexpr std::size_t head = offsetof(Pile, Cards);
+    for (std::size_t p = 1; p < t.Piles.size(); ++p) {
+        const Pile& a = t.Piles[p];
+        const Pile& b = snapshot_.piles[p];
+        std::size_t bytes = head + sizeof(int16_t) * (static_cast<std::size_t>(b.CardCount) + 1);
+        if (std::memcmp(&a, &b, head) != 0 || std::memcmp(&a, &b, bytes) != 0) return false;
+    }
+    return true;
 }
 
 std::vector<SolverMove> Search::PathTo(uint32_t node) const {
@@ -277,9 +338,10 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
         }
         return;
     }
+    if (Unchanged()) return;
+    dirty_ = true;
     coder_.Encode(t, scratch_);
     if (scratch_ == from) return;
-    dirty_ = true;
     if (work_.Lost()) return;
     switch (seen_.Add(coder_.Print(scratch_))) {
         case StateSet::Added::Known:
@@ -318,7 +380,7 @@ bool Search::Expand(const PositionCode& code) {
     Table& t = T();
     const int piles = t.PileTotal;
     auto fresh = [&] {
-        if (dirty_) Restore(code);
+        if (dirty_) Reset();
     };
     for (int p = 1; p <= piles && !found_ && stop_ == StopReason::None; ++p) {
         fresh();
@@ -354,22 +416,27 @@ bool Search::Expand(const PositionCode& code) {
                 int dx = 0, dy = 0, px = 0, py = 0;
                 if (!PressPoint(t, card, px, py)) break;
                 if (!PickUp(t, card, dx, dy)) {
-                    NoteChange(code);
+                    NoteChange();
                     break;
                 }
                 // In the games played by clicking, the press itself may have moved cards.
-                if (t.ClickInput) NoteChange(code);
-                // Only the piles whose top card the rule lets it onto, and the empty ones: a
-                // drop that does not fit goes on to a neighbour, which is tried on its own.
+                if (t.ClickInput) NoteChange();
+                // Only the piles whose top card the rule lets it onto, and the empty ones that
+                // take it: a drop that does not fit goes on to a neighbour, which is tried on
+                // its own.
                 for (; q <= piles; ++q) {
                     if (q == p) continue;
-                    if (t.PileAt(q).CardCount == 0) break;
+                    // An empty pile only where the drop would keep the card there.
+                    if (t.PileAt(q).CardCount == 0) {
+                        if (DropKeeps(t, q, 0)) break;
+                        continue;
+                    }
                     t.TargetCard = TopCard(t, q);
                     if (CanPlace(t)) break;
                 }
                 if (q > piles) {
                     CancelDrag(t);
-                    NoteChange(code);
+                    NoteChange();
                     break;
                 }
                 SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     std::vector<int> games;
     bool verbose = false;
     int openCap = 1 << 30;
+    // To try another search order than the game's own: "best" or "depth".
+    std::string order;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -62,12 +64,14 @@ int main(int argc, char** argv) {
             games.push_back(std::atoi(next().c_str()));
         else if (a == "--open-cap")
             openCap = std::atoi(next().c_str());
+        else if (a == "--order")
+            order = next();
         else if (a == "--verbose")
             verbose = true;
         else {
             std::fprintf(stderr,
                          "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
-                         "[--game G]... [--open-cap N] [--verbose]\n");
+                         "[--game G]... [--open-cap N] [--order best|depth] [--verbose]\n");
             return 2;
         }
     }
@@ -77,6 +81,9 @@ int main(int argc, char** argv) {
                 "<=max", "median", "peakMiB", "rerun");
     for (int game : games) {
         std::vector<Outcome> out(static_cast<std::size_t>(deals));
+        cw::GameRecord record = *cw::FindGame(game);
+        if (order == "best") record.solver.order = cw::SearchOrder::BestFirst;
+        if (order == "depth") record.solver.order = cw::SearchOrder::DepthFirst;
         std::mutex printing;
         // Runs the deals of `which` with a budget, one deal per thread.
         auto run = [&](const std::vector<int>& which, double budget) {
@@ -87,6 +94,7 @@ int main(int argc, char** argv) {
                     // The fixed list: deal numbers 1..deals.
                     auto number = static_cast<uint32_t>(i + 1);
                     cw::test::NumberedDeal deal(game, number);
+                    deal.table.game = &record;
                     double start = ThreadSeconds();
                     cw::SolverResult r = cw::Solve(deal.table, {.cpuSeconds = budget});
                     Outcome& o = out[static_cast<std::size_t>(i)];
