@@ -44,9 +44,9 @@ struct WinnableDeal {
 };
 
 // Deals won with the default options, for every game. Most are ones the solver settles
-// quickly; in Spiderette, Will o the Wisp, Spider and Strategy it wins none of deals 1..300
-// within half a second, so their lines were found beforehand by the win finder of bench/ and
-// are only replayed here.
+// quickly. In Spiderette, Spider and Strategy it wins none of deals 1..300 within half a second
+// and in Will o the Wisp only one, slowly, so their lines were found beforehand by the win
+// finder of bench/ and are only replayed here.
 const WinnableDeal WinnableDeals[] = {
     {1, 36},
     {2, 31},
@@ -78,6 +78,7 @@ const WinnableDeal WinnableDeals[] = {
     {5, 13, "spiderette-13.txt"},
     {6, 1, "will-o-the-wisp-1.txt"},
     {6, 5, "will-o-the-wisp-5.txt"},
+    {22, 2, "spider-2.txt"},
     {25, 4, "strategy-4.txt"},
     {25, 23, "strategy-23.txt"},
 };
