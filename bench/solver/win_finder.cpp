@@ -68,6 +68,8 @@ struct Options {
     int wins = 1;
     int beamWidth = 0;
     BeamWeights weights;
+    // How many placements one Strategy plan may try before it starts again, shuffled.
+    uint64_t planNodes = 20000;
     std::string out;
 };
 
@@ -265,7 +267,7 @@ Attempt PlanStrategy(const Options& o, uint32_t number, const std::atomic<bool>&
             stockCards.push_back(pile.Cards[static_cast<std::size_t>(k)]);
         StrategyPlanner planner(stockCards, restart);
         std::vector<int> where;
-        if (!planner.Plan(20000, where)) continue;
+        if (!planner.Plan(o.planNodes, where)) continue;
         a.moves = PlayStrategyPlan(deal.table, where);
         a.best = cw::GatheredCards(deal.table);
         a.won = WinsFromTheDeal(o.game, number, a.moves);
@@ -580,7 +582,8 @@ int Usage() {
                  "usage: cardwright_win_finder --game G [--from N] [--count K] [--threads J]\n"
                  "         [--seconds S] [--step-seconds S] [--deal-seconds S] [--wall-seconds S]\n"
                  "         [--memory-mib M] [--beam WIDTH]\n"
-                 "         [--weights SPACE,DOWN,SUIT,RANK,STOCK] [--wins W] [--out FOLDER]\n");
+                 "         [--weights SPACE,DOWN,SUIT,RANK,STOCK] [--plan-nodes N] [--wins W]\n"
+                 "         [--out FOLDER]\n");
     return 2;
 }
 
@@ -617,7 +620,9 @@ int main(int argc, char** argv) {
             if (std::sscanf(v.c_str(), "%d,%d,%d,%d,%d", &w.space, &w.faceDown, &w.inSuit,
                             &w.byRank, &w.stock) != 5)
                 return Usage();
-        } else if (a == "--wins")
+        } else if (a == "--plan-nodes")
+            o.planNodes = std::strtoull(v.c_str(), nullptr, 10);
+        else if (a == "--wins")
             o.wins = std::max(1, std::atoi(v.c_str()));
         else if (a == "--out")
             o.out = v;
