@@ -545,6 +545,10 @@ Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop
         a.moves.pop_back();
         ++backups;
         here = Replayed(o.game, number, a.moves);
+        if (!here) {
+            a.how = "the line so far no longer replays";
+            break;
+        }
         budget = o.stepSeconds * 2;
     }
     return a;
