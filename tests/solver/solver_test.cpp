@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -44,42 +45,17 @@ struct WinnableDeal {
 };
 
 // Deals won with the default options, for every game. Most are ones the solver settles
-// quickly. In Spiderette, Spider and Strategy it wins none of deals 1..300 within half a second
-// and in Will o the Wisp only one, slowly, so their lines were found beforehand by the win
-// finder of bench/ and are only replayed here.
-const WinnableDeal WinnableDeals[] = {
-    {1, 36},
-    {2, 31},
-    {3, 36},
-    {4, 84},
-    {7, 13},
-    {8, 5},
-    {9, 40},
-    {10, 25},
-    {11, 30},
-    {12, 26},
-    {13, 15},
-    {14, 21},
-    {15, 19},
-    {16, 56},
-    {17, 38},
-    {18, 30},
-    {19, 16},
-    {20, 13},
-    {21, 6},
-    {23, 14},
-    {24, 28},
-    {26, 37},
-    {27, 5},
-    {28, 4},
-    {29, 10},
-    {30, 34},
-    {5, 4, "spiderette-4.txt"},
-    {5, 13, "spiderette-13.txt"},
-    {6, 1, "will-o-the-wisp-1.txt"},
-    {6, 5, "will-o-the-wisp-5.txt"},
-    {22, 2, "spider-2.txt"},
-    {25, 4, "strategy-4.txt"},
+// quickly. In Spiderette, Will o the Wisp, Spider and Strategy it wins few deals or none within
+// a budget a test can give it, so their lines were found beforehand by the win finder of bench/
+// and are only replayed here.
+const WinnableDeal SolvedDeals[] = {
+    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 30},
+    {12, 26}, {13, 15}, {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
+    {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5},  {28, 4},  {29, 10}, {30, 34},
+};
+const WinnableDeal StoredDeals[] = {
+    {5, 4, "spiderette-4.txt"},      {5, 13, "spiderette-13.txt"}, {6, 1, "will-o-the-wisp-1.txt"},
+    {6, 5, "will-o-the-wisp-5.txt"}, {22, 2, "spider-2.txt"},      {25, 4, "strategy-4.txt"},
     {25, 23, "strategy-23.txt"},
 };
 
@@ -104,7 +80,9 @@ std::vector<SolverMove> StoredLine(const std::string& file) {
 // The winning line of a stored deal, played on the game's own table in a session through the
 // move input, ends in the game's own win message, with the last move and not before.
 TEST(Solver, StoredDealsReplayToTheWinMessage) {
-    for (const WinnableDeal& d : WinnableDeals) {
+    std::vector<WinnableDeal> deals(std::begin(SolvedDeals), std::end(SolvedDeals));
+    deals.insert(deals.end(), std::begin(StoredDeals), std::end(StoredDeals));
+    for (const WinnableDeal& d : deals) {
         SCOPED_TRACE(std::string(GameName(d.game)) + " deal " + std::to_string(d.number));
         SessionFixture f;
         ASSERT_TRUE(f.session->OpenTable(d.game));
