@@ -55,8 +55,8 @@ const WinnableDeal SolvedDeals[] = {
 };
 const WinnableDeal StoredDeals[] = {
     {5, 4, "spiderette-4.txt"},      {5, 13, "spiderette-13.txt"}, {6, 1, "will-o-the-wisp-1.txt"},
-    {6, 5, "will-o-the-wisp-5.txt"}, {22, 2, "spider-2.txt"},      {25, 4, "strategy-4.txt"},
-    {25, 23, "strategy-23.txt"},
+    {6, 5, "will-o-the-wisp-5.txt"}, {22, 2, "spider-2.txt"},      {22, 51, "spider-51.txt"},
+    {25, 4, "strategy-4.txt"},       {25, 23, "strategy-23.txt"},
 };
 
 std::vector<SolverMove> StoredLine(const std::string& file) {
