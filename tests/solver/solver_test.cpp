@@ -99,8 +99,11 @@ TEST(Solver, StoredDealsReplayToTheWinMessage) {
         f.host.messages.clear();
         for (std::size_t i = 0; i < moves.size(); ++i) {
             ASSERT_FALSE(Shown(f.host, "You won the game!")) << "won before move " << i;
+            const std::string before = Snapshot(f.table());
             ASSERT_TRUE(PlayMove(f.table(), moves[i]))
                 << "move " << i << ": " << MoveText(moves[i]);
+            // A drop the rules refuse is still a press the input took: the cards must have moved.
+            ASSERT_NE(Snapshot(f.table()), before) << "move " << i << ": " << MoveText(moves[i]);
         }
         EXPECT_TRUE(Shown(f.host, "You won the game!"));
         EXPECT_TRUE(f.table().GameOver);
