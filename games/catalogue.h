@@ -60,7 +60,8 @@ struct PileSpan {
 
 // Where the cards of a won game gather, which a search counts as its progress. Waste: the
 // game discards onto its waste, and its rules read no more of that pile than its top card and
-// how many it holds, so the order of the cards below the top is no part of a position.
+// how many it holds, so the order of the cards below the top is no part of a position; nor
+// does a press on a card below the top do anything that a press on another card does not.
 enum class ProgressPiles { Foundations, Waste, None };
 
 // Which open position a search takes next: the most promising of all (best first), or the most

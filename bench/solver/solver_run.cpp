@@ -103,9 +103,10 @@ int main(int argc, char** argv) {
                     o.peakBytes = std::max(o.peakBytes, r.peakBytes);
                     if (verbose) {
                         std::lock_guard<std::mutex> lock(printing);
-                        std::printf("  %s deal %u %s %.3f s %zu moves %llu positions\n",
+                        std::printf("  %s deal %u %s %.3f s %zu moves %llu positions best %d\n",
                                     cw::GameName(game), number, VerdictName(r.verdict), o.seconds,
-                                    r.moves.size(), static_cast<unsigned long long>(r.positions));
+                                    r.moves.size(), static_cast<unsigned long long>(r.positions),
+                                    r.bestProgress);
                     }
                 }
             };

@@ -42,8 +42,8 @@ struct WinnableDeal {
 // a second; in Will o the Wisp only deal 237, which takes most of the budget below in a
 // sanitizer build, so those games have none here.
 const WinnableDeal WinnableDeals[] = {
-    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 30},
-    {12, 26}, {13, 15}, {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
+    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 5},
+    {12, 26}, {13, 3},  {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
     {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5},  {28, 4},  {29, 10}, {30, 34},
 };
 
@@ -150,7 +150,7 @@ TEST(Solver, CancelledSearchLeavesPositionAndFilesUntouched) {
 TEST(Solver, WinningSearchCountsNothing) {
     SessionFixture f;
     ASSERT_TRUE(f.session->OpenTable(GameNumberByName("FreeCell")));
-    f.session->DealNumbered(30);
+    f.session->DealNumbered(5);
     const std::string before = Snapshot(f.table());
     const auto files = FolderContents(f.folder);
     const std::size_t shown = f.host.messages.size();
