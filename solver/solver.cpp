@@ -525,11 +525,11 @@ SolverResult Search::Run() {
     nodes_.push_back({});
     openBytes_ = sizeof(Open) + root.code.capacity();
     open_.push_back(std::move(root));
-    const OpenOrder order;
-    const bool depthFirst = t.game->solver.order == SearchOrder::DepthFirst;
+    const OpenOrder byKey;
+    const SearchOrder order = t.game->solver.order;
     while (!open_.empty() && !found_) {
         if (ShouldStop()) break;
-        std::pop_heap(open_.begin(), open_.end(), order);
+        std::pop_heap(open_.begin(), open_.end(), byKey);
         Open top = std::move(open_.back());
         open_.pop_back();
         openBytes_ -= sizeof(Open) + top.code.capacity();
@@ -543,11 +543,15 @@ SolverResult Search::Run() {
         for (std::size_t i = children_.size(); i-- > 0;) {
             Child& c = children_[i];
             nodes_.push_back({current_, c.move});
-            Open next{depthFirst ? 0 : c.score, serial_++, static_cast<uint32_t>(nodes_.size() - 1),
-                      std::move(c.code)};
+            // A detour is each step down the list of children, best first.
+            int key = order == SearchOrder::BestFirst ? c.score
+                      : order == SearchOrder::DepthFirst
+                          ? 0
+                          : top.score - static_cast<int>(std::min<std::size_t>(i, 1000));
+            Open next{key, serial_++, static_cast<uint32_t>(nodes_.size() - 1), std::move(c.code)};
             openBytes_ += sizeof(Open) + next.code.capacity();
             open_.push_back(std::move(next));
-            std::push_heap(open_.begin(), open_.end(), order);
+            std::push_heap(open_.begin(), open_.end(), byKey);
         }
         children_.clear();
         childBytes_ = 0;

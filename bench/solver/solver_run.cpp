@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     std::vector<int> games;
     bool verbose = false;
     int openCap = 1 << 30;
-    // To try another search order than the game's own: "best" or "depth".
+    // To try another search order than the game's own: "best", "depth" or "detours".
     std::string order;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
-                         "[--game G]... [--open-cap N] [--order best|depth] [--verbose]\n");
+                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--verbose]\n");
             return 2;
         }
     }
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         cw::GameRecord record = *cw::FindGame(game);
         if (order == "best") record.solver.order = cw::SearchOrder::BestFirst;
         if (order == "depth") record.solver.order = cw::SearchOrder::DepthFirst;
+        if (order == "detours") record.solver.order = cw::SearchOrder::FewestDetours;
         std::mutex printing;
         // Runs the deals of `which` with a budget, one deal per thread.
         auto run = [&](const std::vector<int>& which, double budget) {
