@@ -232,7 +232,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealStrategy, .afterMove = PlayStockAce, .isWon = StrategyEnded,
          .stockClicked = CancelPress,
          .dragRefused = FoundationBaseRefused, .clickPress = StrategyPress,
-         .solver = {.interchangeable = {{{1, 8}, {9, 12}}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 12}}}, .foundationBase = 1}},
         {.number = 26, .name = "Perpetual Motion",
          .config = {52, 7, 4, 1, 4, 0, 0, 5, 6, 7, 3, 3, -1, 0, true},
          .options = {.keys = R, .menus = R, .ruleCaptions = InputCaptions, .ruleType = 0,

@@ -79,6 +79,10 @@ struct SolverData {
     // pile, a redeal gathering piles in order, moves by a pile's side) leave them out.
     std::array<PileSpan, 3> interchangeable{};
     ProgressPiles progress = ProgressPiles::Foundations;
+    // The rank every foundation must start from for the game to be won, where the rules let
+    // any card start one; 0 where they hold the base themselves. Cards on a foundation begun
+    // with another rank are no progress.
+    int foundationBase = 0;
     SearchOrder order = SearchOrder::FewestDetours;
 };
 

@@ -130,6 +130,14 @@ int CardsOverNextHome(Table& t) {
 // card of its suit, which it would have to leave before that card can go home.
 int Score(Table& t) {
     int score = 60 * GatheredCards(t);
+    if (const int base = t.game ? t.game->solver.foundationBase : 0; base != 0)
+        for (int f = t.FirstFoundation; f != 0 && f <= t.LastFoundation; ++f) {
+            const Pile& pile = t.PileAt(f);
+            // A foundation that can never be completed: its cards are no progress, and the
+            // line that started it has already lost.
+            if (pile.CardCount > 0 && CardLibrary::GetCardValue(pile.Cards[1]) != base)
+                score -= 60 * pile.CardCount + 1000;
+        }
     // Blocked cards matter where cards go home one by one; the stock's order is fixed.
     const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
     if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);

@@ -7,6 +7,7 @@
 
 #include "games/catalogue.h"
 #include "session/session.h"
+#include "solver/move_text.h"
 #include "solver/solver.h"
 #include "support/fixtures.h"
 #include "support/numbered_deal.h"
@@ -173,6 +174,16 @@ TEST(Solver, LimitsGiveUnknown) {
     EXPECT_EQ(quick.verdict, Verdict::Unknown);
     EXPECT_EQ(quick.stop, StopReason::Time);
     EXPECT_TRUE(quick.guess.has_value());
+}
+
+// In Strategy a card other than an Ace may start a foundation, which loses the game: the
+// search's best guess never does that, however many cards it would put on a foundation.
+TEST(Solver, GuessNeverStartsAFoundationThatCannotBeCompleted) {
+    NumberedDeal deal(GameNumberByName("Strategy"), 1);
+    Arrange(deal.table, {{13, "AD 2D 3D 4D 5D KH QH JH 10H 9H 8H 7H"}});
+    SolverResult r = Solve(deal.table, {.cpuSeconds = 0.2});
+    ASSERT_TRUE(r.guess.has_value());
+    EXPECT_FALSE(deal.table.IsFoundation(r.guess->toPile)) << MoveText(*r.guess);
 }
 
 // With no deal number La Belle Lucie's redeal is left to chance: a line through it proves
