@@ -18,11 +18,6 @@ bool IsEmpty(const Table& t, int p) {
     return t.PileAt(p).CardCount == 0;
 }
 
-bool EmptyPileTakes(const Table& t, int p, int card) {
-    int rank = t.PileAt(p).EmptyRank;
-    return rank == 0 || rank == CardLibrary::GetCardValue(card);
-}
-
 void ReturnHome(Table& t) {
     if (t.Drag == DragMode::Block)
         t.Lib.ReturnBlockDrag(t.BlockCards.data(), t.BlockCount, t.DragHomeX, t.DragHomeY);
@@ -102,6 +97,11 @@ void PickUpBlock(Table& t) {
 }
 
 }  // namespace
+
+bool EmptyPileTakes(const Table& t, int p, int card) {
+    int rank = t.PileAt(p).EmptyRank;
+    return rank == 0 || rank == CardLibrary::GetCardValue(card);
+}
 
 bool DropKeeps(Table& t, int p, int target) {
     return PlacementTakes(t, p, target) && !GameRefuses(t, p);

@@ -22,6 +22,8 @@ void CancelDrag(Table& t);
 // (0: p's empty place)? The placement rules and the game's own refusals decide; the drop and
 // the drop-target marks both ask this.
 bool DropKeeps(Table& t, int p, int target);
+// Does empty pile p take `card` by the rank its empty place asks for?
+bool EmptyPileTakes(const Table& t, int p, int card);
 // The piles DropKeeps accepts for what is held now, by their top card or empty place.
 std::vector<int> DropTargets(Table& t);
 

@@ -60,13 +60,16 @@ struct PileSpan {
 
 // Where the cards of a won game gather, which a search counts as its progress. Waste: the
 // game discards onto its waste, and its rules read no more of that pile than its top card and
-// how many it holds, so the order of the cards below the top is no part of a position.
+// how many it holds, so the order of the cards below the top is no part of a position; nor
+// does a press on a card below the top do anything that a press on another card does not.
 enum class ProgressPiles { Foundations, Waste, None };
 
-// Which open position a search takes next: the most promising of all (best first), or the most
+// Which open position a search takes next: the most promising of all (best first); the most
 // promising child of the last one (depth first), which suits games whose measure of progress
-// says little until late in a line.
-enum class SearchOrder { BestFirst, DepthFirst };
+// says little until late in a line; or, depth first, the line that strays least from the
+// measure's first choices (fewest detours), which suits games whose every line is long and
+// where an early choice decides the end.
+enum class SearchOrder { BestFirst, DepthFirst, FewestDetours };
 
 // What a search needs of a game beyond its rules.
 struct SolverData {
@@ -76,7 +79,11 @@ struct SolverData {
     // pile, a redeal gathering piles in order, moves by a pile's side) leave them out.
     std::array<PileSpan, 3> interchangeable{};
     ProgressPiles progress = ProgressPiles::Foundations;
-    SearchOrder order = SearchOrder::BestFirst;
+    // The rank every foundation must start from for the game to be won, where the rules let
+    // any card start one; 0 where they hold the base themselves. Cards on a foundation begun
+    // with another rank are no progress.
+    int foundationBase = 0;
+    SearchOrder order = SearchOrder::FewestDetours;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

@@ -100,13 +100,47 @@ bool IsGoalPile(const Table& t, int p) {
     return false;
 }
 
+constexpr int CoverWeight = 2;
+
+// Cards lying over the cards that a foundation would take next, by the placement rules: each
+// must move before its card can go home.
+int CardsOverNextHome(Table& t) {
+    std::array<bool, MaxCards + 1> wanted{};
+    int over = 0;
+    for (int f = t.FirstFoundation; f != 0 && f <= t.LastFoundation; ++f) {
+        int top = TopCard(t, f);
+        for (int p = 1; p <= t.PileTotal; ++p) {
+            if (t.IsFoundation(p) || p == t.StockPile) continue;
+            const Pile& pile = t.PileAt(p);
+            for (int j = pile.CardCount; j >= 1; --j) {
+                int card = pile.Cards[static_cast<std::size_t>(j)];
+                if (wanted[static_cast<std::size_t>(card)]) continue;
+                if (top != 0 ? CanPlaceCard(t, card, top) : EmptyPileTakes(t, f, card)) {
+                    wanted[static_cast<std::size_t>(card)] = true;
+                    over += pile.CardCount - j;
+                }
+            }
+        }
+    }
+    return over;
+}
+
 // How promising a position looks: cards gathered first, then cards turned up, spaces, cards
 // lying in sequence by the game's own placement rule or in suit, and no card lying on a lower
 // card of its suit, which it would have to leave before that card can go home.
 int Score(Table& t) {
     int score = 60 * GatheredCards(t);
+    if (const int base = t.game ? t.game->solver.foundationBase : 0; base != 0)
+        for (int f = t.FirstFoundation; f != 0 && f <= t.LastFoundation; ++f) {
+            const Pile& pile = t.PileAt(f);
+            // A foundation that can never be completed: its cards are no progress, and the
+            // line that started it has already lost.
+            if (pile.CardCount > 0 && CardLibrary::GetCardValue(pile.Cards[1]) != base)
+                score -= 60 * pile.CardCount + 1000;
+        }
     // Blocked cards matter where cards go home one by one; the stock's order is fixed.
     const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
+    if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (IsGoalPile(t, p)) continue;
         const Pile& pile = t.PileAt(p);
@@ -179,7 +213,10 @@ public:
           control_(control),
           work_(position),
           coder_(work_.table),
-          seen_(limits.memoryBytes / 4 * 3) {}
+          seen_(limits.memoryBytes / 4 * 3) {
+        const Table& t = work_.table;
+        if (t.game && t.game->solver.progress == ProgressPiles::Waste) discardPile_ = t.WastePile;
+    }
 
     SolverResult Run();
 
@@ -208,6 +245,7 @@ private:
 
     const Table& position_;
     SolverLimits limits_;
+    int discardPile_ = 0;
     SolverControl* control_;
     SearchTable work_;
     PositionCoder coder_;
@@ -391,16 +429,23 @@ bool Search::Expand(const PositionCode& code) {
             Consider(code, m);
             continue;
         }
-        for (int k = count; k >= 1 && !found_ && stop_ == StopReason::None; --k) {
+        // Below the top of the discard pile nothing answers a press.
+        const int lowest = p == discardPile_ ? count : 1;
+        for (int k = count; k >= lowest && !found_ && stop_ == StopReason::None; --k) {
             fresh();
             int card = t.PileAt(p).Cards[static_cast<std::size_t>(k)];
             bool faceUp = t.Lib.GetCardStatus(card);
             int px = 0, py = 0;
             bool pressable = PressPoint(t, card, px, py);
+            // Played by clicking, a press that picks nothing up was the whole move: a drag
+            // from the same point would only press again.
+            bool dragsFromHere = !t.ClickInput;
             if (pressable && (k == count ? (!faceUp || t.ClickInput) : (t.ClickInput && faceUp))) {
                 SolverMove m{ActionKind::Press, static_cast<int16_t>(card), static_cast<int16_t>(p),
                              0};
-                if (PlayMove(t, m)) Consider(code, m);
+                bool pickedUp = false;
+                if (PlayMove(t, m, &pickedUp)) Consider(code, m);
+                dragsFromHere = dragsFromHere || pickedUp;
                 fresh();
             }
             if (!faceUp) continue;
@@ -411,7 +456,7 @@ bool Search::Expand(const PositionCode& code) {
                 fresh();
             }
             int q = 1;
-            while (q <= piles && !found_ && stop_ == StopReason::None) {
+            while (dragsFromHere && q <= piles && !found_ && stop_ == StopReason::None) {
                 fresh();
                 int dx = 0, dy = 0, px = 0, py = 0;
                 if (!PressPoint(t, card, px, py)) break;
@@ -488,11 +533,11 @@ SolverResult Search::Run() {
     nodes_.push_back({});
     openBytes_ = sizeof(Open) + root.code.capacity();
     open_.push_back(std::move(root));
-    const OpenOrder order;
-    const bool depthFirst = t.game->solver.order == SearchOrder::DepthFirst;
+    const OpenOrder byKey;
+    const SearchOrder order = t.game->solver.order;
     while (!open_.empty() && !found_) {
         if (ShouldStop()) break;
-        std::pop_heap(open_.begin(), open_.end(), order);
+        std::pop_heap(open_.begin(), open_.end(), byKey);
         Open top = std::move(open_.back());
         open_.pop_back();
         openBytes_ -= sizeof(Open) + top.code.capacity();
@@ -506,11 +551,15 @@ SolverResult Search::Run() {
         for (std::size_t i = children_.size(); i-- > 0;) {
             Child& c = children_[i];
             nodes_.push_back({current_, c.move});
-            Open next{depthFirst ? 0 : c.score, serial_++, static_cast<uint32_t>(nodes_.size() - 1),
-                      std::move(c.code)};
+            // A detour is each step down the list of children, best first.
+            int key = order == SearchOrder::BestFirst ? c.score
+                      : order == SearchOrder::DepthFirst
+                          ? 0
+                          : top.score - static_cast<int>(std::min<std::size_t>(i, 1000));
+            Open next{key, serial_++, static_cast<uint32_t>(nodes_.size() - 1), std::move(c.code)};
             openBytes_ += sizeof(Open) + next.code.capacity();
             open_.push_back(std::move(next));
-            std::push_heap(open_.begin(), open_.end(), order);
+            std::push_heap(open_.begin(), open_.end(), byKey);
         }
         children_.clear();
         childBytes_ = 0;
@@ -541,7 +590,7 @@ int GatheredCards(const Table& t) {
     return n;
 }
 
-bool PlayMove(Table& t, const SolverMove& m) {
+bool PlayMove(Table& t, const SolverMove& m, bool* pickedUp) {
     switch (m.kind) {
         case ActionKind::Drag: {
             if (!OnPile(t, m.card, m.fromPile) || m.toPile < 1 || m.toPile > t.PileTotal)
@@ -561,6 +610,7 @@ bool PlayMove(Table& t, const SolverMove& m) {
                 return false;
             }
             MousePress(t, MouseButton::Left, x, y);
+            if (pickedUp) *pickedUp = t.Drag != DragMode::None;
             MouseRelease(t, MouseButton::Left, x, y);
             // The second press of a double click, as the window passes it on.
             if (m.kind == ActionKind::DoubleClick) {

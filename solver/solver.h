@@ -64,8 +64,9 @@ SolverResult Solve(const Table& position, const SolverLimits& limits = {},
                    SolverControl* control = nullptr);
 
 // Plays one move on a table through the move input. True when the pressed card was where the
-// move expects it and the press took it.
-bool PlayMove(Table& t, const SolverMove& m);
+// move expects it and the press took it. For a press, `pickedUp` tells whether it picked a
+// card up before the release.
+bool PlayMove(Table& t, const SolverMove& m, bool* pickedUp = nullptr);
 
 // Cards gathered towards the game's win: on the foundations, or on the discard pile.
 int GatheredCards(const Table& t);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     std::vector<int> games;
     bool verbose = false;
     int openCap = 1 << 30;
-    // To try another search order than the game's own: "best" or "depth".
+    // To try another search order than the game's own: "best", "depth" or "detours".
     std::string order;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
-                         "[--game G]... [--open-cap N] [--order best|depth] [--verbose]\n");
+                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--verbose]\n");
             return 2;
         }
     }
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         cw::GameRecord record = *cw::FindGame(game);
         if (order == "best") record.solver.order = cw::SearchOrder::BestFirst;
         if (order == "depth") record.solver.order = cw::SearchOrder::DepthFirst;
+        if (order == "detours") record.solver.order = cw::SearchOrder::FewestDetours;
         std::mutex printing;
         // Runs the deals of `which` with a budget, one deal per thread.
         auto run = [&](const std::vector<int>& which, double budget) {
@@ -103,9 +104,10 @@ int main(int argc, char** argv) {
                     o.peakBytes = std::max(o.peakBytes, r.peakBytes);
                     if (verbose) {
                         std::lock_guard<std::mutex> lock(printing);
-                        std::printf("  %s deal %u %s %.3f s %zu moves %llu positions\n",
+                        std::printf("  %s deal %u %s %.3f s %zu moves %llu positions best %d\n",
                                     cw::GameName(game), number, VerdictName(r.verdict), o.seconds,
-                                    r.moves.size(), static_cast<unsigned long long>(r.positions));
+                                    r.moves.size(), static_cast<unsigned long long>(r.positions),
+                                    r.bestProgress);
                     }
                 }
             };

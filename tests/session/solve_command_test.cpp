@@ -30,7 +30,7 @@ TEST(SolveCommand, PrintedMovesWinTheDeal) {
         uint32_t number;
         OptionSettings options;
     };
-    const Case cases[] = {{"FreeCell", 30, {}},
+    const Case cases[] = {{"FreeCell", 5, {}},
                           {"Klondike", 4, {{"RuleType", "1"}}},
                           {"Golf", 56, {}},
                           {"Perpetual Motion", 2, {}}};

@@ -49,8 +49,8 @@ struct WinnableDeal {
 // a budget a test can give it, so their lines were found beforehand by the win finder of bench/
 // and are only replayed here.
 const WinnableDeal SolvedDeals[] = {
-    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 30},
-    {12, 26}, {13, 15}, {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
+    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 5},
+    {12, 26}, {13, 3},  {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
     {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5},  {28, 4},  {29, 10}, {30, 34},
 };
 const WinnableDeal StoredDeals[] = {
@@ -190,7 +190,7 @@ TEST(Solver, CancelledSearchLeavesPositionAndFilesUntouched) {
 TEST(Solver, WinningSearchCountsNothing) {
     SessionFixture f;
     ASSERT_TRUE(f.session->OpenTable(GameNumberByName("FreeCell")));
-    f.session->DealNumbered(30);
+    f.session->DealNumbered(5);
     const std::string before = Snapshot(f.table());
     const auto files = FolderContents(f.folder);
     const std::size_t shown = f.host.messages.size();
@@ -213,6 +213,16 @@ TEST(Solver, LimitsGiveUnknown) {
     EXPECT_EQ(quick.verdict, Verdict::Unknown);
     EXPECT_EQ(quick.stop, StopReason::Time);
     EXPECT_TRUE(quick.guess.has_value());
+}
+
+// In Strategy a card other than an Ace may start a foundation, which loses the game: the
+// search's best guess never does that, however many cards it would put on a foundation.
+TEST(Solver, GuessNeverStartsAFoundationThatCannotBeCompleted) {
+    NumberedDeal deal(GameNumberByName("Strategy"), 1);
+    Arrange(deal.table, {{13, "AD 2D 3D 4D 5D KH QH JH 10H 9H 8H 7H"}});
+    SolverResult r = Solve(deal.table, {.cpuSeconds = 0.2});
+    ASSERT_TRUE(r.guess.has_value());
+    EXPECT_FALSE(deal.table.IsFoundation(r.guess->toPile)) << MoveText(*r.guess);
 }
 
 // With no deal number La Belle Lucie's redeal is left to chance: a line through it proves

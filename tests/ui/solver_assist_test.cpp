@@ -20,6 +20,9 @@
 namespace cw {
 namespace {
 
+// A FreeCell deal the solver wins in a few hundredths of a second.
+constexpr uint32_t QuickDeal = 5;
+
 struct SolverForm : test::SessionFixture {
     SolverForm(int game, uint32_t deal) {
         form = std::make_unique<GameForm>(app, "");
@@ -45,7 +48,7 @@ struct SolverForm : test::SessionFixture {
 };
 
 TEST(SolverAssist, VerdictShowsByDefaultWhereEveryCardLiesFaceUp) {
-    SolverForm f(GameNumberByName("FreeCell"), 30);
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
     ASSERT_TRUE(f.opened);
     EXPECT_TRUE(f.form->action("mnuShowVerdict")->isChecked());
     EXPECT_TRUE(f.WaitFor([&] { return f.Verdict() == "Winnable"; })) << f.Verdict().toStdString();
@@ -60,7 +63,7 @@ TEST(SolverAssist, VerdictShowsByDefaultWhereEveryCardLiesFaceUp) {
 
 // Hint plays the next move of the solution as an ordinary, undoable move and counts nothing.
 TEST(SolverAssist, HintPlaysTheNextMoveOfASolution) {
-    SolverForm f(GameNumberByName("FreeCell"), 30);
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
     ASSERT_TRUE(f.opened);
     Table& t = f.form->session().table;
     const std::string before = test::Snapshot(t);
@@ -103,7 +106,7 @@ TEST(SolverAssist, HintOnALostPositionSaysSo) {
 // Solve plays the game out: one loss counted, no win box, the saved game forgotten, and New
 // Game from the finished table counts nothing more.
 TEST(SolverAssist, SolvePlaysToTheEndAndCountsALoss) {
-    SolverForm f(GameNumberByName("FreeCell"), 30);
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
     ASSERT_TRUE(f.opened);
     Session& s = f.form->session();
     const std::size_t shown = f.host.messages.size();
@@ -123,7 +126,7 @@ TEST(SolverAssist, SolvePlaysToTheEndAndCountsALoss) {
 
 // Any click stops Solve where it is.
 TEST(SolverAssist, AClickStopsSolve) {
-    SolverForm f(GameNumberByName("FreeCell"), 30);
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
     ASSERT_TRUE(f.opened);
     Table& t = f.form->session().table;
     const std::size_t logged = t.UndoLog.size();
@@ -139,7 +142,7 @@ TEST(SolverAssist, AClickStopsSolve) {
 // With Winnable Deals Only on, New Game deals a number the solver proved winnable, and counts
 // the game left as a loss as New Game always does.
 TEST(SolverAssist, WinnableDealsOnlyDealsAProvenDeal) {
-    SolverForm f(GameNumberByName("FreeCell"), 30);
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
     ASSERT_TRUE(f.opened);
     Session& s = f.form->session();
     EXPECT_FALSE(f.form->action("mnuWinnableOnly")->isChecked());
@@ -148,7 +151,7 @@ TEST(SolverAssist, WinnableDealsOnlyDealsAProvenDeal) {
     EXPECT_TRUE(s.WinnableOnly());
     f.form->solverAssist()->SetWinnableWait(60000);
     f.form->action("mnuNew")->trigger();
-    EXPECT_NE(s.CurrentDealNumber(), 30u);
+    EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
     EXPECT_EQ(Solve(s.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
     EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
 }
