@@ -189,7 +189,9 @@ TEST(Solver, LimitsGiveUnknown) {
 // search's best guess never does that, however many cards it would put on a foundation.
 TEST(Solver, GuessNeverStartsAFoundationThatCannotBeCompleted) {
     NumberedDeal deal(GameNumberByName("Strategy"), 1);
-    Arrange(deal.table, {{13, "AD 2D 3D 4D 5D KH QH JH 10H 9H 8H 7H"}});
+    Arrange(deal.table, {{13,
+                          "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC 2S 3S 4S 5S 6S 7S 8S 9S 10S "
+                          "JS QS KS 7H"}});
     SolverResult r = Solve(deal.table, {.cpuSeconds = 0.2});
     ASSERT_TRUE(r.guess.has_value());
     EXPECT_FALSE(deal.table.IsFoundation(r.guess->toPile)) << MoveText(*r.guess);
