@@ -83,6 +83,9 @@ struct SolverData {
     // any card start one; 0 where they hold the base themselves. Cards on a foundation begun
     // with another rank are no progress.
     int foundationBase = 0;
+    // Cards on the tableau leave it only for the foundations, which build up in suit: a card
+    // lying over a lower card of its own suit there can never move, so the game is lost.
+    bool tableauOnlyGoesHome = false;
     SearchOrder order = SearchOrder::FewestDetours;
 };
 

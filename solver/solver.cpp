@@ -102,6 +102,31 @@ bool IsGoalPile(const Table& t, int p) {
 
 constexpr int CoverWeight = 2;
 
+// A foundation begun with a rank other than the game's base can never be completed. In a game
+// whose tableau cards only go home, a card over a lower card of its suit is stuck for good,
+// and with it the card below. Either way the game is lost.
+bool StuckForGood(const Table& t) {
+    if (!t.game) return false;
+    if (const int base = t.game->solver.foundationBase; base != 0)
+        for (int f = t.FirstFoundation; f != 0 && f <= t.LastFoundation; ++f)
+            if (t.PileAt(f).CardCount > 0 &&
+                CardLibrary::GetCardValue(t.PileAt(f).Cards[1]) != base)
+                return true;
+    if (!t.game->solver.tableauOnlyGoesHome) return false;
+    for (int p = t.FirstTableau; p != 0 && p <= t.LastTableau; ++p) {
+        const Pile& pile = t.PileAt(p);
+        std::array<int, 5> lowest{14, 14, 14, 14, 14};
+        for (int j = 1; j <= pile.CardCount; ++j) {
+            int card = pile.Cards[static_cast<std::size_t>(j)];
+            auto suit = static_cast<std::size_t>(CardLibrary::GetCardSuit(card));
+            int rank = CardLibrary::GetCardValue(card);
+            if (rank > lowest[suit]) return true;
+            lowest[suit] = std::min(lowest[suit], rank);
+        }
+    }
+    return false;
+}
+
 // Cards lying over the cards that a foundation would take next, by the placement rules: each
 // must move before its card can go home.
 int CardsOverNextHome(Table& t) {
@@ -380,7 +405,7 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
     dirty_ = true;
     coder_.Encode(t, scratch_);
     if (scratch_ == from) return;
-    if (work_.Lost()) return;
+    if (work_.Lost() || StuckForGood(t)) return;
     switch (seen_.Add(coder_.Print(scratch_))) {
         case StateSet::Added::Known:
             return;

@@ -113,10 +113,12 @@ TEST(Solver, StoredDealsReplayToTheWinMessage) {
 struct LostPosition {
     int game;
     std::vector<std::pair<int, std::string>> piles;
+    // Every move from the position is seen to lose at once, so no position follows it.
+    bool seenAtOnce = false;
 };
 
 // Positions that cannot be won: every line from them runs into a wall the search must prove
-// by trying them all.
+// by trying them all, or that the game's record lets it see at once.
 TEST(Solver, HandBuiltLostPositionsAreProvenLost) {
     const std::string clubs = "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC";
     const std::string spades = "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS";
@@ -152,6 +154,13 @@ TEST(Solver, HandBuiltLostPositionsAreProvenLost) {
           {10, diamonds},
           {11, "AH"},
           {12, "9H* 10H* JH* QH*"}}},
+        // Strategy: the 5 of clubs lies over the 2, and tableau cards only go home, so
+        // however the long stock is placed the 2 never gets there.
+        {25,
+         {{1, "2C 5C"},
+          {9, "AC"},
+          {13, "3H 4H 5H 6H 7H 8H 9H 10H JH QH KH 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD"}},
+         true},
     };
     for (const LostPosition& c : cases) {
         SCOPED_TRACE(GameName(c.game));
@@ -160,7 +169,7 @@ TEST(Solver, HandBuiltLostPositionsAreProvenLost) {
         SolverResult r = Solve(deal.table, {.cpuSeconds = 20});
         EXPECT_EQ(r.verdict, Verdict::Lost);
         EXPECT_TRUE(r.moves.empty());
-        EXPECT_GT(r.positions, 1u);
+        EXPECT_EQ(r.positions > 1, !c.seenAtOnce) << r.positions;
     }
 }
 
@@ -219,7 +228,9 @@ TEST(Solver, LimitsGiveUnknown) {
 // search's best guess never does that, however many cards it would put on a foundation.
 TEST(Solver, GuessNeverStartsAFoundationThatCannotBeCompleted) {
     NumberedDeal deal(GameNumberByName("Strategy"), 1);
-    Arrange(deal.table, {{13, "AD 2D 3D 4D 5D KH QH JH 10H 9H 8H 7H"}});
+    Arrange(deal.table, {{13,
+                          "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC 2S 3S 4S 5S 6S 7S 8S 9S 10S "
+                          "JS QS KS 7H"}});
     SolverResult r = Solve(deal.table, {.cpuSeconds = 0.2});
     ASSERT_TRUE(r.guess.has_value());
     EXPECT_FALSE(deal.table.IsFoundation(r.guess->toPile)) << MoveText(*r.guess);
