@@ -165,6 +165,7 @@ int Score(Table& t) {
         }
     // Blocked cards matter where cards go home one by one; the stock's order is fixed.
     const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
+    const int inSuit = t.game ? t.game->solver.inSuitWorth : 2;
     if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (IsGoalPile(t, p)) continue;
@@ -194,7 +195,7 @@ int Score(Table& t) {
                 if (CanPlaceCard(t, card, below)) score += 3;
                 if (CardLibrary::GetCardSuit(below) == suit &&
                     CardLibrary::GetCardValue(below) == rank + 1)
-                    score += 2;
+                    score += inSuit;
             }
         }
     }
