@@ -327,13 +327,7 @@ void Search::Reset() {
     t.RedealsDone = snapshot_.redealsDone;
     t.GameOver = snapshot_.gameOver;
     t.Menu.cmdReDeal = snapshot_.reDeal;
-    t.UndoLog.clear();
-    t.RedoLog.clear();
-    t.Redoing = false;
-    t.Drag = DragMode::None;
-    t.DragCard = 0;
-    t.TargetCard = 0;
-    t.BlockCount = 0;
+    ClearPlayState(t);
     work_.ClearResult();
     dirty_ = false;
     drawsSeen_ = work_.random.Draws();
