@@ -86,6 +86,9 @@ struct SolverData {
     // Cards on the tableau leave it only for the foundations, which build up in suit: a card
     // lying over a lower card of its own suit there can never move, so the game is lost.
     bool tableauOnlyGoesHome = false;
+    // What a card lying on the next higher card of its suit is worth to the search's measure:
+    // more where such runs are what the game takes off the table.
+    int inSuitWorth = 2;
     SearchOrder order = SearchOrder::FewestDetours;
 };
 

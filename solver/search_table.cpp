@@ -238,6 +238,10 @@ void PositionCoder::Decode(Table& t, const PositionCode& code) const {
         }
         for (int j = count + 1; j <= oldCount; ++j) pile.Cards[static_cast<std::size_t>(j)] = 0;
     }
+    ClearPlayState(t);
+}
+
+void ClearPlayState(Table& t) {
     t.UndoLog.clear();
     t.RedoLog.clear();
     t.Redoing = false;

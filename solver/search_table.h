@@ -25,6 +25,9 @@ struct SearchTable {
 // one table to another; the copy keeps its own host, random source and lifecycle.
 void CopyPosition(Table& to, const Table& from);
 
+// Empties the move logs and lets go of anything held: a position as a search starts from it.
+void ClearPlayState(Table& t);
+
 // A position written as bytes: what the rules read from a table, and nothing they do not.
 using PositionCode = std::vector<uint8_t>;
 

@@ -165,6 +165,7 @@ int Score(Table& t) {
         }
     // Blocked cards matter where cards go home one by one; the stock's order is fixed.
     const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
+    const int inSuit = t.game ? t.game->solver.inSuitWorth : 2;
     if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (IsGoalPile(t, p)) continue;
@@ -194,7 +195,7 @@ int Score(Table& t) {
                 if (CanPlaceCard(t, card, below)) score += 3;
                 if (CardLibrary::GetCardSuit(below) == suit &&
                     CardLibrary::GetCardValue(below) == rank + 1)
-                    score += 2;
+                    score += inSuit;
             }
         }
     }
@@ -326,13 +327,7 @@ void Search::Reset() {
     t.RedealsDone = snapshot_.redealsDone;
     t.GameOver = snapshot_.gameOver;
     t.Menu.cmdReDeal = snapshot_.reDeal;
-    t.UndoLog.clear();
-    t.RedoLog.clear();
-    t.Redoing = false;
-    t.Drag = DragMode::None;
-    t.DragCard = 0;
-    t.TargetCard = 0;
-    t.BlockCount = 0;
+    ClearPlayState(t);
     work_.ClearResult();
     dirty_ = false;
     drawsSeen_ = work_.random.Draws();
