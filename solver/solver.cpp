@@ -224,6 +224,25 @@ struct Open {
     PositionCode code;
 };
 
+// The size a vector grows to when `more` elements join it, as the search grows it.
+template <class T>
+std::size_t GrownCapacity(const std::vector<T>& v, std::size_t more) {
+    if (v.size() + more <= v.capacity()) return v.capacity();
+    return std::max(v.capacity() * 2, v.size() + more);
+}
+
+// The new block a vector takes when `more` elements join it; 0 when it has room.
+template <class T>
+std::size_t GrowthBytes(const std::vector<T>& v, std::size_t more) {
+    std::size_t next = GrownCapacity(v, more);
+    return next == v.capacity() ? 0 : next * sizeof(T);
+}
+
+template <class T>
+void Reserve(std::vector<T>& v, std::size_t more) {
+    v.reserve(GrownCapacity(v, more));
+}
+
 struct OpenOrder {
     bool operator()(const Open& a, const Open& b) const {
         if (a.score != b.score) return a.score < b.score;
@@ -264,9 +283,11 @@ private:
     bool Unchanged() const;
     std::vector<SolverMove> PathTo(uint32_t node) const;
     bool Replays(const std::vector<SolverMove>& moves) const;
+    // Every buffer the search holds, counted by what it has reserved, not what it fills.
     std::size_t BytesInUse() const {
-        return seen_.Bytes() + openBytes_ + nodes_.capacity() * sizeof(Node) + childBytes_ +
-               coder_.Bytes();
+        return seen_.Bytes() + open_.capacity() * sizeof(Open) + openBytes_ +
+               nodes_.capacity() * sizeof(Node) + children_.capacity() * sizeof(Child) +
+               childBytes_ + coder_.Bytes();
     }
 
     const Table& position_;
@@ -401,6 +422,8 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
     coder_.Encode(t, scratch_);
     if (scratch_ == from) return;
     if (work_.Lost() || StuckForGood(t)) return;
+    const std::size_t others = BytesInUse() - seen_.Bytes();
+    seen_.SetRoom(limits_.memoryBytes > others ? limits_.memoryBytes - others : 0);
     switch (seen_.Add(coder_.Print(scratch_))) {
         case StateSet::Added::Known:
             return;
@@ -419,8 +442,8 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
         while (n != 0 && nodes_[n].parent != 0) n = nodes_[n].parent;
         result_.guess = n == 0 ? move : nodes_[n].move;
     }
-    std::size_t bytes = sizeof(Child) + child.code.capacity();
-    if (BytesInUse() + bytes + sizeof(Open) + sizeof(Node) > limits_.memoryBytes) {
+    std::size_t bytes = child.code.capacity();
+    if (BytesInUse() + bytes + GrowthBytes(children_, 1) > limits_.memoryBytes) {
         stop_ = StopReason::Memory;
         return;
     }
@@ -551,7 +574,7 @@ SolverResult Search::Run() {
     result_.positions = 1;
     result_.bestProgress = GatheredCards(t);
     nodes_.push_back({});
-    openBytes_ = sizeof(Open) + root.code.capacity();
+    openBytes_ = root.code.capacity();
     open_.push_back(std::move(root));
     const OpenOrder byKey;
     const SearchOrder order = t.game->solver.order;
@@ -560,11 +583,21 @@ SolverResult Search::Run() {
         std::pop_heap(open_.begin(), open_.end(), byKey);
         Open top = std::move(open_.back());
         open_.pop_back();
-        openBytes_ -= sizeof(Open) + top.code.capacity();
+        openBytes_ -= top.code.capacity();
         current_ = top.node;
         ++expanded_;
         if (!Expand(top.code)) break;
         if (stop_ != StopReason::None) break;
+        // Room for the children in the queue and the tree, reserved here so that no buffer
+        // doubles past the cap: while one grows, its old and new blocks are both held.
+        const std::size_t growth =
+            GrowthBytes(nodes_, children_.size()) + GrowthBytes(open_, children_.size());
+        if (BytesInUse() + growth > limits_.memoryBytes) {
+            stop_ = StopReason::Memory;
+            break;
+        }
+        Reserve(nodes_, children_.size());
+        Reserve(open_, children_.size());
         // The best child is pushed last, so it is the newest: first among equals.
         std::stable_sort(children_.begin(), children_.end(),
                          [](const Child& a, const Child& b) { return a.score > b.score; });
@@ -577,7 +610,7 @@ SolverResult Search::Run() {
                           ? 0
                           : top.score - static_cast<int>(std::min<std::size_t>(i, 1000));
             Open next{key, serial_++, static_cast<uint32_t>(nodes_.size() - 1), std::move(c.code)};
-            openBytes_ += sizeof(Open) + next.code.capacity();
+            openBytes_ += next.code.capacity();
             open_.push_back(std::move(next));
             std::push_heap(open_.begin(), open_.end(), byKey);
         }

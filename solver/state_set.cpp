@@ -1,5 +1,7 @@
 #include "solver/state_set.h"
 
+#include <algorithm>
+
 namespace cw {
 
 namespace {
@@ -26,7 +28,7 @@ void StateSet::Place(std::vector<Fingerprint>& slots, Fingerprint f) {
 bool StateSet::Grow() {
     // Growing holds the old table and the new one at once.
     std::size_t next = slots_.size() * 2;
-    if ((next + slots_.size()) * sizeof(Fingerprint) > maxBytes_) return false;
+    if ((next + slots_.size()) * sizeof(Fingerprint) > std::min(maxBytes_, room_)) return false;
     std::vector<Fingerprint> bigger(next);
     for (const Fingerprint& f : slots_)
         if (f.a != 0 || f.b != 0) Place(bigger, f);

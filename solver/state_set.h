@@ -14,6 +14,9 @@ public:
     explicit StateSet(std::size_t maxBytes);
     enum class Added { New, Known, Full };
     Added Add(Fingerprint f);
+    // How much the set may hold at most while it grows, old and new table together: what the
+    // rest of a search leaves of the cap. Never more than the share it was made with.
+    void SetRoom(std::size_t bytes) { room_ = bytes; }
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * sizeof(Fingerprint); }
 
@@ -24,6 +27,7 @@ private:
     std::vector<Fingerprint> slots_;
     std::size_t size_ = 0;
     std::size_t maxBytes_;
+    std::size_t room_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace cw
