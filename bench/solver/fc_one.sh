@@ -2,10 +2,11 @@
 # One FreeCell deal for fc_compare.sh: "<deal> <our verdict> <our s> <fc verdict> <fc s>".
 set -u
 program=$1 seconds=$2 king=$3 work=$4 n=$5
-ours=$( { /usr/bin/time -f "%U %S" "$program" --game FreeCell --deal "$n" --solve \
-          --seconds "$seconds" --option KingOnly="$king" | head -1; } 2>&1 )
-verdict=$(echo "$ours" | head -1)
-otime=$(echo "$ours" | tail -1 | awk '{print $1 + $2}')
+# Times go to files of their own: on a shared stream they can come before the verdict.
+"/usr/bin/time" -f "%U %S" -o "$work/ours-time$n-$king" "$program" --game FreeCell --deal "$n" \
+    --solve --seconds "$seconds" --option KingOnly="$king" > "$work/ours$n-$king"
+verdict=$(head -1 "$work/ours$n-$king")
+otime=$(tail -1 "$work/ours-time$n-$king" | awk '{print $1 + $2}')
 # The dealt columns in fc-solve's notation (T for 10); cards the deal's autoplay already sent
 # home go on its Foundations line.
 board="$work/board$n-$king"
@@ -31,12 +32,13 @@ board="$work/board$n-$king"
     }' > "$board"
 flags=""
 [ "$king" = "0" ] || flags="--empty-stacks-filled-by kings"
-fc=$( { /usr/bin/time -f "%U %S" timeout "$seconds" fc-solve $flags "$board" 2>/dev/null |
-        grep -E "solveable|could not solve" | head -1; } 2>&1 )
+"/usr/bin/time" -f "%U %S" -o "$work/fc-time$n-$king" timeout "$seconds" fc-solve $flags "$board" \
+    > "$work/fc$n-$king" 2>/dev/null
+fc=$(grep -E "solveable|could not solve" "$work/fc$n-$king" | head -1)
 case "$fc" in
     *"is solveable"*) fverdict=winnable ;;
     *"could not solve"*) fverdict=lost ;;
     *) fverdict=unknown ;;
 esac
-ftime=$(echo "$fc" | tail -1 | awk '{print $1 + $2}')
+ftime=$(tail -1 "$work/fc-time$n-$king" | awk '{print $1 + $2}')
 echo "$n $verdict $otime $fverdict $ftime"
