@@ -80,8 +80,8 @@ struct SolverData {
     std::array<PileSpan, 3> interchangeable{};
     ProgressPiles progress = ProgressPiles::Foundations;
     // The rank every foundation must start from for the game to be won, where the rules let
-    // any card start one; 0 where they hold the base themselves. Cards on a foundation begun
-    // with another rank are no progress.
+    // any card start one; 0 where they hold the base themselves. A foundation begun with
+    // another rank means the game is lost.
     int foundationBase = 0;
     // Cards on the tableau leave it only for the foundations, which build up in suit: a card
     // lying over a lower card of its own suit there can never move, so the game is lost.

@@ -49,6 +49,8 @@ public:
     // The same for positions that differ only in the order of interchangeable piles.
     Fingerprint Print(const PositionCode& code) const;
     std::size_t Bytes() const;
+    // The game's discard pile, whose order below the top plays no part; 0 when it has none.
+    int DiscardPile() const { return discardPile_; }
 
 private:
     struct Fields {
@@ -62,7 +64,6 @@ private:
     int FieldsIndex(const Table& t);
 
     int pileTotal_;
-    // The discard pile whose order below its top card plays no part; 0 when there is none.
     int discardPile_ = 0;
     std::vector<std::pair<int, int>> groups_;
     std::vector<Layout> layouts_;

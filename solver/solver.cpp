@@ -155,14 +155,6 @@ int CardsOverNextHome(Table& t) {
 // card of its suit, which it would have to leave before that card can go home.
 int Score(Table& t) {
     int score = 60 * GatheredCards(t);
-    if (const int base = t.game ? t.game->solver.foundationBase : 0; base != 0)
-        for (int f = t.FirstFoundation; f != 0 && f <= t.LastFoundation; ++f) {
-            const Pile& pile = t.PileAt(f);
-            // A foundation that can never be completed: its cards are no progress, and the
-            // line that started it has already lost.
-            if (pile.CardCount > 0 && CardLibrary::GetCardValue(pile.Cards[1]) != base)
-                score -= 60 * pile.CardCount + 1000;
-        }
     // Blocked cards matter where cards go home one by one; the stock's order is fixed.
     const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
     const int inSuit = t.game ? t.game->solver.inSuitWorth : 2;
@@ -258,10 +250,7 @@ public:
           control_(control),
           work_(position),
           coder_(work_.table),
-          seen_(limits.memoryBytes / 4 * 3) {
-        const Table& t = work_.table;
-        if (t.game && t.game->solver.progress == ProgressPiles::Waste) discardPile_ = t.WastePile;
-    }
+          seen_(limits.memoryBytes / 4 * 3) {}
 
     SolverResult Run();
 
@@ -292,7 +281,6 @@ private:
 
     const Table& position_;
     SolverLimits limits_;
-    int discardPile_ = 0;
     SolverControl* control_;
     SearchTable work_;
     PositionCoder coder_;
@@ -473,7 +461,7 @@ bool Search::Expand(const PositionCode& code) {
             continue;
         }
         // Below the top of the discard pile nothing answers a press.
-        const int lowest = p == discardPile_ ? count : 1;
+        const int lowest = p == coder_.DiscardPile() ? count : 1;
         for (int k = count; k >= lowest && !found_ && stop_ == StopReason::None; --k) {
             fresh();
             int card = t.PileAt(p).Cards[static_cast<std::size_t>(k)];

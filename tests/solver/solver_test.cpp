@@ -124,21 +124,7 @@ TEST(Solver, HandBuiltLostPositionsAreProvenLost) {
     const std::string spades = "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS";
     const std::string diamonds = "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD";
     const LostPosition cases[] = {
-        // Beleaguered Castle: the red 2s lie under Kings that can never move, while 6s and 7s
-        // can shuffle back and forth.
-        {20,
-         {{1, "2H 10D KH"},
-          {2, "2D 10H KD"},
-          {3, "3H 4D JH"},
-          {4, "3D 4H JD"},
-          {5, "5H 8D 9H"},
-          {6, "5D 8H 9D"},
-          {7, "QH 7D"},
-          {8, "QD 6H 7H 6D"},
-          {9, clubs},
-          {10, spades},
-          {11, "AH"},
-          {12, "AD"}}},
+        {20, LostBeleagueredCastle()},
         // Klondike: the 2 of hearts lies under a King with no space to go to, and the stock,
         // all hearts, can only be turned round and round.
         {1,

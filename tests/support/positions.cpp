@@ -28,6 +28,21 @@ void Arrange(Table& t, const std::vector<std::pair<int, std::string>>& piles) {
     ClearMoveLogs(t);
 }
 
+std::vector<std::pair<int, std::string>> LostBeleagueredCastle() {
+    return {{1, "2H 10D KH"},
+            {2, "2D 10H KD"},
+            {3, "3H 4D JH"},
+            {4, "3D 4H JD"},
+            {5, "5H 8D 9H"},
+            {6, "5D 8H 9D"},
+            {7, "QH 7D"},
+            {8, "QD 6H 7H 6D"},
+            {9, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC"},
+            {10, "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS"},
+            {11, "AH"},
+            {12, "AD"}};
+}
+
 int FoundationOrderCard(int k) {
     return (k % 4) * 13 + k / 4 + 1;
 }

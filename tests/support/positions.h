@@ -12,6 +12,10 @@ namespace cw::test {
 // face down); cards not named leave the table. The move logs are emptied.
 void Arrange(Table& t, const std::vector<std::pair<int, std::string>>& piles);
 
+// Beleaguered Castle piles that cannot be won: the red 2s lie under Kings that can never
+// move, while 6s and 7s can shuffle back and forth.
+std::vector<std::pair<int, std::string>> LostBeleagueredCastle();
+
 // Card of foundation-building order k (0-based): all Aces, then all 2s, and so on.
 int FoundationOrderCard(int k);
 
