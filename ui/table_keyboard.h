@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/keyboard_focus.h"
+#include "core/keyboard_focus.h"
 
 class QPainter;
 class QWidget;
