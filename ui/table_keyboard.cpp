@@ -13,7 +13,6 @@
 
 #include "core/piles.h"
 #include "core/table.h"
-#include "ui/table_accessible.h"
 #include "ui/table_view.h"
 
 namespace cw {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/keyboard_focus.h"
+#include "ui/table_accessible.h"
 
 class QPainter;
 class QWidget;
@@ -20,7 +21,7 @@ class TableView;
 // The table's keys: maps them to the focus model, paints the focus outline over the scene,
 // moves the keyboard focus between the table and the window's other controls (F6), and tells
 // assistive technology what the focus lies on.
-class TableKeyboard : public QObject {
+class TableKeyboard : public QObject, public TableTexts {
     Q_OBJECT
 
 public:
@@ -38,9 +39,8 @@ public:
     void CycleFocus(bool forward);
     bool OutlineShown() const;
 
-    // What the focus lies on, and the cards there or in hand.
-    QString AccessibleName() const;
-    QString AccessibleDescription() const;
+    QString AccessibleName() const override;
+    QString AccessibleDescription() const override;
 
     // Runs before a key acts on the table, so that the table is as the player sees it.
     std::function<void()> beforeInput;
