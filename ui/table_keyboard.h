@@ -6,10 +6,12 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/keyboard_focus.h"
 #include "ui/table_accessible.h"
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -17,6 +19,9 @@ namespace cw {
 
 class Table;
 class TableView;
+
+// The command a key asks of the table; none for keys the table leaves to others.
+std::optional<TableKey> TableKeyOf(const QKeyEvent& event);
 
 // The table's keys: maps them to the focus model, paints the focus outline over the scene,
 // moves the keyboard focus between the table and the window's other controls (F6), and tells
