@@ -11,7 +11,7 @@ struct TablePoint {
     int y = 0;
 };
 
-// The card a press at (x, y) picks up, found as the card library's press finds it: the
+// The card a press at (x, y) lands on, found as the card library's press finds it: the
 // topmost shown card there that is not disabled; 0 on the bare table.
 int CardUnderPress(const Table& t, int x, int y);
 
@@ -20,8 +20,8 @@ int CardUnderPress(const Table& t, int x, int y);
 // not shown, is disabled or is covered at every point tried.
 std::optional<TablePoint> PressPoint(const Table& t, int card);
 
-// A point of the pile's place where a press meets no card and falls within that pile and no
-// pile before it, the middle first; none when there is no such point.
+// A point of the pile's place where a press meets no card and that PileAtPoint gives to this
+// pile, the middle first; none when there is no such point.
 std::optional<TablePoint> PlacePressPoint(const Table& t, int pile);
 
 }  // namespace cw

@@ -90,7 +90,9 @@ TEST(PressPoints, NoPointForACardThatCannotBePressed) {
         SCOPED_TRACE(c.why);
         std::optional<TablePoint> at = PressPoint(t, c.card);
         EXPECT_EQ(at.has_value(), c.pressable);
-        if (at) EXPECT_EQ(LibraryPress(t, *at), c.card);
+        if (at) {
+            EXPECT_EQ(LibraryPress(t, *at), c.card);
+        }
     }
 }
 
