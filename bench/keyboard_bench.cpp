@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "core/keyboard_focus.h"
 #include "games/catalogue.h"
 #include "support/session_fixture.h"
-#include "ui/keyboard_focus.h"
 
 namespace {
 

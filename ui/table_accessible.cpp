@@ -1,6 +1,5 @@
 #include "ui/table_accessible.h"
 
-#include "ui/table_keyboard.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -10,22 +9,23 @@ namespace {
 QAccessibleInterface* TableFactory(const QString&, QObject* object) {
     auto* view = qobject_cast<TableView*>(object);
     if (!view) return nullptr;
-    auto* keyboard = view->findChild<TableKeyboard*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!keyboard) return nullptr;
-    return new TableAccessible(view, *keyboard);
+    for (QObject* child : view->children())
+        if (const auto* texts = dynamic_cast<const TableTexts*>(child))
+            return new TableAccessible(view, *texts);
+    return nullptr;
 }
 
 }  // namespace
 
-TableAccessible::TableAccessible(QWidget* view, const TableKeyboard& keyboard)
-    : QAccessibleWidget(view, QAccessible::Client), keyboard_(keyboard) {}
+TableAccessible::TableAccessible(QWidget* view, const TableTexts& texts)
+    : QAccessibleWidget(view, QAccessible::Client), texts_(texts) {}
 
 QString TableAccessible::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name:
-            return keyboard_.AccessibleName();
+            return texts_.AccessibleName();
         case QAccessible::Description:
-            return keyboard_.AccessibleDescription();
+            return texts_.AccessibleDescription();
         default:
             return QAccessibleWidget::text(t);
     }

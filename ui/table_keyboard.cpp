@@ -13,19 +13,41 @@
 
 #include "core/piles.h"
 #include "core/table.h"
-#include "ui/table_accessible.h"
 #include "ui/table_view.h"
 
 namespace cw {
 
 namespace {
 
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+bool CanTakeFocus(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled();
+}
+
+// A tool bar takes no focus itself: its first button that can does.
+QWidget* FocusTarget(QWidget* stop) {
+    auto* bar = qobject_cast<QToolBar*>(stop);
+    if (!bar) return CanTakeFocus(stop) ? stop : nullptr;
+    if (!CanTakeFocus(bar)) return nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (CanTakeFocus(button)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            return button;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
 // Keys with Ctrl, Alt or Meta belong to the menus and the system.
-std::optional<TableKey> KeyOf(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
+std::optional<TableKey> TableKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers();
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
     const bool shift = (mods & Qt::ShiftModifier) != 0;
-    switch (event->key()) {
+    switch (event.key()) {
         case Qt::Key_Left:
             return TableKey::Left;
         case Qt::Key_Right:
@@ -54,29 +76,6 @@ std::optional<TableKey> KeyOf(const QKeyEvent* event) {
             return std::nullopt;
     }
 }
-
-QRect ToQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-bool CanTakeFocus(const QWidget* w) {
-    return w && w->isVisible() && w->isEnabled();
-}
-
-// A tool bar takes no focus itself: its first button that can does.
-QWidget* FocusTarget(QWidget* stop) {
-    auto* bar = qobject_cast<QToolBar*>(stop);
-    if (!bar) return CanTakeFocus(stop) ? stop : nullptr;
-    if (!CanTakeFocus(bar)) return nullptr;
-    for (QToolButton* button : bar->findChildren<QToolButton*>())
-        if (CanTakeFocus(button)) {
-            button->setFocusPolicy(Qt::TabFocus);
-            return button;
-        }
-    return nullptr;
-}
-
-}  // namespace
 
 TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
     : QObject(view), table_(table), view_(view), focus_(table) {
@@ -192,7 +191,7 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            std::optional<TableKey> command = KeyOf(key);
+            std::optional<TableKey> command = TableKeyOf(*key);
             if (!command) return false;
             // A key held down repeats moves of the focus, never a press.
             const bool press = *command == TableKey::Activate || *command == TableKey::Cancel ||

@@ -6,9 +6,12 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
-#include "ui/keyboard_focus.h"
+#include "core/keyboard_focus.h"
+#include "ui/table_accessible.h"
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -17,10 +20,13 @@ namespace cw {
 class Table;
 class TableView;
 
+// The command a key asks of the table; none for keys the table leaves to others.
+std::optional<TableKey> TableKeyOf(const QKeyEvent& event);
+
 // The table's keys: maps them to the focus model, paints the focus outline over the scene,
 // moves the keyboard focus between the table and the window's other controls (F6), and tells
 // assistive technology what the focus lies on.
-class TableKeyboard : public QObject {
+class TableKeyboard : public QObject, public TableTexts {
     Q_OBJECT
 
 public:
@@ -38,9 +44,8 @@ public:
     void CycleFocus(bool forward);
     bool OutlineShown() const;
 
-    // What the focus lies on, and the cards there or in hand.
-    QString AccessibleName() const;
-    QString AccessibleDescription() const;
+    QString AccessibleName() const override;
+    QString AccessibleDescription() const override;
 
     // Runs before a key acts on the table, so that the table is as the player sees it.
     std::function<void()> beforeInput;

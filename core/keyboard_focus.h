@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/cardlib.h"
+#include "core/press_points.h"
 
 namespace cw {
 
@@ -25,11 +26,6 @@ enum class TableKey {
     Activate,
     Cancel,
     DoubleClick,
-};
-
-struct TablePoint {
-    int x = 0;
-    int y = 0;
 };
 
 // Where the keyboard points on a table, and the moves it makes there. The focus lies on a pile
@@ -87,8 +83,6 @@ private:
     // The uppermost card of pile p that is not held, 0 when there is none.
     int DropCard(int pile) const;
     bool Focusable(int pile) const;
-    bool HitPoint(int card, TablePoint& at) const;
-    int TopmostAt(int x, int y) const;
 
     Table& t_;
     int pile_ = 0;

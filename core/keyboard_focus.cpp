@@ -1,4 +1,4 @@
-#include "ui/keyboard_focus.h"
+#include "core/keyboard_focus.h"
 
 #include <algorithm>
 #include <array>
@@ -113,34 +113,6 @@ std::vector<int> KeyboardFocus::Order() const {
     return order;
 }
 
-int KeyboardFocus::TopmostAt(int x, int y) const {
-    const CardLibrary& lib = t_.Lib;
-    for (int i = lib.ShownCount() - 1; i >= 0; --i) {
-        int card = lib.PaintOrder()[static_cast<size_t>(i)];
-        const CardState& c = lib.Card(card);
-        if (c.disabled) continue;
-        if (x >= c.x && x < c.x + CardWidth && y >= c.y && y < c.y + CardHeight) return card;
-    }
-    return 0;
-}
-
-// A point of the card that no other card covers, found as a press of the card library finds
-// cards: the middle first, then the edges where fanned cards show.
-bool KeyboardFocus::HitPoint(int card, TablePoint& at) const {
-    const CardState& c = t_.Lib.Card(card);
-    if (!c.shown) return false;
-    static const std::array<int, 6> xs{CardWidth / 2, 6, 3, 1, CardWidth - 7, CardWidth - 2};
-    static const std::array<int, 9> ys{CardHeight / 2, 6, 3, 1, 10, 16, 24, CardHeight - 7,
-                                       CardHeight - 2};
-    for (int dy : ys)
-        for (int dx : xs)
-            if (TopmostAt(c.x + dx, c.y + dy) == card) {
-                at = {c.x + dx, c.y + dy};
-                return true;
-            }
-    return false;
-}
-
 std::vector<int> KeyboardFocus::Reachable(int pile) const {
     std::vector<int> cards;
     if (pile < 1 || pile > t_.PileTotal) return cards;
@@ -149,8 +121,7 @@ std::vector<int> KeyboardFocus::Reachable(int pile) const {
     cards.push_back(p.Cards[static_cast<size_t>(p.CardCount)]);
     for (int k = p.CardCount - 1; k >= 1; --k) {
         int card = p.Cards[static_cast<size_t>(k)];
-        TablePoint ignored;
-        if (!t_.Lib.GetCardStatus(card) || !HitPoint(card, ignored)) break;
+        if (!t_.Lib.GetCardStatus(card) || !cw::PressPoint(t_, card)) break;
         cards.push_back(card);
     }
     return cards;
@@ -239,14 +210,13 @@ bool KeyboardFocus::Deeper(int step) {
 
 TablePoint KeyboardFocus::PressPoint() const {
     int card = Card();
-    if (card != 0) {
-        TablePoint at;
-        if (HitPoint(card, at)) return at;
-        return {t_.Lib.GetCardX(card) + CardWidth / 2, t_.Lib.GetCardY(card) + CardHeight / 2};
-    }
+    if (card != 0)
+        return cw::PressPoint(t_, card).value_or(TablePoint{
+            t_.Lib.GetCardX(card) + CardWidth / 2, t_.Lib.GetCardY(card) + CardHeight / 2});
     if (pile_ < 1 || pile_ > t_.PileTotal) return {};
     const cw::Pile& p = t_.PileAt(pile_);
-    return {p.Left + CardWidth / 2, p.Top + CardHeight / 2};
+    return PlacePressPoint(t_, pile_).value_or(
+        TablePoint{p.Left + CardWidth / 2, p.Top + CardHeight / 2});
 }
 
 int KeyboardFocus::DropCard(int pile) const {
