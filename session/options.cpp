@@ -80,7 +80,7 @@ void Session::LoadGameOptions() {
     // A player whose keys are not stored plays with the defaults.
     ReadTableColour(s, player, t.GameNumber, app_.backColors);
     ReadGameOptions(t, [&](const std::string& key, int defaultValue) {
-        const keys::GameNumber* option = keys::GameOption(key);
+        const keys::GameOptionKey* option = keys::GameOption(key);
         return option ? option->Read(s, section, player, defaultValue) : defaultValue;
     });
     SyncOptionMenus();
@@ -95,7 +95,7 @@ bool Session::SaveGameOptions() {
     if (!PlayerKeysStored(player)) return true;
     if (!WriteTableColour(s, player, t.GameNumber, BackColor(), app_.backColors)) return false;
     for (const auto& [key, value] : GameOptionValues(t)) {
-        const keys::GameNumber* option = keys::GameOption(key);
+        const keys::GameOptionKey* option = keys::GameOption(key);
         if (option && !option->Write(s, section, player, value)) return false;
     }
     return true;

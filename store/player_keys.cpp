@@ -75,8 +75,8 @@ bool Text::Write(SettingsFile& s, const std::string& section, const std::string&
 
 namespace keys {
 
-const GameNumber* GameOption(std::string_view name) {
-    for (const GameNumber* option : {&AutoPlay, &KingOnly, &RuleType, &NumTrunk, &MaxShuffles})
+const GameOptionKey* GameOption(std::string_view name) {
+    for (const GameOptionKey* option : {&AutoPlay, &KingOnly, &RuleType, &NumTrunk, &MaxShuffles})
         if (option->suffix == name) return option;
     return nullptr;
 }

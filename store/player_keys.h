@@ -143,7 +143,7 @@ namespace keys {
 
 using GlobalFlag = PlayerSetting<keyvalue::Flag, KeyPlace::Global>;
 using GameFlag = PlayerSetting<keyvalue::Flag, KeyPlace::Game>;
-using GameNumber = PlayerSetting<keyvalue::Short, KeyPlace::Game>;
+using GameOptionKey = PlayerSetting<keyvalue::Short, KeyPlace::Game>;
 
 // The player's switches, on unless turned off.
 inline constexpr GlobalFlag Saving{"Saving", true};
@@ -163,11 +163,11 @@ inline constexpr PlayerSetting<keyvalue::Count, KeyPlace::Game> Losses{"Losses",
 inline constexpr PlayerSetting<keyvalue::Colour, KeyPlace::Game> BackColor{"BackColor", 0};
 
 // The game options, named as the games name their options; each game has its own fallbacks.
-inline constexpr GameNumber AutoPlay{"AutoPlay", 0};
-inline constexpr GameNumber KingOnly{"KingOnly", 0};
-inline constexpr GameNumber RuleType{"RuleType", 0};
-inline constexpr GameNumber NumTrunk{"NumTrunk", 13};
-inline constexpr GameNumber MaxShuffles{"MaxShuffles", 2};
+inline constexpr GameOptionKey AutoPlay{"AutoPlay", 0};
+inline constexpr GameOptionKey KingOnly{"KingOnly", 0};
+inline constexpr GameOptionKey RuleType{"RuleType", 0};
+inline constexpr GameOptionKey NumTrunk{"NumTrunk", 13};
+inline constexpr GameOptionKey MaxShuffles{"MaxShuffles", 2};
 
 // Off by default; the verdict's default depends on the game, which callers give.
 inline constexpr GameFlag ShowVerdict{"ShowVerdict", false};
@@ -180,7 +180,7 @@ inline constexpr PlayerSetting<keyvalue::Text, KeyPlace::Game, std::string_view>
     "GameTime", ""};
 
 // The accessor of a game option by the name the games give it; null for any other name.
-const GameNumber* GameOption(std::string_view name);
+const GameOptionKey* GameOption(std::string_view name);
 
 }  // namespace keys
 

@@ -183,7 +183,7 @@ TEST_F(PlayerKeysTest, FlagsAndMarkersReadDamagedValuesByTheirOwnRule) {
 }
 
 TEST(PlayerKeys, GameOptionsAreFoundByTheirNamesOnly) {
-    for (const keys::GameNumber* option :
+    for (const keys::GameOptionKey* option :
          {&keys::AutoPlay, &keys::KingOnly, &keys::RuleType, &keys::NumTrunk, &keys::MaxShuffles})
         EXPECT_EQ(keys::GameOption(option->suffix), option) << option->suffix;
     for (std::string_view other : {"BackColor", "Wins", "", "autoplay", "AutoPlayX"})
