@@ -15,8 +15,9 @@ class SettingsFile;
 // keys carry no name and are kept.
 bool PlayerKeysStored(std::string_view name);
 
-// Per-player keys are the player's name directly followed by the suffix. Only the accessors
-// below and the code that removes a player's keys form them.
+// Per-player keys are the player's name directly followed by the suffix. Outside the store a
+// key is reached only through the accessors below, so that its kind, section and default are
+// written once.
 std::string PlayerKey(std::string_view player, std::string_view suffix);
 
 // How each kind of value is read and written. Reads take the value to give when the key is
