@@ -4,6 +4,8 @@
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "session/session.h"
+#include "session/view_options.h"
+#include "store/player_keys.h"
 #include "store/players.h"
 #include "store/saved_games.h"
 #include "store/settings.h"
@@ -76,13 +78,10 @@ void Session::LoadGameOptions() {
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
     // A player whose keys are not stored plays with the defaults.
-    const bool stored = PlayerKeysStored(player);
-    auto& colour = app_.backColors[static_cast<size_t>(t.GameNumber)];
-    if (stored)
-        colour = static_cast<uint32_t>(
-            s.ReadInt32(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
+    ReadTableColour(s, player, t.GameNumber, app_.backColors);
     ReadGameOptions(t, [&](const std::string& key, int defaultValue) {
-        return stored ? s.ReadInt16(section, PlayerKey(player, key), defaultValue) : defaultValue;
+        const keys::GameOptionKey* option = keys::GameOption(key);
+        return option ? option->Read(s, section, player, defaultValue) : defaultValue;
     });
     SyncOptionMenus();
 }
@@ -94,43 +93,32 @@ bool Session::SaveGameOptions() {
     const std::string& section = t.GameSection;
     const std::string player = PlayerName();
     if (!PlayerKeysStored(player)) return true;
-    // Written as the signed 32-bit number it was read as, so that a stored value with the top
-    // bit set reads back unchanged.
-    if (!s.WriteInt(section, PlayerKey(player, "BackColor"), static_cast<int32_t>(BackColor())))
-        return false;
-    for (const auto& [key, value] : GameOptionValues(t))
-        if (!s.WriteInt(section, PlayerKey(player, key), value)) return false;
+    if (!WriteTableColour(s, player, t.GameNumber, BackColor(), app_.backColors)) return false;
+    for (const auto& [key, value] : GameOptionValues(t)) {
+        const keys::GameOptionKey* option = keys::GameOption(key);
+        if (option && !option->Write(s, section, player, value)) return false;
+    }
     return true;
 }
-
-namespace {
-
-const char* const AnimationsSuffix = "Animations";
-const char* const DropTargetsSuffix = "DropTargets";
-
-}  // namespace
 
 void Session::ReadViewOptions() {
     const SettingsFile& s = app_.settings;
     const std::string player = PlayerName();
-    OptionReader read = [&](const std::string& suffix, int fallback) {
-        return s.ReadInt16("Global", PlayerKey(player, suffix), fallback);
-    };
-    table.Menu.mnuAnimations.checked = ReadFlag(read, AnimationsSuffix, true, true);
-    table.Menu.mnuDropTargets.checked = ReadFlag(read, DropTargetsSuffix, true, true);
+    table.Menu.mnuAnimations.checked = keys::Animations.Read(s, player);
+    table.Menu.mnuDropTargets.checked = keys::DropTargets.Read(s, player);
 }
 
 void Session::ToggleAnimations() {
     MenuEntry& entry = table.Menu.mnuAnimations;
     entry.checked = !entry.checked;
-    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), AnimationsSuffix), entry.checked);
+    keys::Animations.Write(app_.settings, PlayerName(), entry.checked);
     MenuChanged();
 }
 
 void Session::ToggleDropTargets() {
     MenuEntry& entry = table.Menu.mnuDropTargets;
     entry.checked = !entry.checked;
-    app_.settings.WriteFlag("Global", PlayerKey(PlayerName(), DropTargetsSuffix), entry.checked);
+    keys::DropTargets.Write(app_.settings, PlayerName(), entry.checked);
     MenuChanged();
 }
 
@@ -207,9 +195,6 @@ void Session::ToggleSaving() {
 
 namespace {
 
-const char* const ShowVerdictSuffix = "ShowVerdict";
-const char* const WinnableOnlySuffix = "WinnableOnly";
-
 // Whether a deal of the game leaves no card face down; deal 1 stands for them all, as every
 // deal of a game turns the same places face up.
 bool AllFaceUpFromDeal(int game) {
@@ -227,20 +212,19 @@ bool AllFaceUpFromDeal(int game) {
 
 bool Session::ShowVerdict() const {
     bool byDefault = AllFaceUpFromDeal(table.GameNumber);
-    return app_.settings.ReadInt16(table.GameSection, PlayerName() + ShowVerdictSuffix,
-                                   byDefault ? -1 : 0) != 0;
+    return keys::ShowVerdict.Read(app_.settings, table.GameSection, PlayerName(), byDefault);
 }
 
 void Session::ToggleShowVerdict() {
-    app_.settings.WriteFlag(table.GameSection, PlayerName() + ShowVerdictSuffix, !ShowVerdict());
+    keys::ShowVerdict.Write(app_.settings, table.GameSection, PlayerName(), !ShowVerdict());
 }
 
 bool Session::WinnableOnly() const {
-    return app_.settings.ReadInt16(table.GameSection, PlayerName() + WinnableOnlySuffix, 0) != 0;
+    return keys::WinnableOnly.Read(app_.settings, table.GameSection, PlayerName());
 }
 
 void Session::ToggleWinnableOnly() {
-    app_.settings.WriteFlag(table.GameSection, PlayerName() + WinnableOnlySuffix, !WinnableOnly());
+    keys::WinnableOnly.Write(app_.settings, table.GameSection, PlayerName(), !WinnableOnly());
 }
 
 }  // namespace cw

@@ -229,11 +229,7 @@ bool Session::RestoreSavedGame() {
     if (!LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
                        app_.players.SavedGamePosition()))
         return false;
-    clock.Restore(PlayerKeysStored(PlayerName())
-                      ? ReadSavedGameValue(app_.settings, table.GameSection,
-                                           PlayerKey(PlayerName(), std::string(suffix::GameTime)),
-                                           SavedGameFile())
-                      : std::nullopt);
+    clock.Restore(ReadGameTime(app_.settings, table.GameSection, PlayerName(), SavedGameFile()));
     return true;
 }
 
@@ -244,10 +240,8 @@ std::string Session::SavedGameFile() const {
 void Session::WriteGameTime() {
     std::optional<long long> seconds = clock.Seconds();
     lastTimeWrite_ = clock.Now();
-    if (!seconds || !PlayerKeysStored(PlayerName())) return;
-    WriteSavedGameValue(app_.settings, table.GameSection,
-                        PlayerKey(PlayerName(), std::string(suffix::GameTime)), *seconds,
-                        SavedGameFile());
+    if (!seconds) return;
+    cw::WriteGameTime(app_.settings, table.GameSection, PlayerName(), *seconds, SavedGameFile());
 }
 
 // Only a game that has a saved-game file to belong to has a time worth keeping before close.

@@ -1,37 +1,49 @@
 #include "session/view_options.h"
 
+#include "games/catalogue.h"
 #include "store/player_keys.h"
-#include "store/players.h"
 #include "store/settings.h"
 
 namespace cw {
 
-namespace {
-
-bool ReadOnFlag(const SettingsFile& s, const std::string& player, std::string_view suffix) {
-    return s.ReadInt16("Global", PlayerKey(player, std::string(suffix)), -1) != 0;
-}
-
-}  // namespace
-
 ViewOptions ReadViewOptions(const SettingsFile& settings, const std::string& player) {
     ViewOptions o;
-    // A name that cannot form keys would read another player's.
-    if (!PlayerKeysStored(player)) return o;
-    o.scaleCards = ReadOnFlag(settings, player, suffix::ScaleCards);
-    o.showToolbar = ReadOnFlag(settings, player, suffix::ShowToolbar);
-    o.showStatusLine = ReadOnFlag(settings, player, suffix::ShowStatusLine);
+    o.scaleCards = keys::ScaleCards.Read(settings, player);
+    o.showToolbar = keys::ShowToolbar.Read(settings, player);
+    o.showStatusLine = keys::ShowStatusLine.Read(settings, player);
     return o;
 }
 
 bool WriteViewOptions(SettingsFile& settings, const std::string& player, const ViewOptions& o) {
-    if (!PlayerKeysStored(player)) return true;
-    auto flag = [](bool on) { return std::string(on ? "-1" : "0"); };
-    return settings.WriteSettings(
-        "Global",
-        {{PlayerKey(player, std::string(suffix::ScaleCards)), flag(o.scaleCards)},
-         {PlayerKey(player, std::string(suffix::ShowToolbar)), flag(o.showToolbar)},
-         {PlayerKey(player, std::string(suffix::ShowStatusLine)), flag(o.showStatusLine)}});
+    // One replacement of the file for the three.
+    SettingsBatch batch(settings);
+    if (!keys::ScaleCards.Write(settings, player, o.scaleCards) ||
+        !keys::ShowToolbar.Write(settings, player, o.showToolbar) ||
+        !keys::ShowStatusLine.Write(settings, player, o.showStatusLine))
+        return false;
+    return batch.End();
+}
+
+namespace {
+
+bool IsGame(int game) {
+    return game >= 1 && game < GameSlots;
+}
+
+}  // namespace
+
+void ReadTableColour(const SettingsFile& settings, const std::string& player, int game,
+                     std::array<uint32_t, GameSlots>& colours) {
+    if (!IsGame(game)) return;
+    uint32_t& colour = colours[static_cast<size_t>(game)];
+    colour = keys::BackColor.Read(settings, GameName(game), player, colour);
+}
+
+bool WriteTableColour(SettingsFile& settings, const std::string& player, int game, uint32_t colour,
+                      std::array<uint32_t, GameSlots>& colours) {
+    if (!IsGame(game)) return true;
+    colours[static_cast<size_t>(game)] = colour;
+    return keys::BackColor.Write(settings, GameName(game), player, colour);
 }
 
 }  // namespace cw

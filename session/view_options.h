@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+
+#include "session/session.h"
 
 namespace cw {
 
@@ -18,5 +22,13 @@ struct ViewOptions {
 ViewOptions ReadViewOptions(const SettingsFile& settings, const std::string& player);
 // False when a write failed (the program is then ending).
 bool WriteViewOptions(SettingsFile& settings, const std::string& player, const ViewOptions& o);
+
+// The one reader and writer of the player's table colours; colours[g] is game g's (1..30).
+// Reading keeps a game's colour where none is stored for the player.
+void ReadTableColour(const SettingsFile& settings, const std::string& player, int game,
+                     std::array<uint32_t, GameSlots>& colours);
+// Sets the game's colour and stores it as the player's. False when the write failed.
+bool WriteTableColour(SettingsFile& settings, const std::string& player, int game, uint32_t colour,
+                      std::array<uint32_t, GameSlots>& colours);
 
 }  // namespace cw

@@ -79,8 +79,8 @@ bool IsBlankChar(char c) {
 }
 
 void ReadUnnamedFlags(Players& players, const SettingsFile& settings) {
-    players.UnnamedSaving = settings.ReadInt16(GlobalSection, PlayerKey("", "Saving"), -1) != 0;
-    players.UnnamedStats = settings.ReadInt16(GlobalSection, PlayerKey("", "Stats"), -1) != 0;
+    players.UnnamedSaving = keys::Saving.Read(settings, "");
+    players.UnnamedStats = keys::Stats.Read(settings, "");
 }
 
 }  // namespace
@@ -158,10 +158,8 @@ void ReadPlayerFlags(Players& players, const SettingsFile& settings, int positio
     if (!IsValidPosition(players, position)) return;
     const std::string& name = players.PlayerNames[Index(position)];
     if (!PlayerKeysStored(name)) return;
-    players.PlayerSaving[Index(position)] =
-        settings.ReadInt16(GlobalSection, PlayerKey(name, "Saving"), -1) != 0;
-    players.PlayerStats[Index(position)] =
-        settings.ReadInt16(GlobalSection, PlayerKey(name, "Stats"), -1) != 0;
+    players.PlayerSaving[Index(position)] = keys::Saving.Read(settings, name);
+    players.PlayerStats[Index(position)] = keys::Stats.Read(settings, name);
 }
 
 void LoadPlayers(Players& players, SettingsFile& settings, Host& host) {
@@ -199,13 +197,13 @@ bool SavePlayers(const Players& players, SettingsFile& settings) {
         const std::string& name = players.PlayerNames[Index(i)];
         entries.emplace_back(PlayerNumberKey(i), StoredPlayerName(name));
         if (!PlayerKeysStored(name)) continue;
-        entries.emplace_back(PlayerKey(name, "Saving"), flag(players.PlayerSaving[Index(i)]));
-        entries.emplace_back(PlayerKey(name, "Stats"), flag(players.PlayerStats[Index(i)]));
+        entries.emplace_back(keys::Saving.Key(name), flag(players.PlayerSaving[Index(i)]));
+        entries.emplace_back(keys::Stats.Key(name), flag(players.PlayerStats[Index(i)]));
     }
     // The unnamed player's keys carry no name, so its switches survive to the next start.
     if (players.PlayerCount() == 0) {
-        entries.emplace_back(PlayerKey("", "Saving"), flag(players.UnnamedSaving));
-        entries.emplace_back(PlayerKey("", "Stats"), flag(players.UnnamedStats));
+        entries.emplace_back(keys::Saving.Key(""), flag(players.UnnamedSaving));
+        entries.emplace_back(keys::Stats.Key(""), flag(players.UnnamedStats));
     }
     entries.emplace_back("Current", std::to_string(players.CurrentPlayer));
     return settings.WriteSettings(GlobalSection, entries);

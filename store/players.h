@@ -65,12 +65,6 @@ std::string PlayerNameProblem(std::string_view typed);
 // The name kept for what was typed: blanks around it are dropped, since the file drops them.
 std::string CleanPlayerName(std::string_view typed);
 
-// Whether the player's own keys (its switches, options, counts, colours and saved-game markers)
-// are kept in the settings file. A hand-edited name that would be refused when typed cannot form
-// keys that read back as its own; such a player keeps them in memory only. The unnamed player's
-// keys carry no name and are kept.
-bool PlayerKeysStored(std::string_view name);
-
 // The value of a "Player" n key that reads back as the name: quoted where the reader would drop
 // blanks, a pair of quotes or a last CR.
 std::string StoredPlayerName(std::string_view name);

@@ -22,9 +22,6 @@ namespace cw {
 
 namespace {
 
-const char* const SaveSuffix = "Save";
-const std::string DealNumberSuffix(suffix::DealNumber);
-
 // The integers of one line at a time. A line holds numbers separated by blanks, tabs or commas
 // and ends in LF or CR LF; anything else makes the text unreadable.
 class LineReader {
@@ -548,7 +545,7 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
               const std::string& playerName, int playerPosition) {
     // Without a marker of its own a saved game could never be found again.
     if (!PlayerKeysStored(playerName)) return false;
-    const std::string key = PlayerKey(playerName, SaveSuffix);
+    const std::string key = keys::Save.Key(playerName);
     if (settings.Writer())
         return SaveGameText(t, settings, folder, playerName, playerPosition, WriteSavedGameText(t));
     if (!settings.WriteFlag(t.GameSection, key, true)) return false;
@@ -556,7 +553,7 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
     // old saved game or the new one, never a mixture.
     const std::string path = SavedGamePath(folder, playerPosition, t.GameNumber);
     const std::string text = WriteSavedGameText(t);
-    const std::string numberKey = PlayerKey(playerName, DealNumberSuffix);
+    const std::string numberKey = keys::DealNumber.Key(playerName);
     if (!ini::ReplaceFile(path, ini::UniqueTempPath(path), text)) {
         settings.WriteFlag(t.GameSection, key, false);
         settings.DeleteSettingKey(t.GameSection, numberKey);
@@ -578,8 +575,8 @@ bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& fol
     // kill between the two leaves the old keys, whose checksum then vouches for nothing.
     if (!writer->Replace(SavedGamePath(folder, playerPosition, t.GameNumber), text)) return false;
     SettingsBatch batch(settings);
-    if (!settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), true)) return false;
-    const std::string numberKey = PlayerKey(playerName, DealNumberSuffix);
+    if (!settings.WriteFlag(t.GameSection, keys::Save.Key(playerName), true)) return false;
+    const std::string numberKey = keys::DealNumber.Key(playerName);
     if (t.DealNumber == NoDealNumber)
         settings.DeleteSettingKey(t.GameSection, numberKey);
     else if (!settings.WriteSetting(t.GameSection, numberKey,
@@ -601,13 +598,13 @@ uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& saved
 
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
     return PlayerKeysStored(playerName) &&
-           settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) == -1;
+           settings.ReadInt16(t.GameSection, keys::Save.Key(playerName), 0) == -1;
 }
 
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                    const std::string& playerName, int playerPosition) {
     if (!PlayerKeysStored(playerName) ||
-        settings.ReadInt16(t.GameSection, PlayerKey(playerName, SaveSuffix), 0) != -1)
+        settings.ReadInt16(t.GameSection, keys::Save.Key(playerName), 0) != -1)
         return false;
     std::string text;
     if (!ReadSavedFile(settings, SavedGamePath(folder, playerPosition, t.GameNumber), text)) {
@@ -616,14 +613,14 @@ bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
     }
     if (!ReadSavedGameText(t, text)) return false;
     t.DealNumber = VouchedDealNumber(
-        settings.ReadSetting(t.GameSection, PlayerKey(playerName, DealNumberSuffix), ""), text);
+        settings.ReadSetting(t.GameSection, keys::DealNumber.Key(playerName), ""), text);
     return true;
 }
 
 void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                      const std::string& playerName, int playerPosition) {
     if (PlayerKeysStored(playerName)) {
-        settings.WriteFlag(t.GameSection, PlayerKey(playerName, SaveSuffix), false);
+        settings.WriteFlag(t.GameSection, keys::Save.Key(playerName), false);
         ForgetSavedGameValues(settings, t.GameSection, playerName);
     }
     RemoveFile(settings, SavedGamePath(folder, playerPosition, t.GameNumber));
@@ -634,7 +631,7 @@ void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder
 void DeleteSavedGames(SettingsFile& settings, const std::string& folder,
                       const std::string& playerName, int playerPosition,
                       std::span<const std::string> gameNames) {
-    const std::string key = PlayerKey(playerName, SaveSuffix);
+    const std::string key = keys::Save.Key(playerName);
     SettingsBatch batch(settings);
     for (size_t g = 1; g <= gameNames.size(); ++g) {
         RemoveFile(settings, SavedGamePath(folder, playerPosition, static_cast<int>(g)));

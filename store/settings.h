@@ -142,11 +142,6 @@ int32_t ToInt32(const std::string& text);
 // Without rounding to a narrower type: for counts that must not wrap.
 long long ToWideInt(const std::string& text);
 
-// Per-player keys are the player's name directly followed by the suffix.
-inline std::string PlayerKey(const std::string& player, const std::string& suffix) {
-    return player + suffix;
-}
-
 // The temporary file through which a player's keys are removed; it keeps this one name.
 inline constexpr std::string_view PlayerKeysTempName = "Tempini.ini";
 

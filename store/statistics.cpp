@@ -18,26 +18,22 @@ int32_t OneMore(int32_t count) {
 
 int32_t ReadWins(const SettingsFile& settings, const std::string& section,
                  const std::string& playerName) {
-    if (!PlayerKeysStored(playerName)) return 0;
-    return settings.ReadInt32(section, PlayerKey(playerName, "Wins"), 0);
+    return keys::Wins.Read(settings, section, playerName);
 }
 
 int32_t ReadLosses(const SettingsFile& settings, const std::string& section,
                    const std::string& playerName) {
-    if (!PlayerKeysStored(playerName)) return 0;
-    return settings.ReadInt32(section, PlayerKey(playerName, "Losses"), 0);
+    return keys::Losses.Read(settings, section, playerName);
 }
 
 bool WriteWins(SettingsFile& settings, const std::string& section, const std::string& playerName,
                int32_t count) {
-    if (!PlayerKeysStored(playerName)) return true;
-    return settings.WriteInt(section, PlayerKey(playerName, "Wins"), count);
+    return keys::Wins.Write(settings, section, playerName, count);
 }
 
 bool WriteLosses(SettingsFile& settings, const std::string& section, const std::string& playerName,
                  int32_t count) {
-    if (!PlayerKeysStored(playerName)) return true;
-    return settings.WriteInt(section, PlayerKey(playerName, "Losses"), count);
+    return keys::Losses.Write(settings, section, playerName, count);
 }
 
 bool CountWin(SettingsFile& settings, const std::string& section, const Players& players) {

@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "store/players.h"
-#include "store/settings.h"
+#include "session/view_options.h"
 #include "ui/color_value.h"
 #include "ui/screen_fit.h"
 
@@ -123,11 +122,7 @@ void Backgrnd::ChangeColor() {
 
 void Backgrnd::StoreAndClose() {
     if (shownGame_ != 0) {
-        const uint32_t value = ColorValue(swatch_);
-        backColors_[static_cast<size_t>(shownGame_)] = value;
-        if (PlayerKeysStored(playerName_))
-            settings_.WriteInt(gameNames_[static_cast<size_t>(shownGame_ - 1)],
-                               PlayerKey(playerName_, "BackColor"), value);
+        WriteTableColour(settings_, playerName_, shownGame_, ColorValue(swatch_), backColors_);
     }
     accept();
 }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "games/catalogue.h"
+#include "session/view_options.h"
 #include "store/players.h"
 #include "store/saved_games.h"
 #include "store/settings.h"
@@ -474,12 +475,8 @@ void GameMenu::ShowAbout(QWidget* parent) {
 // The dialog shows the current player's stored colours, the built-in ones where none is stored.
 void GameMenu::ShowBackColor() {
     const std::string player = app_.players.CurrentName();
-    for (const GameRecord& g : Games()) {
-        if (!PlayerKeysStored(player)) break;
-        uint32_t& colour = app_.backColors[static_cast<size_t>(g.number)];
-        colour = static_cast<uint32_t>(app_.settings.ReadInt32(
-            g.name, PlayerKey(player, "BackColor"), static_cast<int32_t>(colour)));
-    }
+    for (const GameRecord& g : Games())
+        ReadTableColour(app_.settings, player, g.number, app_.backColors);
     Backgrnd dialog(app_.backColors, app_.settings, player, GameNames(), this);
     dialog.exec();
 }

@@ -8,6 +8,7 @@
 #include "core/piles.h"
 #include "core/undo.h"
 #include "games/catalogue.h"
+#include "store/player_keys.h"
 #include "store/saved_game_table.h"
 #include "store/saved_games.h"
 #include "store/settings.h"
