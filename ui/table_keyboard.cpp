@@ -198,10 +198,14 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             const bool press = *command == TableKey::Activate || *command == TableKey::Cancel ||
                                *command == TableKey::DoubleClick;
             if (press && key->isAutoRepeat()) return true;
-            if (beforeInput) beforeInput();
-            shown_ = true;
-            focus_.Handle(*command);
-            if (afterInput) afterInput();
+            auto act = [&] {
+                shown_ = true;
+                focus_.Handle(*command);
+            };
+            if (input)
+                input(act);
+            else
+                act();
             Refresh();
             view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return true;
