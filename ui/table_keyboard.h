@@ -56,6 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AsInput(const std::function<void()>& act);
     void Paint(QPainter& painter);
     void Announce();
 

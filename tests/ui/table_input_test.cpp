@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -77,6 +78,12 @@ struct SolvingForm : test::SessionFixture {
     void LetTimePass() {
         WaitFor([] { return false; }, SolveStepMs * 2);
     }
+    // The window's shortcut for a key, pressed without waiting for the window to be active.
+    QShortcut* Shortcut(QKeyCombination key) const {
+        for (QShortcut* s : form->findChildren<QShortcut*>())
+            if (s->key() == QKeySequence(key)) return s;
+        return nullptr;
+    }
     QString Moves() const { return form->statusLine()->FieldText("lblMoves"); }
 
     std::unique_ptr<GameForm> form;
@@ -124,6 +131,13 @@ TEST(TableInput, EachKindOfInputStopsSolveLandsTheGlideAndUpdatesTheStatusLine) 
         {"move", [&](SolvingForm& f) { f.form->view()->onMove(corner); }, true, false, false},
         {"table key", [](SolvingForm& f) { QTest::keyClick(f.form->view(), Qt::Key_Right); }, true,
          true, true},
+        {"F6",
+         [](SolvingForm& f) {
+             QShortcut* f6 = f.Shortcut(Qt::Key_F6);
+             ASSERT_NE(f6, nullptr);
+             emit f6->activated();
+         },
+         true, true, true},
         {"menu entry", [](SolvingForm& f) { f.form->action("mnuStatistics")->trigger(); }, true,
          true, true},
         {"toolbar button", [](SolvingForm& f) { f.form->toolBar()->Hint()->trigger(); }, true, true,
