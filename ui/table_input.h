@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 namespace cw {
 
 // The ways input reaches the table window. Each takes the same road in the same order; what
-// differs between them is only which of its steps apply (see TableInput::Run).
+// differs between them is only which of its steps apply (TableInput::RoadOf).
 enum class InputKind {
     // A press of the primary button: a card still held lost its release and goes home first.
     Press,
@@ -45,8 +46,9 @@ public:
 
     void Run(InputKind kind, const std::function<void()>& act);
 
-    // How an input kind passes through: the window's one table of these lives in Run.
+    // Which steps an input kind takes; RoadOf is the one table of them.
     struct Road {
+        // The player's input stops Solve; the solver's own moves do not.
         bool players = true;
         // A press that stops Solve does nothing else: the player clicked to stop it.
         bool onlyStops = false;
