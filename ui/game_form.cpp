@@ -29,6 +29,7 @@
 #include "ui/select_deal_dialog.h"
 #include "ui/solver_assist.h"
 #include "ui/status_line.h"
+#include "ui/table_input.h"
 #include "ui/table_keyboard.h"
 #include "ui/table_motion.h"
 #include "ui/table_scaler.h"
@@ -92,26 +93,34 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
     motion_ = new TableMotion(*view_, session_.table, this);
     motion_->WatchKeys(this);
+    input_ = std::make_unique<TableInput>(InputSteps{
+        .stopSolving = [this] { return assist_ && assist_->StopSolving(); },
+        .land = [this] { motion_->FinishAll(); },
+        .cancelDrag = [this] { CancelDrag(session_.table); },
+        .showHeld =
+            [this] {
+                motion_->WhileHeld();
+                view_->SyncDamage();
+            },
+        .update =
+            [this] {
+                SyncMenus();
+                AfterInput();
+            },
+    });
 
     cmdReDeal_ =
         new QPushButton(QString::fromStdString(session_.table.Menu.cmdReDeal.caption), view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
-    connect(cmdReDeal_, &QPushButton::clicked, this, [this] {
-        motion_->FinishAll();
-        CancelDrag(session_.table);
-        ReDealClicked(session_.table);
-        AfterInput();
-    });
+    connect(cmdReDeal_, &QPushButton::clicked, this,
+            [this] { input_->Run(InputKind::ReDeal, [this] { ReDealClicked(session_.table); }); });
 
     // The view hands every position over in table units.
     keyboard_ = new TableKeyboard(session_.table, view_, this);
-    keyboard_->beforeInput = [this] {
-        // Any key stops the solver playing.
-        if (assist_) assist_->StopSolving();
-        motion_->FinishAll();
+    keyboard_->input = [this](const std::function<void()>& act) {
+        input_->Run(InputKind::Key, act);
     };
-    keyboard_->afterInput = [this] { AfterInput(); };
     keyboard_->otherStops = [this] {
         QList<QWidget*> stops;
         for (QToolBar* bar : findChildren<QToolBar*>()) stops.append(bar);
@@ -120,30 +129,23 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
 
     view_->onPress = [this](Qt::MouseButton b, QPointF p) {
-        // Any click stops the solver playing; the click itself does nothing else.
-        if (assist_->Solving()) return assist_->StopSolving();
-        motion_->FinishAll();
-        if (b == Primary()) keyboard_->MouseUsed(p.x(), p.y());
-        // A card still held at a new press lost its release (another window took the mouse).
-        if (b == Primary()) CancelDrag(session_.table);
-        MousePress(session_.table, ToButton(b), p.x(), p.y());
-        AfterInput();
+        const bool primary = b == Primary();
+        input_->Run(primary ? InputKind::Press : InputKind::OtherPress, [this, b, p, primary] {
+            if (primary) keyboard_->MouseUsed(p.x(), p.y());
+            MousePress(session_.table, ToButton(b), p.x(), p.y());
+        });
     };
     view_->onMove = [this](QPointF p) {
-        MouseMove(session_.table, p.x(), p.y());
-        motion_->WhileHeld();
-        view_->SyncDamage();
+        input_->Run(InputKind::Move, [this, p] { MouseMove(session_.table, p.x(), p.y()); });
     };
     view_->onRelease = [this](Qt::MouseButton b, QPointF p) {
-        motion_->FinishAll();
-        MouseRelease(session_.table, ToButton(b), p.x(), p.y());
-        AfterInput();
+        input_->Run(InputKind::Release,
+                    [this, b, p] { MouseRelease(session_.table, ToButton(b), p.x(), p.y()); });
     };
     // The second press of a double click arrives only here.
     view_->onDoubleClick = [this](Qt::MouseButton b, QPointF p) {
-        motion_->FinishAll();
-        MouseSecondPress(session_.table, ToButton(b), p.x(), p.y());
-        AfterInput();
+        input_->Run(InputKind::DoubleClick,
+                    [this, b, p] { MouseSecondPress(session_.table, ToButton(b), p.x(), p.y()); });
     };
 
     saver_ = new ProgressSaver(
@@ -168,10 +170,8 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
     assist_ = new SolverAssist(session_, this);
     assist_->showVerdict = [this](const QString& text) { SetVerdictText(text); };
-    assist_->beforeMove = [this] { motion_->FinishAll(); };
-    assist_->afterMove = [this] {
-        SyncMenus();
-        AfterInput();
+    assist_->playAsInput = [this](const std::function<void()>& play) {
+        input_->Run(InputKind::SolverMove, play);
     };
     BuildMenus();
 }
@@ -182,17 +182,11 @@ QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& capti
                              std::function<void()> handler) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
+    // A shortcut may come while a card is held; the command works on the table as it lies. Qt
+    // has already flipped a checkable entry; the session's state decides what it shows, also
+    // when the command was refused or cancelled.
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
-        if (syncing_) return;
-        assist_->StopSolving();
-        motion_->FinishAll();
-        // A shortcut may come while a card is held; the command works on the table as it lies.
-        CancelDrag(session_.table);
-        handler();
-        // Qt has already flipped a checkable entry; the session's state decides what it shows,
-        // also when the command was refused or cancelled.
-        SyncMenus();
-        AfterInput();
+        if (!syncing_) input_->Run(InputKind::Command, handler);
     });
     return a;
 }

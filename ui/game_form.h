@@ -28,6 +28,7 @@ class TableScaler;
 class TableToolBar;
 class SolverAssist;
 class TableMotion;
+class TableInput;
 class TableKeyboard;
 class TableView;
 
@@ -125,6 +126,8 @@ private:
     TableToolBar* toolBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     std::unique_ptr<TableScaler> scaler_;
+    // Every input of the window passes through it.
+    std::unique_ptr<TableInput> input_;
     ViewOptions viewOptions_;
     unsigned fittedDeal_ = 0;
     QAction* mnuScale_ = nullptr;

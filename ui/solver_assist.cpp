@@ -196,13 +196,18 @@ void SolverAssist::BeginSolving() {
     playTimer_.start();
 }
 
-void SolverAssist::StopSolving() {
+bool SolverAssist::StopSolving() {
+    const bool solving = Solving();
     playTimer_.stop();
     if (pending_ == Pending::Solve) pending_ = Pending::None;
+    return solving;
 }
 
 void SolverAssist::PlayNext() {
-    if (line_.empty()) return StopSolving();
+    if (line_.empty()) {
+        StopSolving();
+        return;
+    }
     session_.solvingForPlayer = true;
     bool played = Play(line_.front());
     session_.solvingForPlayer = false;
@@ -218,10 +223,13 @@ void SolverAssist::PlayNext() {
 // the rest of that solution stays good and no new search is needed.
 bool SolverAssist::Play(const SolverMove& m) {
     Table& t = session_.table;
-    if (beforeMove) beforeMove();
+    bool played = false;
+    auto play = [&] { played = PlayMove(t, m); };
     playing_ = true;
-    bool played = PlayMove(t, m);
-    if (afterMove) afterMove();
+    if (playAsInput)
+        playAsInput(play);
+    else
+        play();
     playing_ = false;
     bool onLine = played && !line_.empty() && line_.front() == m;
     PositionCode code = CurrentCode();

@@ -28,8 +28,8 @@ public:
     void PositionChanged();
     void Hint();
     void Solve();
-    // Any click or key stops Solve.
-    void StopSolving();
+    // Any click or key stops Solve; true when it was playing or about to.
+    bool StopSolving();
     bool Solving() const { return playTimer_.isActive() || pending_ == Pending::Solve; }
     // The pause between two moves that Solve plays.
     void SetSolveStep(int ms) { playTimer_.setInterval(ms); }
@@ -46,10 +46,10 @@ public:
     // start a search.
     void SetShowVerdict(bool on);
 
-    // The window shows the verdict text and plays moves through these.
+    // The window shows the verdict text through this, and runs each move played (`play`) as
+    // input of its own through playAsInput.
     std::function<void(const QString&)> showVerdict;
-    std::function<void()> beforeMove;
-    std::function<void()> afterMove;
+    std::function<void(const std::function<void()>& play)> playAsInput;
 
 private:
     enum class Pending { None, Hint, Solve };

@@ -85,10 +85,18 @@ TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
     view_->paintOverlay = [this](QPainter& painter) { Paint(painter); };
     auto* forward = new QShortcut(QKeySequence(Qt::Key_F6), window);
     forward->setContext(Qt::WindowShortcut);
-    connect(forward, &QShortcut::activated, this, [this] { CycleFocus(true); });
+    connect(forward, &QShortcut::activated, this,
+            [this] { AsInput([this] { CycleFocus(true); }); });
     auto* back = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), window);
     back->setContext(Qt::WindowShortcut);
-    connect(back, &QShortcut::activated, this, [this] { CycleFocus(false); });
+    connect(back, &QShortcut::activated, this, [this] { AsInput([this] { CycleFocus(false); }); });
+}
+
+void TableKeyboard::AsInput(const std::function<void()>& act) {
+    if (input)
+        input(act);
+    else
+        act();
 }
 
 bool TableKeyboard::OutlineShown() const {
@@ -197,10 +205,10 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             const bool press = *command == TableKey::Activate || *command == TableKey::Cancel ||
                                *command == TableKey::DoubleClick;
             if (press && key->isAutoRepeat()) return true;
-            if (beforeInput) beforeInput();
-            shown_ = true;
-            focus_.Handle(*command);
-            if (afterInput) afterInput();
+            AsInput([&] {
+                shown_ = true;
+                focus_.Handle(*command);
+            });
             Refresh();
             view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return true;

@@ -47,10 +47,8 @@ public:
     QString AccessibleName() const override;
     QString AccessibleDescription() const override;
 
-    // Runs before a key acts on the table, so that the table is as the player sees it.
-    std::function<void()> beforeInput;
-    // Runs after a key acted on the table (the window's repaint of what changed).
-    std::function<void()> afterInput;
+    // Runs a key's action (`act`) as the window runs all its input.
+    std::function<void(const std::function<void()>& act)> input;
     // The window's controls that F6 visits after the table, in order.
     std::function<QList<QWidget*>()> otherStops;
 
@@ -63,6 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AsInput(const std::function<void()>& act);
     void Paint(QPainter& painter);
     void Announce();
 

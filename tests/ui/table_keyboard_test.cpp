@@ -247,7 +247,9 @@ TEST(TableKeys, F6VisitsTheRedealButtonAndComesBack) {
     EXPECT_TRUE(onToolBar());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     EXPECT_TRUE(f.form->view()->hasFocus()) << "a disabled button takes no focus";
-    redeal->setEnabled(true);
+    // The window mirrors the table's menu state after every key, F6 too.
+    f.t().Menu.cmdReDeal.enabled = true;
+    f.form->MenuChanged();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     EXPECT_TRUE(onToolBar());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
