@@ -6,10 +6,12 @@
 
 namespace cw {
 
+// The buttons the window reports; only the left one plays.
 enum class MouseButton { Left, Right, Middle };
 
 // Window events, in table pixels; fractions are rounded before they reach the card library.
-// Only the left button acts; every press keeps its point for the double click.
+// A left press starts a drag, or goes to the game's press handler where the game takes clicks;
+// every press keeps its point for the double click.
 void MousePress(Table& t, MouseButton button, double x, double y);
 // Moves the held card or block with the pointer; nothing when none is held.
 void MouseMove(Table& t, double x, double y);
