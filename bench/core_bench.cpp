@@ -64,7 +64,7 @@ struct BenchTable {
             pile.DropRight = static_cast<int16_t>(pile.Left + CardWidth - 1);
             pile.DropBottom = 2000;
             pile.FanDown = 1;
-            pile.DropRule = -1;
+            pile.DropRule = DropRule::Always;
         }
         Shuffle(t);
         for (int i = 1; i <= 52; ++i) {
@@ -107,7 +107,7 @@ void BM_CanPlace(benchmark::State& state) {
     for (int p = 1; p <= 7; ++p)
         for (int q = 1; q <= 7; ++q)
             if (p != q) pairs.emplace_back(TopCard(t, p), TopCard(t, q));
-    for (int p = 1; p <= 7; ++p) t.PileAt(p).DropRule = static_cast<int16_t>(p * 2);
+    for (int p = 1; p <= 7; ++p) t.PileAt(p).DropRule = static_cast<DropRule>(p * 2);
     long before = allocations;
     size_t i = 0;
     for (auto _ : state) {

@@ -10,16 +10,16 @@ namespace {
 using Lib = CardLibrary;
 
 // Only the foundation rules that build upwards can take a card by themselves.
-bool FoundationRuleTakes(int rule, int card, int top) {
+bool FoundationRuleTakes(DropRule rule, int card, int top) {
     bool up = Lib::GetCardValue(card) == Lib::GetCardValue(top) + 1;
     bool sameSuit = Lib::GetCardSuit(card) == Lib::GetCardSuit(top);
     switch (rule) {
-        case 1:
+        case DropRule::UpInSuit:
             return sameSuit && up;
-        case 5:
+        case DropRule::UpInSuitWrapping:
             return sameSuit &&
                    (up || (Lib::GetCardValue(card) == 1 && Lib::GetCardValue(top) == 13));
-        case 12:
+        case DropRule::UpAlternateColours:
             return Lib::GetCardColor(card) != Lib::GetCardColor(top) && up;
         default:
             return false;
@@ -49,7 +49,7 @@ bool TryToFoundation(Table& t, int p) {
         const Pile& foundation = t.PileAt(f);
         bool takes;
         if (foundation.CardCount == 0) {
-            takes = Lib::GetCardValue(card) == foundation.EmptyRank;
+            takes = AsksFor(foundation.EmptyRank, Lib::GetCardValue(card));
         } else {
             takes = FoundationRuleTakes(foundation.DropRule, card, TopCard(t, f)) &&
                     !(t.SafeAutoPlay == 1 && HeldBack(t, card));

@@ -77,7 +77,8 @@ bool KeyboardFocus::Focusable(int pile) const {
     if (pile < 1 || pile > t_.PileTotal) return false;
     const cw::Pile& p = t_.PileAt(pile);
     if (!LaidOut(p)) return false;
-    return p.CardCount > 0 || p.EmptyMark != 0 || p.EmptyRank != 14;
+    return p.CardCount > 0 || p.EmptyMark != cw::EmptyMark::None ||
+           p.EmptyRank != cw::EmptyRank::Never;
 }
 
 std::vector<int> KeyboardFocus::Order() const {
@@ -351,7 +352,8 @@ std::string KeyboardFocus::PileName(int pile) const {
     if (pile == t_.ReservePile) return "reserve";
     // A free cell takes any single card when empty and nothing on a card.
     auto isCell = [this](int p) {
-        return t_.PileAt(p).EmptyRank == 0 && t_.PileAt(p).DropRule == 0;
+        return t_.PileAt(p).EmptyRank == cw::EmptyRank::Any &&
+               t_.PileAt(p).DropRule == cw::DropRule::Never;
     };
     const bool cell = isCell(pile);
     int index = 0;

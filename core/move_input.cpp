@@ -99,8 +99,8 @@ void PickUpBlock(Table& t) {
 }  // namespace
 
 bool EmptyPileTakes(const Table& t, int p, int card) {
-    int rank = t.PileAt(p).EmptyRank;
-    return rank == 0 || rank == CardLibrary::GetCardValue(card);
+    EmptyRank wanted = t.PileAt(p).EmptyRank;
+    return wanted == EmptyRank::Any || AsksFor(wanted, CardLibrary::GetCardValue(card));
 }
 
 bool DropKeeps(Table& t, int p, int target) {
@@ -260,7 +260,7 @@ void MouseDoubleClick(Table& t) {
     if (!(p < t.FirstFoundation || (p == t.WastePile && p != 0))) return;
     for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) {
         if (IsEmpty(t, f)) {
-            if (t.PileAt(f).EmptyRank == CardLibrary::GetCardValue(t.DragCard)) {
+            if (AsksFor(t.PileAt(f).EmptyRank, CardLibrary::GetCardValue(t.DragCard))) {
                 PlayToFoundation(t, t.DragCard, f);
                 RunAfterMove(t);
                 return;

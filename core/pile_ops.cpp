@@ -40,7 +40,8 @@ bool IsCompletedRun(const Table& t, const Pile& pile, int k) {
 
 }  // namespace
 
-void DealRound(Table& t, int source, int rounds, int first, int last, bool faceUp, bool dropped) {
+void DealRound(Table& t, const RoundDeal& deal) {
+    const auto [source, rounds, first, last, faceUp, dropped] = deal;
     int dealt = 0;
     int top = TopCard(t, source);
     int sourceStatus = top != 0 && t.Lib.GetCardStatus(top) ? 1 : 0;

@@ -81,6 +81,13 @@ void ResetPiles(Table& t, int count) {
     t.PileTotal = count;
 }
 
+void DrawEmptyMark(Table& t, const Pile& pile) {
+    if (int symbol = SymbolOf(pile.EmptyMark); symbol != 0)
+        t.Lib.DrawSymbol(symbol, pile.Left, pile.Top);
+    else if (pile.EmptyMark == EmptyMark::Back)
+        t.Lib.DrawBack(t.CardBack, pile.Left, pile.Top);
+}
+
 void TurnCard(Table& t, int card, bool faceUp) {
     t.Lib.SetCardStatus(card, faceUp);
     t.Lib.DrawCard(card, t.Lib.GetCardX(card), t.Lib.GetCardY(card));

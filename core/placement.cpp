@@ -102,8 +102,8 @@ int FreePlaces(Table& t) {
 bool CanPlaceCard(Table& t, int moving, int target) {
     if (moving <= 0 || target <= 0) return false;
     const Pile& pile = t.PileOf(target);
-    int rule = pile.DropRule;
-    if (rule < -1 || rule > 16) return false;
+    int rule = static_cast<int>(pile.DropRule);
+    if (!IsDropRuleCode(rule)) return false;
     PlaceCase c{moving,
                 target,
                 Lib::GetCardValue(moving),
@@ -126,8 +126,11 @@ bool CanMoveBlock(Table& t) {
     const Pile& pile = t.PileOf(t.DragCard);
     int k = t.Lib.GetUser3(t.DragCard);
     int size = pile.CardCount - k + 1;
-    if ((t.SequenceRule == 5 || t.SequenceRule == 6) && FreePlaces(t) + 1 < size) return false;
-    if (t.SequenceRule < -1 || t.SequenceRule > 7) return true;
+    const auto rule = static_cast<SequenceRule>(t.SequenceRule);
+    bool withinCells = rule == SequenceRule::DownAlternateColoursWithinCells ||
+                       rule == SequenceRule::DownInSuitWithinCells;
+    if (withinCells && FreePlaces(t) + 1 < size) return false;
+    if (!IsSequenceRuleCode(t.SequenceRule)) return true;
     PairTest test = SequenceRules[static_cast<size_t>(t.SequenceRule + 1)];
     for (int i = k; i < pile.CardCount; ++i) {
         int a = pile.Cards[static_cast<size_t>(i)];

@@ -9,6 +9,7 @@
 #include "core/host.h"
 #include "core/menu_state.h"
 #include "core/random_source.h"
+#include "core/rule_codes.h"
 
 namespace cw {
 
@@ -26,9 +27,9 @@ struct Pile {
     int16_t StepX = 0;
     int16_t FanDown = 0;
     int16_t FaceDownCount = 0;
-    int16_t EmptyMark = 0;
-    int16_t EmptyRank = 0;
-    int16_t DropRule = 0;
+    cw::EmptyMark EmptyMark = cw::EmptyMark::None;
+    cw::EmptyRank EmptyRank = cw::EmptyRank::Any;
+    cw::DropRule DropRule = cw::DropRule::Never;
     bool AutoSource = false;
     // Bottom card first at 1..CardCount; entry 0 stays 0.
     std::array<int16_t, MaxCards + 1> Cards{};

@@ -44,10 +44,10 @@ void MoveTopCards(Table& t, int count, int from, int to, bool turn) {
     }
 }
 
-void ShowStockMark(Table& t, int mark) {
+void ShowStockMark(Table& t, EmptyMark mark) {
     Pile& stock = t.PileAt(t.StockPile);
-    stock.EmptyMark = static_cast<int16_t>(mark);
-    t.Lib.DrawSymbol(mark, stock.Left, stock.Top);
+    stock.EmptyMark = mark;
+    DrawEmptyMark(t, stock);
 }
 
 const MoveRecord& FromEnd(const std::vector<MoveRecord>& log, int back) {
@@ -141,7 +141,7 @@ void Undo(Table& t) {
             if (r.Kind == MoveKind::Redeal && t.CountsRedeals && t.RedealsDone > 0 &&
                 r.ToPile == t.StockPile) {
                 --t.RedealsDone;
-                ShowStockMark(t, 2);
+                ShowStockMark(t, EmptyMark::Ring);
             }
             break;
         case MoveKind::DealRound: {
@@ -250,7 +250,7 @@ void Redo(Table& t) {
             TurnOverPile(t, r.FromPile, r.ToPile);
             if (t.CountsRedeals && r.ToPile == t.StockPile) {
                 ++t.RedealsDone;
-                if (t.RedealsDone == t.MaxShuffles) ShowStockMark(t, 1);
+                if (t.RedealsDone == t.MaxShuffles) ShowStockMark(t, EmptyMark::Plain);
             }
             break;
         case MoveKind::DealRound: {

@@ -97,7 +97,7 @@ void TurnOne(Table& t) {
 
 void DealRow(Table& t) {
     if (!PressedOnStock(t)) return;
-    DealRound(t, t.StockPile, 1, t.FirstTableau, t.LastTableau, true, true);
+    DealRound(t, {.source = t.StockPile, .first = t.FirstTableau, .last = t.LastTableau});
     RunAfterMove(t);
 }
 
@@ -137,8 +137,8 @@ bool CountRedeal(Table& t, double x, double y) {
     ++t.RedealsDone;
     if (t.RedealsDone == t.MaxShuffles) {
         Pile& stock = t.PileAt(t.StockPile);
-        stock.EmptyMark = 1;
-        t.Lib.DrawSymbol(1, stock.Left, stock.Top);
+        stock.EmptyMark = EmptyMark::Plain;
+        DrawEmptyMark(t, stock);
     }
     return true;
 }

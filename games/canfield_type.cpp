@@ -8,25 +8,26 @@ namespace cw {
 
 namespace {
 
-constexpr int Reserve = 11;
-constexpr int Stock = 9;
 constexpr int ReserveSize = 13;
 
 // Stock and waste in the top row's first two columns, the foundations in columns 3..6 above
 // the four tableau columns, and the reserve below the waste.
-void SetPiles(Table& t, int tableauRule) {
+void SetPiles(Table& t, DropRule tableauRule) {
     int h = t.host.TableSize().height;
-    for (int p = 1; p <= 4; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 6, p + 2, 102, h),
                 {.fanDown = 1, .dropRule = tableauRule, .autoSource = true});
-    for (int p = 5; p <= 8; ++p)
-        SetPile(t, p, ColumnArea(t, 6, p - 2, 3, 102),
-                {.emptyMark = 1, .emptyRank = 14, .dropRule = 5});
-    SetPile(t, Stock, ColumnArea(t, 6, 1, 3, 102), {.emptyMark = 2, .emptyRank = 14});
-    SetPile(t, 10, ColumnArea(t, 6, 2, 3, 102),
-            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
-    SetPile(t, Reserve, ColumnArea(t, 6, 2, 102, h),
-            {.fanDown = 1, .emptyRank = 14, .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 6, f - t.FirstFoundation + 3, 3, 102),
+                {.emptyMark = EmptyMark::Plain,
+                 .emptyRank = EmptyRank::Never,
+                 .dropRule = DropRule::UpInSuitWrapping});
+    SetPile(t, t.StockPile, ColumnArea(t, 6, 1, 3, 102),
+            {.emptyMark = EmptyMark::Ring, .emptyRank = EmptyRank::Never});
+    SetPile(t, t.WastePile, ColumnArea(t, 6, 2, 3, 102),
+            {.emptyMark = EmptyMark::Hatched, .emptyRank = EmptyRank::Never, .autoSource = true});
+    SetPile(t, t.ReservePile, ColumnArea(t, 6, 2, 102, h),
+            {.fanDown = 1, .emptyRank = EmptyRank::Never, .autoSource = true});
 }
 
 int CardCount(const Table& t, int p) {
@@ -34,8 +35,8 @@ int CardCount(const Table& t, int p) {
 }
 
 // Counted, so that the reserve shows as a tight stack with only its top card whole.
-void DealReserveCard(Dealer& dealer) {
-    dealer.Deal(Reserve, true, false, true);
+void DealReserveCard(const Table& t, Dealer& dealer) {
+    dealer.Deal(t.ReservePile, true, false, true);
 }
 
 // Deals Deck from position d on, passing over the deuces, which already stand on the
@@ -69,32 +70,32 @@ private:
 }  // namespace
 
 void DealCanfield(Table& t) {
-    SetPiles(t, 7);
+    SetPiles(t, DropRule::DownAlternateColoursWrapping);
     DrawTableMarks(t);
     Dealer dealer(t);
-    while (CardCount(t, Reserve) < ReserveSize) DealReserveCard(dealer);
-    dealer.FaceUp(5);
+    while (CardCount(t, t.ReservePile) < ReserveSize) DealReserveCard(t, dealer);
+    dealer.FaceUp(t.FirstFoundation);
     // The card the deal turns up sets the rank every foundation starts from.
-    int baseRank = CardLibrary::GetCardValue(TopCard(t, 5));
-    for (int p = 5; p <= 8; ++p) t.PileAt(p).EmptyRank = static_cast<int16_t>(baseRank);
-    for (int p = 1; p <= 4; ++p) dealer.FaceUp(p);
-    while (dealer.Position() <= t.CardTotal) dealer.FaceDown(Stock);
+    EmptyRank base = EmptyRankOf(CardLibrary::GetCardValue(TopCard(t, t.FirstFoundation)));
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) t.PileAt(f).EmptyRank = base;
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) dealer.FaceUp(p);
+    while (dealer.Position() <= t.CardTotal) dealer.FaceDown(t.StockPile);
 }
 
 void DealStorehouse(Table& t) {
     t.RedealsDone = 0;
-    SetPiles(t, 6);
+    SetPiles(t, DropRule::DownInSuitWrapping);
     DrawTableMarks(t);
     // The deuces are taken by number, clubs to spades, whatever their place in the deck.
-    for (int p = 5; p <= 8; ++p) {
-        int deuce = (p - 5) * 13 + 2;
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) {
+        int deuce = (f - t.FirstFoundation) * 13 + 2;
         t.Lib.SetCardStatus(deuce, true);
-        AddCardToPile(t, deuce, p, false);
+        AddCardToPile(t, deuce, f, false);
     }
     DeuceSkippingDealer dealer(t);
-    while (CardCount(t, Reserve) < ReserveSize) dealer.Deal(Reserve, true, true);
-    for (int p = 1; p <= 4; ++p) dealer.Deal(p, true, false);
-    while (dealer.More()) dealer.Deal(Stock, false, false);
+    while (CardCount(t, t.ReservePile) < ReserveSize) dealer.Deal(t.ReservePile, true, true);
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) dealer.Deal(p, true, false);
+    while (dealer.More()) dealer.Deal(t.StockPile, false, false);
 }
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,16 @@ struct Outline {
     int rows = 0;
 };
 
+// The set-up values of a game. A field a row leaves out is 0: a pile the game does not have,
+// no foundations, no step, no safe autoplay, no click input.
 struct GameConfig {
-    int cardTotal, pileTotal, columnCount;
-    int firstTableau, lastTableau, firstFoundation, lastFoundation;
-    int stockPile, wastePile, reservePile;
-    int faceUpOffset, faceDownOffset, sequenceRule, safeAutoPlay;
-    bool clickInput;
+    int cardTotal = 0, pileTotal = 0, columnCount = 0;
+    int firstTableau = 0, lastTableau = 0, firstFoundation = 0, lastFoundation = 0;
+    int stockPile = 0, wastePile = 0, reservePile = 0;
+    int faceUpOffset = 0, faceDownOffset = 0;
+    SequenceRule sequenceRule = SequenceRule::AnyRun;
+    int safeAutoPlay = 0;
+    bool clickInput = false;
 };
 
 struct GameOptions {
@@ -50,7 +55,7 @@ struct GameOptions {
     int numTrunk = Keep;
     bool reDealButton = false;
     // A SequenceRule for each rule type, where the rule variants differ only in that.
-    std::array<int, 2> sequenceByRule{Keep, Keep};
+    std::array<std::optional<SequenceRule>, 2> sequenceByRule{};
 };
 
 struct PileSpan {

@@ -24,9 +24,9 @@ void SetPile(Table& t, int p, const PileSpec& s) {
     pile.DropBottom = static_cast<int16_t>(s.dropBottom);
     pile.StepX = static_cast<int16_t>(s.stepX);
     pile.FanDown = static_cast<int16_t>(s.fanDown);
-    pile.EmptyMark = static_cast<int16_t>(s.emptyMark);
-    pile.EmptyRank = static_cast<int16_t>(s.emptyRank);
-    pile.DropRule = static_cast<int16_t>(s.dropRule);
+    pile.EmptyMark = s.emptyMark;
+    pile.EmptyRank = s.emptyRank;
+    pile.DropRule = s.dropRule;
     pile.AutoSource = s.autoSource;
 }
 
@@ -71,11 +71,7 @@ void DrawOutline(Table& t, int first, int last, int columns, int rows) {
 
 void DrawTableMarks(Table& t) {
     for (int p = 1; p <= t.PileTotal; ++p) {
-        const Pile& pile = t.PileAt(p);
-        if (pile.EmptyMark >= 1 && pile.EmptyMark <= 3)
-            t.Lib.DrawSymbol(pile.EmptyMark, pile.Left, pile.Top);
-        else if (pile.EmptyMark == 4)
-            t.Lib.DrawBack(t.CardBack, pile.Left, pile.Top);
+        DrawEmptyMark(t, t.PileAt(p));
     }
     if (!t.game) return;
     const Outline& o = t.game->outline;

@@ -24,7 +24,10 @@ private:
 
 struct PileSpec {
     int left = 0, dropRight = 0, top = 0, dropBottom = 0;
-    int stepX = 0, fanDown = 0, emptyMark = 0, emptyRank = 0, dropRule = 0;
+    int stepX = 0, fanDown = 0;
+    EmptyMark emptyMark = EmptyMark::None;
+    EmptyRank emptyRank = EmptyRank::Any;
+    DropRule dropRule = DropRule::Never;
     bool autoSource = false;
 };
 
@@ -37,7 +40,10 @@ struct PileArea {
 
 // How a pile fans its cards and what it takes.
 struct PileRules {
-    int stepX = 0, fanDown = 0, emptyMark = 0, emptyRank = 0, dropRule = 0;
+    int stepX = 0, fanDown = 0;
+    EmptyMark emptyMark = EmptyMark::None;
+    EmptyRank emptyRank = EmptyRank::Any;
+    DropRule dropRule = DropRule::Never;
     bool autoSource = false;
 };
 
@@ -47,8 +53,8 @@ PileArea ColumnArea(const Table& t, int columns, int column, int top, int bottom
 void SetPile(Table& t, int p, const PileArea& area, const PileRules& rules);
 
 // EmptyRank of a tableau under King Only.
-inline int KingOnlyRank(const Table& t) {
-    return t.KingOnly ? 13 : 0;
+inline EmptyRank KingOnlyRank(const Table& t) {
+    return t.KingOnly ? EmptyRank::King : EmptyRank::Any;
 }
 
 void DrawTableMarks(Table& t);

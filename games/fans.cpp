@@ -19,30 +19,34 @@ constexpr int RedealPile = 23;
 
 // Fans stand in rows of five; on a short screen the rows are packed close under the
 // foundations so that the fourth row still fits.
-void SetFans(Table& t, int dropRule) {
+void SetFans(Table& t, DropRule dropRule) {
     int h = t.host.TableSize().height;
     bool shortScreen = t.host.ScreenSize().height < 500;
-    for (int p = 1; p <= FanCount; ++p) {
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) {
         int column = p % 5 == 0 ? 5 : p % 5;
         int row = (p - 1) / 5 + 1;
         int top = shortScreen ? 2 * row + 2 + row * CardHeight : RowY(t, 5, row + 1);
         int bottom = row == 4      ? h
                      : shortScreen ? 2 * row + 4 + (row + 1) * CardHeight
                                    : RowY(t, 5, row + 2);
-        SetPile(t, p, ColumnArea(t, 5, column, top, bottom),
-                {.stepX = 8, .emptyRank = 14, .dropRule = dropRule, .autoSource = true});
+        SetPile(
+            t, p, ColumnArea(t, 5, column, top, bottom),
+            {.stepX = 8, .emptyRank = EmptyRank::Never, .dropRule = dropRule, .autoSource = true});
     }
-    for (int p = 19; p <= 22; ++p)
-        SetPile(t, p, ColumnArea(t, 5, p - 17, 2, 4 + CardHeight),
-                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 5, f - t.FirstFoundation + 2, 2, 4 + CardHeight),
+                {.emptyMark = EmptyMark::Plain,
+                 .emptyRank = EmptyRank::Ace,
+                 .dropRule = DropRule::UpInSuit});
 }
 
+// Three cards to a fan; the last fan takes the one card left.
 void DealFans(Table& t) {
     DrawTableMarks(t);
     Dealer dealer(t);
-    for (int p = 1; p <= FanCount; ++p) dealer.FaceUp(p);
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) dealer.FaceUp(p);
     for (int round = 0; round < 2; ++round)
-        for (int p = 1; p < FanCount; ++p) dealer.FaceUp(p);
+        for (int p = t.FirstTableau; p < t.LastTableau; ++p) dealer.FaceUp(p);
 }
 
 // Whether the King at place k lies above a card of its own suit.
@@ -71,14 +75,15 @@ void RedrawFan(Table& t, Pile& fan, int p) {
 
 void DealLaBelleLucie(Table& t) {
     t.RedealsDone = 0;
-    SetFans(t, 3);
-    SetPile(t, RedealPile, ColumnArea(t, 5, 1, 2, 4 + CardHeight),
-            {.emptyMark = t.MaxShuffles > 0 ? 2 : 1, .emptyRank = 14});
+    SetFans(t, DropRule::DownInSuit);
+    SetPile(t, t.StockPile, ColumnArea(t, 5, 1, 2, 4 + CardHeight),
+            {.emptyMark = t.MaxShuffles > 0 ? EmptyMark::Ring : EmptyMark::Plain,
+             .emptyRank = EmptyRank::Never});
     DealFans(t);
 }
 
 void DealShamrocks(Table& t) {
-    SetFans(t, 15);
+    SetFans(t, DropRule::UpOrDownToThree);
     DealFans(t);
     SinkKings(t);
 }

@@ -32,24 +32,31 @@ void FoundationBases(Table& t, int rank) {
     }
 }
 
+constexpr PileRules Foundation{
+    .emptyMark = EmptyMark::Plain, .emptyRank = EmptyRank::Ace, .dropRule = DropRule::UpInSuit};
+
+constexpr PileRules Waste{
+    .emptyMark = EmptyMark::Hatched, .emptyRank = EmptyRank::Never, .autoSource = true};
+
+constexpr PileRules Stock{.emptyMark = EmptyMark::Hatched, .emptyRank = EmptyRank::Never};
+
 }  // namespace
 
 void DealFortyThieves(Table& t) {
     int h = TableHeight(t);
-    for (int p = 1; p <= 10; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 10, p, 102, h),
-                {.fanDown = 1, .dropRule = 3, .autoSource = true});
-    for (int p = 11; p <= 18; ++p)
-        SetPile(t, p, ColumnArea(t, 10, p - 8, 3, 102),
-                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
-    SetPile(t, 19, ColumnArea(t, 10, 1, 3, 102),
-            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
-    SetPile(t, 20, ColumnArea(t, 10, 2, 3, 102),
-            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
+                {.fanDown = 1, .dropRule = DropRule::DownInSuit, .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 10, f - t.FirstFoundation + 3, 3, 102), Foundation);
+    SetPile(t, t.StockPile, ColumnArea(t, 10, 1, 3, 102),
+            {.emptyMark = EmptyMark::Hatched, .emptyRank = EmptyRank::Never, .autoSource = true});
+    SetPile(t, t.WastePile, ColumnArea(t, 10, 2, 3, 102), Waste);
     DrawTableMarks(t);
-    StockFromDeck(t, 19);
-    DealRound(t, 19, 4, 1, 10, true, true);
-    OpenWaste(t, 19, 20);
+    StockFromDeck(t, t.StockPile);
+    DealRound(t,
+              {.source = t.StockPile, .rounds = 4, .first = t.FirstTableau, .last = t.LastTableau});
+    OpenWaste(t, t.StockPile, t.WastePile);
     ClearMoveLogs(t);
 }
 
@@ -57,43 +64,41 @@ void DealFortunesFavor(Table& t) {
     int h = TableHeight(t);
     int row2 = RowY(t, 3, 2);
     int row3 = RowY(t, 3, 3);
-    for (int p = 1; p <= 6; ++p)
-        SetPile(t, p, ColumnArea(t, 7, p + 1, row2, row3),
-                {.emptyMark = 3, .dropRule = 3, .autoSource = true});
-    for (int p = 7; p <= 12; ++p)
-        SetPile(t, p, ColumnArea(t, 7, p - 5, row3, h),
-                {.emptyMark = 3, .dropRule = 3, .autoSource = true});
-    for (int p = 13; p <= 16; ++p)
-        SetPile(t, p, ColumnArea(t, 6, p - 10, RowY(t, 3, 1), row2),
-                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
-    SetPile(t, 17, ColumnArea(t, 7, 1, row2, row3), {.emptyMark = 3, .emptyRank = 14});
-    SetPile(t, 18, ColumnArea(t, 7, 1, row3, h),
-            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
+    constexpr PileRules Tableau{
+        .emptyMark = EmptyMark::Hatched, .dropRule = DropRule::DownInSuit, .autoSource = true};
+    for (int p = 1; p <= 6; ++p) SetPile(t, p, ColumnArea(t, 7, p + 1, row2, row3), Tableau);
+    for (int p = 7; p <= t.LastTableau; ++p)
+        SetPile(t, p, ColumnArea(t, 7, p - 5, row3, h), Tableau);
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 6, f - t.FirstFoundation + 3, RowY(t, 3, 1), row2), Foundation);
+    SetPile(t, t.StockPile, ColumnArea(t, 7, 1, row2, row3), Stock);
+    SetPile(t, t.WastePile, ColumnArea(t, 7, 1, row3, h), Waste);
     DrawTableMarks(t);
     FoundationBases(t, 1);
-    StockFromDeck(t, 17, 1);
-    DealRound(t, 17, 1, 1, 12, true, true);
-    TurnCards(t, 1, 17, 18);
+    StockFromDeck(t, t.StockPile, 1);
+    DealRound(t, {.source = t.StockPile, .first = t.FirstTableau, .last = t.LastTableau});
+    TurnCards(t, 1, t.StockPile, t.WastePile);
     ClearMoveLogs(t);
 }
 
 void DealThreesCompany(Table& t) {
     int h = TableHeight(t);
-    for (int p = 1; p <= 8; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 8, p, 102, h),
-                {.fanDown = 1, .dropRule = 6, .autoSource = true});
-    for (int p = 9; p <= 16; ++p)
-        SetPile(t, p, ColumnArea(t, 8, p - 8, 3, 102),
-                {.emptyMark = 1, .emptyRank = 3, .dropRule = 5});
+                {.fanDown = 1, .dropRule = DropRule::DownInSuitWrapping, .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 8, f - t.FirstFoundation + 1, 3, 102),
+                {.emptyMark = EmptyMark::Plain,
+                 .emptyRank = EmptyRankOf(3),
+                 .dropRule = DropRule::UpInSuitWrapping});
     int bottom = h - 3 - CardHeight;
-    SetPile(t, 17, ColumnArea(t, 8, 1, bottom, h), {.emptyMark = 3, .emptyRank = 14});
-    SetPile(t, 18, ColumnArea(t, 8, 2, bottom, h),
-            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
+    SetPile(t, t.StockPile, ColumnArea(t, 8, 1, bottom, h), Stock);
+    SetPile(t, t.WastePile, ColumnArea(t, 8, 2, bottom, h), Waste);
     DrawTableMarks(t);
     FoundationBases(t, 3);
-    StockFromDeck(t, 17, 3);
-    DealRound(t, 17, 1, 1, 8, true, true);
-    TurnCards(t, 1, 17, 18);
+    StockFromDeck(t, t.StockPile, 3);
+    DealRound(t, {.source = t.StockPile, .first = t.FirstTableau, .last = t.LastTableau});
+    TurnCards(t, 1, t.StockPile, t.WastePile);
     ClearMoveLogs(t);
 }
 
@@ -101,26 +106,27 @@ void DealDuke(Table& t) {
     t.RedealsDone = 0;
     int h = TableHeight(t);
     int middle = 9 + 2 * CardHeight;
-    for (int p = 1; p <= 4; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 6, p + 2, 102, h),
-                {.fanDown = 1, .dropRule = 2, .autoSource = true});
-    for (int p = 5; p <= 8; ++p)
-        SetPile(t, p, ColumnArea(t, 6, p - 2, 3, 102),
-                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
-    SetPile(t, 9, ColumnArea(t, 6, 1, 3, 102), {.emptyMark = 2, .emptyRank = 14});
-    SetPile(t, 10, ColumnArea(t, 6, 2, 3, 102),
-            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
-    for (int p = 12; p <= 13; ++p)
-        SetPile(t, p, ColumnArea(t, 6, p - 11, 102, middle),
-                {.stepX = 8, .emptyRank = 14, .autoSource = true});
-    for (int p = 14; p <= 15; ++p)
-        SetPile(t, p, ColumnArea(t, 6, p - 13, middle, h),
-                {.stepX = 8, .emptyRank = 14, .autoSource = true});
+                {.fanDown = 1, .dropRule = DropRule::DownAlternateColours, .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 6, f - t.FirstFoundation + 3, 3, 102), Foundation);
+    SetPile(t, t.StockPile, ColumnArea(t, 6, 1, 3, 102),
+            {.emptyMark = EmptyMark::Ring, .emptyRank = EmptyRank::Never});
+    SetPile(t, t.WastePile, ColumnArea(t, 6, 2, 3, 102), Waste);
+    // Four reserves from ReservePile on: two under the stock and the waste, two below those.
+    const int firstReserve = t.ReservePile;
+    const int lastReserve = firstReserve + 3;
+    constexpr PileRules Reserve{.stepX = 8, .emptyRank = EmptyRank::Never, .autoSource = true};
+    for (int k = 0; k < 2; ++k)
+        SetPile(t, firstReserve + k, ColumnArea(t, 6, k + 1, 102, middle), Reserve);
+    for (int k = 0; k < 2; ++k)
+        SetPile(t, firstReserve + 2 + k, ColumnArea(t, 6, k + 1, middle, h), Reserve);
     DrawTableMarks(t);
-    StockFromDeck(t, 9);
-    DealRound(t, 9, 3, 12, 15, true, true);
-    DealRound(t, 9, 1, 1, 4, true, true);
-    TurnCards(t, 1, 9, 10);
+    StockFromDeck(t, t.StockPile);
+    DealRound(t, {.source = t.StockPile, .rounds = 3, .first = firstReserve, .last = lastReserve});
+    DealRound(t, {.source = t.StockPile, .first = t.FirstTableau, .last = t.LastTableau});
+    TurnCards(t, 1, t.StockPile, t.WastePile);
     ClearMoveLogs(t);
 }
 

@@ -25,21 +25,22 @@ bool AnyTableauCardFits(Table& t) {
 
 void DealGolf(Table& t) {
     int h = t.host.TableSize().height;
-    for (int p = 1; p <= 7; ++p)
-        SetPile(t, p, ColumnArea(t, 7, p, 8, h / 2), {.fanDown = 1, .emptyRank = 14});
-    SetPile(t, 8, ColumnArea(t, 7, 1, RowY(t, 2, 2), h), {.stepX = 2, .emptyRank = 14});
-    SetPile(t, 9,
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
+        SetPile(t, p, ColumnArea(t, 7, p, 8, h / 2), {.fanDown = 1, .emptyRank = EmptyRank::Never});
+    SetPile(t, t.StockPile, ColumnArea(t, 7, 1, RowY(t, 2, 2), h),
+            {.stepX = 2, .emptyRank = EmptyRank::Never});
+    SetPile(t, t.WastePile,
             PileArea{.left = (ColumnX(t, 7, 2) + ColumnX(t, 7, 3)) / 2,
                      .dropRight = ColumnX(t, 7, 4),
                      .top = RowY(t, 2, 2),
                      .dropBottom = h},
-            {.stepX = 8, .emptyRank = 14, .dropRule = 10});
+            {.stepX = 8, .emptyRank = EmptyRank::Never, .dropRule = DropRule::UpOrDownNotOnKing});
     DrawTableMarks(t);
     Dealer dealer(t);
-    for (int p = 1; p <= 7; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         for (int k = 0; k < 5; ++k) dealer.FaceUp(p);
-    for (int k = 0; k < 16; ++k) dealer.FaceDown(8);
-    dealer.FaceUp(9);
+    for (int k = 0; k < 16; ++k) dealer.FaceDown(t.StockPile);
+    dealer.FaceUp(t.WastePile);
 }
 
 void GolfClick(Table& t, int x, int y) {

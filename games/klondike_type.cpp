@@ -7,26 +7,33 @@ namespace cw {
 
 namespace {
 
-// Tableau 1..7 fanned down from y = 102, foundations 8..11 above columns 4..7.
-void SetTableauAndFoundations(Table& t, int tableauEmptyRank) {
+// The tableau fanned down from y = 102 in the seven columns, the foundations above the last
+// four columns.
+void SetTableauAndFoundations(Table& t, EmptyRank tableauEmptyRank) {
     int h = t.host.TableSize().height;
-    for (int p = 1; p <= 7; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 7, p, 102, h),
-                {.fanDown = 1, .emptyRank = tableauEmptyRank, .dropRule = 2, .autoSource = true});
-    for (int p = 8; p <= 11; ++p)
-        SetPile(t, p, ColumnArea(t, 7, p - 4, 3, 102),
-                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
+                {.fanDown = 1,
+                 .emptyRank = tableauEmptyRank,
+                 .dropRule = DropRule::DownAlternateColours,
+                 .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 7, f - t.FirstFoundation + 4, 3, 102),
+                {.emptyMark = EmptyMark::Plain,
+                 .emptyRank = EmptyRank::Ace,
+                 .dropRule = DropRule::UpInSuit});
 }
 
-void SetStock(Table& t, int emptyMark) {
-    SetPile(t, 12, ColumnArea(t, 7, 1, 3, 102), {.emptyMark = emptyMark, .emptyRank = 14});
+void SetStock(Table& t, EmptyMark emptyMark) {
+    SetPile(t, t.StockPile, ColumnArea(t, 7, 1, 3, 102),
+            {.emptyMark = emptyMark, .emptyRank = EmptyRank::Never});
 }
 
-// Pile p ends with p - 1 face-down cards under one face-up card.
-void DealStaircase(Dealer& dealer) {
-    for (int r = 1; r <= 7; ++r) {
+// The k-th tableau pile ends with k - 1 face-down cards under one face-up card.
+void DealStaircase(const Table& t, Dealer& dealer) {
+    for (int r = t.FirstTableau; r <= t.LastTableau; ++r) {
         dealer.FaceUp(r);
-        for (int p = r + 1; p <= 7; ++p) dealer.Hidden(p);
+        for (int p = r + 1; p <= t.LastTableau; ++p) dealer.Hidden(p);
     }
 }
 
@@ -34,33 +41,33 @@ void DealStaircase(Dealer& dealer) {
 
 void DealKlondike(Table& t) {
     SetTableauAndFoundations(t, KingOnlyRank(t));
-    SetStock(t, 2);
-    SetPile(t, 13, ColumnArea(t, 7, 2, 3, 102),
-            {.emptyMark = 3, .emptyRank = 14, .autoSource = true});
+    SetStock(t, EmptyMark::Ring);
+    SetPile(t, t.WastePile, ColumnArea(t, 7, 2, 3, 102),
+            {.emptyMark = EmptyMark::Hatched, .emptyRank = EmptyRank::Never, .autoSource = true});
     DrawTableMarks(t);
     Dealer dealer(t);
-    DealStaircase(dealer);
-    for (int i = 0; i < 24; ++i) dealer.FaceDown(12);
+    DealStaircase(t, dealer);
+    for (int i = 0; i < 24; ++i) dealer.FaceDown(t.StockPile);
 }
 
 void DealYukon(Table& t) {
-    SetTableauAndFoundations(t, 13);
+    SetTableauAndFoundations(t, EmptyRank::King);
     DrawTableMarks(t);
     Dealer dealer(t);
-    DealStaircase(dealer);
+    DealStaircase(t, dealer);
     for (int i = 0; i < 4; ++i)
-        for (int p = 2; p <= 7; ++p) dealer.FaceUp(p);
+        for (int p = t.FirstTableau + 1; p <= t.LastTableau; ++p) dealer.FaceUp(p);
 }
 
 void DealEastHaven(Table& t) {
     SetTableauAndFoundations(t, KingOnlyRank(t));
-    SetStock(t, 0);
+    SetStock(t, EmptyMark::None);
     DrawTableMarks(t);
     Dealer dealer(t);
     for (int i = 0; i < 2; ++i)
-        for (int p = 1; p <= 7; ++p) dealer.Hidden(p);
-    for (int p = 1; p <= 7; ++p) dealer.FaceUp(p);
-    for (int i = 1; i <= 31; ++i) dealer.Deal(12, false, i < 31, false);
+        for (int p = t.FirstTableau; p <= t.LastTableau; ++p) dealer.Hidden(p);
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) dealer.FaceUp(p);
+    for (int i = 1; i <= 31; ++i) dealer.Deal(t.StockPile, false, i < 31, false);
 }
 
 }  // namespace cw

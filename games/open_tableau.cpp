@@ -25,18 +25,27 @@ void DealPileByPile(Dealer& dealer, const std::vector<int>& sizes) {
         for (int k = 0; k < sizes[i]; ++k) dealer.FaceUp(static_cast<int>(i) + 1);
 }
 
+// A free cell takes any card while empty and nothing on its card.
+constexpr PileRules Cell{.emptyMark = EmptyMark::Plain, .autoSource = true};
+
+constexpr PileRules FoundationUnderBack{
+    .emptyMark = EmptyMark::Back, .emptyRank = EmptyRank::Ace, .dropRule = DropRule::UpInSuit};
+
 }  // namespace
 
 void DealFreeCell(Table& t) {
     int h = TableHeight(t);
-    for (int p = 1; p <= 8; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 8, p, 102, h),
-                {.fanDown = 1, .emptyRank = KingOnlyRank(t), .dropRule = 2, .autoSource = true});
-    for (int p = 9; p <= 12; ++p)
-        SetPile(t, p, ColumnArea(t, 8, p - 8, 3, 102), {.emptyMark = 1, .autoSource = true});
-    for (int p = 13; p <= 16; ++p)
-        SetPile(t, p, ColumnArea(t, 8, p - 8, 3, 102),
-                {.emptyMark = 4, .emptyRank = 1, .dropRule = 1});
+                {.fanDown = 1,
+                 .emptyRank = KingOnlyRank(t),
+                 .dropRule = DropRule::DownAlternateColours,
+                 .autoSource = true});
+    // The cells are the piles numbered between the tableau and the foundations.
+    for (int p = t.LastTableau + 1; p < t.FirstFoundation; ++p)
+        SetPile(t, p, ColumnArea(t, 8, p - t.LastTableau, 3, 102), Cell);
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 8, f - t.FirstFoundation + 5, 3, 102), FoundationUnderBack);
     DrawTableMarks(t);
     Dealer dealer(t);
     DealPileByPile(dealer, {7, 7, 7, 7, 6, 6, 6, 6});
@@ -44,23 +53,26 @@ void DealFreeCell(Table& t) {
 
 void DealSeahavenTowers(Table& t) {
     int h = TableHeight(t);
-    for (int p = 1; p <= 10; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 10, p, 102, h),
-                {.fanDown = 1, .emptyRank = KingOnlyRank(t), .dropRule = 3, .autoSource = true});
-    for (int p = 11; p <= 14; ++p)
-        SetPile(t, p, ColumnArea(t, 10, p - 7, 3, 102), {.emptyMark = 1, .autoSource = true});
+                {.fanDown = 1,
+                 .emptyRank = KingOnlyRank(t),
+                 .dropRule = DropRule::DownInSuit,
+                 .autoSource = true});
+    const int firstCell = t.LastTableau + 1;
+    for (int p = firstCell; p < t.FirstFoundation; ++p)
+        SetPile(t, p, ColumnArea(t, 10, p - firstCell + 4, 3, 102), Cell);
     // Two foundations at each end of the top row, the cells between them.
-    for (int p = 15; p <= 16; ++p)
-        SetPile(t, p, ColumnArea(t, 10, p - 14, 3, 102),
-                {.emptyMark = 4, .emptyRank = 1, .dropRule = 1});
-    for (int p = 17; p <= 18; ++p)
-        SetPile(t, p, ColumnArea(t, 10, p - 8, 3, 102),
-                {.emptyMark = 4, .emptyRank = 1, .dropRule = 1});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) {
+        int k = f - t.FirstFoundation;
+        SetPile(t, f, ColumnArea(t, 10, k < 2 ? k + 1 : k + 7, 3, 102), FoundationUnderBack);
+    }
     DrawTableMarks(t);
     Dealer dealer(t);
     DealPileByPile(dealer, std::vector<int>(10, 5));
-    dealer.FaceUp(12);
-    dealer.FaceUp(13);
+    // The two middle cells start with a card each.
+    dealer.FaceUp(firstCell + 1);
+    dealer.FaceUp(firstCell + 2);
 }
 
 void SinkKings(Table& t, int pile) {
@@ -90,21 +102,31 @@ void DealBakersDozen(Table& t) {
                          .dropRight = ColumnX(t, 8, p + 1),
                          .top = 3,
                          .dropBottom = h / 2},
-                {.fanDown = 1, .emptyRank = 14, .dropRule = 4, .autoSource = true});
-    for (int p = 8; p <= 13; ++p)
+                {.fanDown = 1,
+                 .emptyRank = EmptyRank::Never,
+                 .dropRule = DropRule::DownAnySuit,
+                 .autoSource = true});
+    for (int p = 8; p <= t.LastTableau; ++p)
         SetPile(t, p,
                 PileArea{.left = (p - 7) * ((w - 7 * 71) / 8) + (p - 8) * 71,
                          .dropRight = ColumnX(t, 8, p - 6),
                          .top = h / 2,
                          .dropBottom = h},
-                {.fanDown = 1, .emptyRank = 14, .dropRule = 4, .autoSource = true});
-    for (int p = 14; p <= 17; ++p)
-        SetPile(t, p, ColumnArea(t, 8, 8, RowY(t, 4, p - 13), RowY(t, 4, p - 12)),
-                {.emptyMark = 1, .emptyRank = 1, .dropRule = 1});
+                {.fanDown = 1,
+                 .emptyRank = EmptyRank::Never,
+                 .dropRule = DropRule::DownAnySuit,
+                 .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) {
+        int row = f - t.FirstFoundation + 1;
+        SetPile(t, f, ColumnArea(t, 8, 8, RowY(t, 4, row), RowY(t, 4, row + 1)),
+                {.emptyMark = EmptyMark::Plain,
+                 .emptyRank = EmptyRank::Ace,
+                 .dropRule = DropRule::UpInSuit});
+    }
     DrawTableMarks(t);
     Dealer dealer(t);
     DealPileByPile(dealer, std::vector<int>(13, 4));
-    for (int p = 1; p <= 13; ++p) SinkKings(t, p);
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) SinkKings(t, p);
 }
 
 void DealBeleagueredCastle(Table& t) {
@@ -114,31 +136,41 @@ void DealBeleagueredCastle(Table& t) {
                          .dropRight = ColumnX(t, 7, 4),
                          .top = RowY(t, 4, p),
                          .dropBottom = RowY(t, 4, p + 1)},
-                {.stepX = 14, .dropRule = 4, .autoSource = true});
-    for (int p = 5; p <= 8; ++p)
+                {.stepX = 14, .dropRule = DropRule::DownAnySuit, .autoSource = true});
+    for (int p = 5; p <= t.LastTableau; ++p)
         SetPile(t, p,
                 PileArea{.left = ColumnX(t, 7, 5),
                          .dropRight = ColumnX(t, 7, 8),
                          .top = RowY(t, 4, p - 4),
                          .dropBottom = RowY(t, 4, p - 3)},
-                {.stepX = 14, .dropRule = 4, .autoSource = true});
-    for (int p = 9; p <= 12; ++p)
-        SetPile(t, p, ColumnArea(t, 7, 4, RowY(t, 4, p - 8), RowY(t, 4, p - 7)),
-                {.emptyMark = 1, .emptyRank = 14, .dropRule = 1});
-    SetPile(t, 13, PileArea{.left = ColumnX(t, 7, 8), .top = RowY(t, 4, 5)}, {});
+                {.stepX = 14, .dropRule = DropRule::DownAnySuit, .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f) {
+        int row = f - t.FirstFoundation + 1;
+        SetPile(t, f, ColumnArea(t, 7, 4, RowY(t, 4, row), RowY(t, 4, row + 1)),
+                {.emptyMark = EmptyMark::Plain,
+                 .emptyRank = EmptyRank::Never,
+                 .dropRule = DropRule::UpInSuit});
+    }
+    // The rows are dealt from a pile of their own, which takes no drop.
+    constexpr int Dealing = 13;
+    SetPile(t, Dealing, PileArea{.left = ColumnX(t, 7, 8), .top = RowY(t, 4, 5)}, {});
     DrawTableMarks(t);
     constexpr int Aces[] = {1, 14, 27, 40};
     for (int i = 0; i < 4; ++i) {
         t.Lib.SetCardStatus(Aces[i], true);
-        AddCardToPile(t, Aces[i], 9 + i, false);
+        AddCardToPile(t, Aces[i], t.FirstFoundation + i, false);
     }
     for (int d = 1; d <= t.CardTotal; ++d) {
         int card = t.Deck[static_cast<size_t>(d)];
         if (CardLibrary::GetCardValue(card) == 1) continue;
         t.Lib.SetCardStatus(card, false);
-        AddCardToPile(t, card, 13, false);
+        AddCardToPile(t, card, Dealing, false);
     }
-    DealRound(t, 13, 6, 1, 8, true, false);
+    DealRound(t, {.source = Dealing,
+                  .rounds = 6,
+                  .first = t.FirstTableau,
+                  .last = t.LastTableau,
+                  .dropped = false});
     // The rows are the deal itself, not moves the player could take back.
     ClearMoveLogs(t);
 }

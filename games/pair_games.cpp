@@ -10,8 +10,6 @@ namespace cw {
 
 namespace {
 
-constexpr int NeverRefilled = 14;
-
 int CardCount(const Table& t, int p) {
     return t.PileAt(p).CardCount;
 }
@@ -34,7 +32,9 @@ void DealFourteenOut(Table& t) {
     int w = t.host.TableSize().width;
     int h = t.host.TableSize().height;
     int s = (w - 4 * CardWidth) / 10;
-    for (int p = 1; p <= 12; ++p) {
+    constexpr PileRules Pairing{
+        .stepX = 16, .emptyRank = EmptyRank::Never, .dropRule = DropRule::PairsToFourteen};
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) {
         int r = (p - 1) / 4 + 1;
         int k = p - 4 * (r - 1);
         SetPile(t, p,
@@ -42,36 +42,38 @@ void DealFourteenOut(Table& t) {
                          .dropRight = ColumnX(t, 4, k + 1) - s,
                          .top = RowY(t, 4, r),
                          .dropBottom = RowY(t, 4, r + 1)},
-                {.stepX = 16, .emptyRank = NeverRefilled, .dropRule = 11});
+                Pairing);
     }
-    SetPile(t, 13,
+    SetPile(t, t.WastePile,
             PileArea{.left = ColumnX(t, 4, 1) - s,
                      .dropRight = ColumnX(t, 4, 2) - s,
                      .top = RowY(t, 4, 4),
                      .dropBottom = h},
-            {.stepX = 10, .emptyRank = NeverRefilled});
+            {.stepX = 10, .emptyRank = EmptyRank::Never});
     DrawTableMarks(t);
     Dealer dealer(t);
-    for (int p = 1; p <= 12; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         for (int i = 0; i < (p <= 4 ? 5 : 4); ++i) dealer.FaceUp(p);
 }
 
 void DealFivePiles(Table& t) {
     int w = t.host.TableSize().width;
     int h = t.host.TableSize().height;
-    for (int p = 1; p <= 5; ++p)
-        SetPile(t, p, ColumnArea(t, 6, p, 3, h / 2),
-                {.fanDown = 1, .emptyRank = NeverRefilled, .dropRule = 13});
-    for (int p = 6; p <= 7; ++p)
-        SetPile(t, p, ColumnArea(t, 6, p - 5, h / 2, h - 102),
-                {.fanDown = 1, .emptyRank = NeverRefilled, .dropRule = 13});
-    SetPile(t, 8, PileArea{.left = ColumnX(t, 6, 6), .dropRight = w, .top = 3, .dropBottom = 102},
-            {.fanDown = 1, .emptyRank = NeverRefilled});
-    SetPile(t, 9, ColumnArea(t, 6, 1, h - 102, h), {.stepX = 8, .emptyRank = NeverRefilled});
+    constexpr PileRules Pairing{
+        .fanDown = 1, .emptyRank = EmptyRank::Never, .dropRule = DropRule::PairsToThirteen};
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
+        SetPile(t, p, ColumnArea(t, 6, p, 3, h / 2), Pairing);
+    // The two extra piles below the tableau take the stock's last cards.
+    for (int p = 6; p <= 7; ++p) SetPile(t, p, ColumnArea(t, 6, p - 5, h / 2, h - 102), Pairing);
+    SetPile(t, t.StockPile,
+            PileArea{.left = ColumnX(t, 6, 6), .dropRight = w, .top = 3, .dropBottom = 102},
+            {.fanDown = 1, .emptyRank = EmptyRank::Never});
+    SetPile(t, t.WastePile, ColumnArea(t, 6, 1, h - 102, h),
+            {.stepX = 8, .emptyRank = EmptyRank::Never});
     DrawTableMarks(t);
     Dealer dealer(t);
-    for (int i = 0; i < t.CardTotal; ++i) dealer.Deal(8, false, false, true);
-    DealRound(t, 8, 1, 1, 5, true, true);
+    for (int i = 0; i < t.CardTotal; ++i) dealer.Deal(t.StockPile, false, false, true);
+    DealRound(t, {.source = t.StockPile, .first = t.FirstTableau, .last = t.LastTableau});
 }
 
 void RemoveDroppedPair(Table& t) {
@@ -86,9 +88,9 @@ void RemovePairThenCheckNoPairs(Table& t) {
 void FivePilesStockClicked(Table& t) {
     if (t.Lib.GetUser2(t.DragCard) != t.StockPile) return;
     if (CardCount(t, t.StockPile) > 3)
-        DealRound(t, t.StockPile, 1, t.FirstTableau, t.LastTableau, true, true);
+        DealRound(t, {.source = t.StockPile, .first = t.FirstTableau, .last = t.LastTableau});
     else
-        DealRound(t, t.StockPile, 1, 6, 7, true, true);
+        DealRound(t, {.source = t.StockPile, .first = 6, .last = 7});
     CheckNoPairs(t);
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int Stock = 5;
 constexpr int Discard = 6;
 constexpr int Gathering = 7;
-constexpr int NeverRefilled = 14;
 
 bool StockEmpty(const Table& t) {
     return t.Piles[Stock].CardCount == 0;
@@ -38,25 +37,25 @@ void ClickOnTableau(Table& t) {
 void DealPerpetualMotion(Table& t) {
     int w = t.host.TableSize().width;
     int h = t.host.TableSize().height;
-    for (int p = 1; p <= 4; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 5, p, 3, h / 2),
-                {.fanDown = 1, .emptyRank = NeverRefilled, .dropRule = 16});
-    SetPile(t, Stock,
+                {.fanDown = 1, .emptyRank = EmptyRank::Never, .dropRule = DropRule::SameRank});
+    SetPile(t, t.StockPile,
             PileArea{.left = ColumnX(t, 5, 5), .dropRight = w, .top = 48, .dropBottom = 6 + 96},
-            {.fanDown = 1, .emptyRank = NeverRefilled});
+            {.fanDown = 1, .emptyRank = EmptyRank::Never});
     int discardTop = h - 6 - 96;
-    SetPile(t, Discard, ColumnArea(t, 5, 1, discardTop, h),
-            {.stepX = 8, .emptyRank = NeverRefilled});
-    SetPile(t, Gathering, ColumnArea(t, 5, 3, discardTop - 96 - 10, discardTop),
-            {.emptyRank = NeverRefilled});
+    SetPile(t, t.WastePile, ColumnArea(t, 5, 1, discardTop, h),
+            {.stepX = 8, .emptyRank = EmptyRank::Never});
+    SetPile(t, t.ReservePile, ColumnArea(t, 5, 3, discardTop - 96 - 10, discardTop),
+            {.emptyRank = EmptyRank::Never});
     SetReDeal(t, false);
     DrawTableMarks(t);
     for (int i = 1; i <= t.CardTotal; ++i) {
         int card = t.Deck[static_cast<size_t>(i)];
         t.Lib.SetCardStatus(card, false);
-        AddCardToPile(t, card, Stock, false);
+        AddCardToPile(t, card, t.StockPile, false);
     }
-    DealRound(t, Stock, 1, 1, 4, true, true);
+    DealRound(t, {.source = t.StockPile, .first = t.FirstTableau, .last = t.LastTableau});
 }
 
 // The four cards are logged like a block move, top card of the discard pile first, so that one

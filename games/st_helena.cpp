@@ -27,11 +27,14 @@ constexpr Cell Layout[] = {
     {19, 4, 3}, {20, 5, 3}, {6, 6, 3},  {10, 2, 4}, {9, 3, 4},  {8, 4, 4},  {7, 5, 4},
 };
 
+// The upper foundations build down from the Kings, the lower ones up from the Aces.
 PileSpec SpecFor(const Table& t, int p) {
-    if (p <= 12) return {.emptyRank = 14, .dropRule = 8};
-    if (p < FirstLower) return {.emptyRank = 14, .dropRule = 3};
-    if (p <= 20) return {.emptyRank = 14, .dropRule = 1};
-    return {.emptyMark = t.MaxShuffles > 0 ? 2 : 1, .emptyRank = 14};
+    if (p <= t.LastTableau) return {.emptyRank = EmptyRank::Never, .dropRule = DropRule::UpOrDown};
+    if (p < FirstLower) return {.emptyRank = EmptyRank::Never, .dropRule = DropRule::DownInSuit};
+    if (p <= t.LastFoundation)
+        return {.emptyRank = EmptyRank::Never, .dropRule = DropRule::UpInSuit};
+    return {.emptyMark = t.MaxShuffles > 0 ? EmptyMark::Ring : EmptyMark::Plain,
+            .emptyRank = EmptyRank::Never};
 }
 
 void SetPiles(Table& t) {

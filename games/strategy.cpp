@@ -19,17 +19,22 @@ bool StockEmpty(const Table& t) {
 
 void DealStrategy(Table& t) {
     int h = t.host.TableSize().height;
-    for (int p = 1; p <= 8; ++p)
+    for (int p = t.FirstTableau; p <= t.LastTableau; ++p)
         SetPile(t, p, ColumnArea(t, 8, p, 102, h),
-                {.fanDown = 1, .emptyMark = 3, .dropRule = -1, .autoSource = true});
-    for (int p = 9; p <= 12; ++p)
-        SetPile(t, p, ColumnArea(t, 8, p - 6, 3, 102), {.emptyMark = 1, .dropRule = 1});
-    SetPile(t, Stock, ColumnArea(t, 8, 1, 3, 102), {.emptyMark = 1, .emptyRank = 14});
+                {.fanDown = 1,
+                 .emptyMark = EmptyMark::Hatched,
+                 .dropRule = DropRule::Always,
+                 .autoSource = true});
+    for (int f = t.FirstFoundation; f <= t.LastFoundation; ++f)
+        SetPile(t, f, ColumnArea(t, 8, f - t.FirstFoundation + 3, 3, 102),
+                {.emptyMark = EmptyMark::Plain, .dropRule = DropRule::UpInSuit});
+    SetPile(t, t.StockPile, ColumnArea(t, 8, 1, 3, 102),
+            {.emptyMark = EmptyMark::Plain, .emptyRank = EmptyRank::Never});
     DrawTableMarks(t);
     for (int i = 1; i <= t.CardTotal; ++i) {
         int card = t.Deck[static_cast<size_t>(i)];
         t.Lib.SetCardStatus(card, true);
-        AddCardToPile(t, card, Stock, false);
+        AddCardToPile(t, card, t.StockPile, false);
     }
 }
 

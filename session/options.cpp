@@ -45,8 +45,8 @@ void ReadGameOptions(Table& t, const OptionReader& read) {
         int v = read("MaxShuffles", 2);
         t.MaxShuffles = v >= 0 && v <= 2 ? v : 2;
     }
-    int sequence = t.game->options.sequenceByRule[static_cast<size_t>(t.RuleType)];
-    if (sequence != Keep) t.SequenceRule = sequence;
+    if (auto sequence = t.game->options.sequenceByRule[static_cast<size_t>(t.RuleType)])
+        t.SequenceRule = static_cast<int>(*sequence);
 }
 
 std::vector<std::pair<std::string, int>> GameOptionValues(const Table& t) {
@@ -133,7 +133,7 @@ void Session::ToggleKingOnly() {
     t.KingOnly = !t.Menu.mnuKing.checked;
     t.Menu.mnuKing.checked = t.KingOnly;
     for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p)
-        t.PileAt(p).EmptyRank = static_cast<int16_t>(t.KingOnly ? 13 : 0);
+        t.PileAt(p).EmptyRank = t.KingOnly ? EmptyRank::King : EmptyRank::Any;
     MenuChanged();
 }
 
@@ -171,8 +171,8 @@ void Session::ChooseRuleType(int index) {
     CheckOnly(table.Menu.mnuRuleType, index);
     table.RuleType = index;
     if (table.game) {
-        int sequence = table.game->options.sequenceByRule[static_cast<size_t>(index)];
-        if (sequence != Keep) table.SequenceRule = sequence;
+        if (auto sequence = table.game->options.sequenceByRule[static_cast<size_t>(index)])
+            table.SequenceRule = static_cast<int>(*sequence);
     }
     MenuChanged();
 }

@@ -120,14 +120,16 @@ PositionCoder::Fields PositionCoder::FieldsOf(const Pile& s) {
 bool PositionCoder::Matches(const Table& t, const Layout& layout) const {
     // Without early exits: nearly always every field matches, and the compare runs for every
     // action the search tries.
+    auto code = [](auto rule) { return static_cast<int>(rule); };
     int differ = 0;
     for (int p = 1; p <= pileTotal_; ++p) {
         const Pile& s = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
         differ |= (s.Left ^ f.left) | (s.Top ^ f.top) | (s.DropRight ^ f.dropRight) |
                   (s.DropBottom ^ f.dropBottom) | (s.StepX ^ f.stepX) | (s.FanDown ^ f.fanDown) |
-                  (s.EmptyMark ^ f.emptyMark) | (s.EmptyRank ^ f.emptyRank) |
-                  (s.DropRule ^ f.dropRule) | (s.AutoSource != f.autoSource ? 1 : 0);
+                  (code(s.EmptyMark) ^ code(f.emptyMark)) |
+                  (code(s.EmptyRank) ^ code(f.emptyRank)) | (code(s.DropRule) ^ code(f.dropRule)) |
+                  (s.AutoSource != f.autoSource ? 1 : 0);
     }
     return differ == 0;
 }

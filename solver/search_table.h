@@ -54,7 +54,10 @@ public:
 
 private:
     struct Fields {
-        int16_t left, top, dropRight, dropBottom, stepX, fanDown, emptyMark, emptyRank, dropRule;
+        int16_t left, top, dropRight, dropBottom, stepX, fanDown;
+        EmptyMark emptyMark;
+        EmptyRank emptyRank;
+        DropRule dropRule;
         bool autoSource;
         bool operator==(const Fields&) const = default;
     };

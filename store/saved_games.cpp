@@ -121,7 +121,7 @@ bool ReadPile(LineReader& in, const Table& t, std::vector<bool>& seen, SavedPile
     if (!IsInt16(b[0]) || !Within(b[1], 0, 1) || !Within(b[2], 0, t.CardTotal) ||
         !Within(b[3], 0, t.CardTotal))
         return false;
-    if (!Within(c[0], 0, 4) || !Within(c[1], 0, 14) || !Within(c[2], -1, 16) || !IsFlag(c[3]))
+    if (!IsEmptyMarkCode(c[0]) || !IsEmptyRankCode(c[1]) || !IsDropRuleCode(c[2]) || !IsFlag(c[3]))
         return false;
     Pile& p = pile.fields;
     p.Left = static_cast<int16_t>(a[0]);
@@ -131,9 +131,9 @@ bool ReadPile(LineReader& in, const Table& t, std::vector<bool>& seen, SavedPile
     p.StepX = static_cast<int16_t>(b[0]);
     p.FanDown = static_cast<int16_t>(b[1]);
     p.FaceDownCount = static_cast<int16_t>(b[3]);
-    p.EmptyMark = static_cast<int16_t>(c[0]);
-    p.EmptyRank = static_cast<int16_t>(c[1]);
-    p.DropRule = static_cast<int16_t>(c[2]);
+    p.EmptyMark = static_cast<EmptyMark>(c[0]);
+    p.EmptyRank = static_cast<EmptyRank>(c[1]);
+    p.DropRule = static_cast<DropRule>(c[2]);
     p.AutoSource = c[3] != 0;
     for (long long j = 0; j < b[2]; ++j) {
         long long card[3];
@@ -384,13 +384,6 @@ bool ParsePosition(const Table& t, const std::string& text, SavedPosition& s) {
     return in.OnlyBlanksLeft();
 }
 
-void DrawEmptyMark(Table& t, const Pile& pile) {
-    if (pile.EmptyMark >= 1 && pile.EmptyMark <= SymbolCount)
-        t.Lib.DrawSymbol(pile.EmptyMark, pile.Left, pile.Top);
-    else if (pile.EmptyMark == 4)
-        t.Lib.DrawBack(t.CardBack, pile.Left, pile.Top);
-}
-
 void ApplyPosition(Table& t, SavedPosition& s) {
     t.Lib.SetDefaultValues();
     t.Lib.ClearTable();
@@ -509,7 +502,8 @@ std::string WriteSavedGameText(const Table& t) {
         const int count = std::max(0, std::min<int>(pile.CardCount, MaxCards));
         AppendLine(out, {pile.Left, pile.DropRight, pile.Top, pile.DropBottom});
         AppendLine(out, {pile.StepX, pile.FanDown, count, pile.FaceDownCount});
-        AppendLine(out, {pile.EmptyMark, pile.EmptyRank, pile.DropRule, pile.AutoSource ? -1 : 0});
+        AppendLine(out, {static_cast<int>(pile.EmptyMark), static_cast<int>(pile.EmptyRank),
+                         static_cast<int>(pile.DropRule), pile.AutoSource ? -1 : 0});
         for (int j = 1; j <= count; ++j) {
             int card = pile.Cards[static_cast<size_t>(j)];
             bool known = card >= 1 && card <= MaxCards;

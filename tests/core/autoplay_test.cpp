@@ -28,8 +28,9 @@ struct AutoTable : test::TestTable {
             pile.Top = 10;
             pile.AutoSource = p <= 2;
             pile.FanDown = p <= 2 ? 1 : 0;
-            pile.DropRule = static_cast<int16_t>(p <= 2 ? 2 : foundationRule);
-            pile.EmptyRank = static_cast<int16_t>(p <= 2 ? 0 : 1);
+            pile.DropRule =
+                p <= 2 ? DropRule::DownAlternateColours : static_cast<DropRule>(foundationRule);
+            pile.EmptyRank = p <= 2 ? EmptyRank::Any : EmptyRank::Ace;
         }
     }
     void Put(int pile, const std::string& names, bool faceUp = true) {

@@ -305,7 +305,7 @@ TEST(MoveInputOwnPile, ACardIsNeverMovedOntoItsOwnPile) {
         test::TestTable fresh;
         Table& t = fresh.table;
         BuildLayout(t);
-        for (int p = 1; p <= 4; ++p) t.PileAt(p).DropRule = static_cast<int16_t>(rule);
+        for (int p = 1; p <= 4; ++p) t.PileAt(p).DropRule = static_cast<DropRule>(rule);
         LayCards(t, 1, "7S");
         LayCards(t, 2, "5C");
         LayCards(t, 3, "KD 7H");

@@ -31,7 +31,7 @@ bool Place(const DropCase& c) {
     Table& t = tt.table;
     t.CardTotal = 104;
     ResetPiles(t, 2);
-    t.Piles[1].DropRule = static_cast<int16_t>(c.rule);
+    t.Piles[1].DropRule = static_cast<DropRule>(c.rule);
     int moving = CardFromName(c.moving);
     int target = CardFromName(c.target);
     for (int filler = 53; t.Piles[1].CardCount < c.targetCount - 1; ++filler)

@@ -36,7 +36,7 @@ void CountedRedeal(Table& t) {
     TurnOverPile(t, Waste, Stock);
     ++t.RedealsDone;
     if (t.RedealsDone == t.MaxShuffles) {
-        t.Piles[Stock].EmptyMark = 1;
+        t.Piles[Stock].EmptyMark = EmptyMark::Plain;
         t.Lib.DrawSymbol(1, t.Piles[Stock].Left, t.Piles[Stock].Top);
     }
 }
@@ -50,12 +50,15 @@ void BuildAndDeal(Table& t) {
     t.MaxShuffles = 3;
     std::vector<PileSpec> specs;
     for (int p = 1; p <= 7; ++p)
-        specs.push_back(test::Column(10 + (p - 1) * 90, 130, 1870, 1, strictRules ? 2 : -1,
-                                     strictRules ? 13 : 0));
-    specs.push_back(test::Column(10, 10, 96, 0, 0));
-    specs.push_back(test::Column(100, 10, 96, 0, 0));
-    for (int f = 0; f < 4; ++f) specs.push_back(test::Column(280 + f * 90, 10, 96, 0, 1, 1));
-    specs.push_back(test::Column(3000, 3000, 96, 0, 0));
+        specs.push_back(
+            test::Column(10 + (p - 1) * 90, 130, 1870, 1,
+                         strictRules ? DropRule::DownAlternateColours : DropRule::Always,
+                         strictRules ? EmptyRank::King : EmptyRank::Any));
+    specs.push_back(test::Column(10, 10, 96, 0, DropRule::Never));
+    specs.push_back(test::Column(100, 10, 96, 0, DropRule::Never));
+    for (int f = 0; f < 4; ++f)
+        specs.push_back(test::Column(280 + f * 90, 10, 96, 0, DropRule::UpInSuit, EmptyRank::Ace));
+    specs.push_back(test::Column(3000, 3000, 96, 0, DropRule::Never));
     test::BuildPiles(t, specs);
     t.FirstTableau = 1;
     t.LastTableau = 7;
@@ -64,7 +67,7 @@ void BuildAndDeal(Table& t) {
     t.LastFoundation = 13;
     t.StockPile = Stock;
     t.WastePile = Waste;
-    t.Piles[Stock].EmptyMark = 2;
+    t.Piles[Stock].EmptyMark = EmptyMark::Ring;
     t.Lib.DrawSymbol(2, t.Piles[Stock].Left, t.Piles[Stock].Top);
 
     t.Hooks.AfterMove = [](Table& tb) {
@@ -225,7 +228,8 @@ void RandomStep(Table& t, Rng& rng) {
         }
     } else if (choice < 70) {
         int first = 1 + Pick(rng, 7);
-        if (t.Piles[Stock].CardCount > 0) DealRound(t, Stock, 1, first, 7, true, true);
+        if (t.Piles[Stock].CardCount > 0)
+            DealRound(t, {.source = Stock, .first = first, .last = 7});
     } else if (choice < 75) {  // double click on a top card
         std::vector<int> sources;
         for (int p = 1; p <= 9; ++p)

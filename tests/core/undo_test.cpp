@@ -175,7 +175,7 @@ void CountedRedeal(Table& t) {
     TurnOverPile(t, Waste, Stock);
     ++t.RedealsDone;
     if (t.RedealsDone == t.MaxShuffles) {
-        t.Piles[Stock].EmptyMark = 1;
+        t.Piles[Stock].EmptyMark = EmptyMark::Plain;
         t.Lib.DrawSymbol(1, t.Piles[Stock].Left, t.Piles[Stock].Top);
     }
 }
@@ -185,19 +185,19 @@ TEST_F(UndoRedo, UndoOfACountedRedealGivesTheRedealBack) {
     t.CountsRedeals = true;
     t.MaxShuffles = 2;
     t.RedealsDone = 1;
-    t.Piles[Stock].EmptyMark = 2;
+    t.Piles[Stock].EmptyMark = EmptyMark::Ring;
     LayCards(t, Waste, "AC 2C 3C");
     const std::string before = Snapshot(t);
     CountedRedeal(t);
     EXPECT_EQ(Text(Stock), "3C* 2C* AC*");
     EXPECT_EQ(t.UndoLog, std::vector<MoveRecord>{Rec(4, 3, Waste, Stock)});
-    ASSERT_EQ(t.Piles[Stock].EmptyMark, 1);
+    ASSERT_EQ(t.Piles[Stock].EmptyMark, EmptyMark::Plain);
     const std::string after = Snapshot(t);
 
     Undo(t);
     EXPECT_EQ(Snapshot(t), before);
     EXPECT_EQ(t.RedealsDone, 1);
-    EXPECT_EQ(t.Piles[Stock].EmptyMark, 2);
+    EXPECT_EQ(t.Piles[Stock].EmptyMark, EmptyMark::Ring);
     ASSERT_EQ(t.Lib.MarkCount(), 1);
     EXPECT_EQ(t.Lib.Mark(0).value, 2);
     EXPECT_EQ(t.Lib.Mark(0).x, 10);
@@ -229,7 +229,7 @@ TEST_F(UndoRedo, AShortDealingRoundLogsWhatItDealtAndUndoRestoresStatuses) {
     LayCards(t, Stock, "5C* 6C*");
     LayCards(t, 1, "KH");
     const std::string before = Snapshot(t);
-    DealRound(t, Stock, 1, 1, 4, true, true);
+    DealRound(t, {.source = Stock, .first = 1, .last = 4});
     EXPECT_EQ(Text(1), "KH 6C");
     EXPECT_EQ(Text(2), "5C");
     EXPECT_EQ(Text(3), "");
@@ -253,7 +253,9 @@ TEST_F(UndoRedo, AFaceDownRoundFromAFaceUpSourceComesBackFaceUp) {
     Table& t = table();
     LayCards(t, Waste, "7D 8D 9D");
     const std::string before = Snapshot(t);
-    DealRound(t, Waste, 2, 1, 2, false, false);
+    DealRound(
+        t,
+        {.source = Waste, .rounds = 2, .first = 1, .last = 2, .faceUp = false, .dropped = false});
     EXPECT_EQ(Text(1), "9D* 7D*");
     EXPECT_EQ(Text(2), "8D*");
     EXPECT_EQ(t.UndoLog.back(), Rec(5, 3, 1, 0));
@@ -289,7 +291,7 @@ TEST_F(UndoRedo, CompletedRunsOfOneSuitLeaveTheTableau) {
 
 TEST_F(UndoRedo, ARemovedPairComesBackAsOneStep) {
     Table& t = table();
-    t.Piles[2].DropRule = 13;
+    t.Piles[2].DropRule = DropRule::PairsToThirteen;
     t.Hooks.AfterMove = [](Table& tb) {
         if (!tb.UndoLog.empty() && tb.UndoLog.back().Kind == MoveKind::Single) RemovePair(tb, 6);
     };

@@ -101,18 +101,18 @@ TEST(CanfieldTypeDeal, ReserveTableauAndStock) {
             }
             for (int p = 1; p <= 4; ++p) EXPECT_EQ(PileAt(t, p).CardCount, 1);
             EXPECT_EQ(PileAt(t, StockPile).CardCount, c.stock);
-            EXPECT_EQ(PileAt(t, StockPile).EmptyMark, 2);
+            EXPECT_EQ(PileAt(t, StockPile).EmptyMark, EmptyMark::Ring);
             EXPECT_TRUE(t.UndoLog.empty());
             if (c.game == Storehouse) {
                 EXPECT_EQ(PileText(t, 5) + PileText(t, 6) + PileText(t, 7) + PileText(t, 8),
                           "2C2D2H2S");
                 for (int p : {1, 2, 3, 4, StockPile, ReservePile}) EXPECT_FALSE(HoldsADeuce(t, p));
-                for (int p = 5; p <= 8; ++p) EXPECT_EQ(PileAt(t, p).EmptyRank, 14);
+                for (int p = 5; p <= 8; ++p) EXPECT_EQ(PileAt(t, p).EmptyRank, EmptyRank::Never);
                 EXPECT_EQ(t.RedealsDone, 0);
             } else {
                 int base = CardLibrary::GetCardValue(TopCard(t, 5));
                 EXPECT_EQ(PileAt(t, 5).CardCount, 1);
-                for (int p = 5; p <= 8; ++p) EXPECT_EQ(PileAt(t, p).EmptyRank, base);
+                for (int p = 5; p <= 8; ++p) EXPECT_EQ(PileAt(t, p).EmptyRank, EmptyRankOf(base));
             }
         }
     }
@@ -222,13 +222,13 @@ TEST(StorehouseStock, TwoRedealsThenTheEmptyStockDoesNothing) {
     PressStock(t);
     EXPECT_EQ(t.RedealsDone, 1);
     EXPECT_EQ(stock.CardCount, 31);
-    EXPECT_EQ(stock.EmptyMark, 2);
+    EXPECT_EQ(stock.EmptyMark, EmptyMark::Ring);
     TurnWholeStock(t);
     PressStock(t);
     // The last redeal marks the stock at once, while its cards still cover the mark.
     EXPECT_EQ(t.RedealsDone, 2);
     EXPECT_EQ(stock.CardCount, 31);
-    EXPECT_EQ(stock.EmptyMark, 1);
+    EXPECT_EQ(stock.EmptyMark, EmptyMark::Plain);
     EXPECT_EQ(SymbolAt(t, stock.Left, stock.Top), 1);
     TurnWholeStock(t);
     std::string spent = test::Snapshot(t);
@@ -242,12 +242,12 @@ TEST(StorehouseStock, TwoRedealsThenTheEmptyStockDoesNothing) {
     ASSERT_EQ(t.UndoLog.back().Kind, MoveKind::Redeal);
     Undo(t);
     EXPECT_EQ(t.RedealsDone, 1);
-    EXPECT_EQ(stock.EmptyMark, 2);
+    EXPECT_EQ(stock.EmptyMark, EmptyMark::Ring);
     EXPECT_EQ(SymbolAt(t, stock.Left, stock.Top), 2);
     EXPECT_EQ(PileAt(t, WastePile).CardCount, 31);
     Redo(t);
     EXPECT_EQ(t.RedealsDone, 2);
-    EXPECT_EQ(stock.EmptyMark, 1);
+    EXPECT_EQ(stock.EmptyMark, EmptyMark::Plain);
     EXPECT_EQ(test::CheckInvariants(t), "");
 }
 
@@ -316,7 +316,7 @@ TEST(CanfieldTypeSession, ASavedGameKeepsTheBaseRankAndTheRedealsTaken) {
         TurnWholeStock(t);
         PressStock(t);
         std::string played = test::Snapshot(t);
-        int base = PileAt(t, 8).EmptyRank;
+        EmptyRank base = PileAt(t, 8).EmptyRank;
         f.session->CloseDown(nullptr);
         f.Reopen();
         ASSERT_TRUE(f.session->OpenTable(game));
@@ -325,7 +325,7 @@ TEST(CanfieldTypeSession, ASavedGameKeepsTheBaseRankAndTheRedealsTaken) {
         EXPECT_EQ(test::Snapshot(restored), played);
         EXPECT_EQ(PileAt(restored, 8).EmptyRank, base);
         EXPECT_EQ(restored.RedealsDone, game == Storehouse ? 1 : 0);
-        EXPECT_EQ(PileAt(restored, StockPile).EmptyMark, 2);
+        EXPECT_EQ(PileAt(restored, StockPile).EmptyMark, EmptyMark::Ring);
     }
 }
 

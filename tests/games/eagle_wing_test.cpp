@@ -65,9 +65,11 @@ void PressStock(Table& t) {
 
 TEST(EagleWingDeal, TheTrunkSizeDecidesWhatTheStockKeeps) {
     struct Case {
-        int numTrunk, maxShuffles, stock, stockMark;
+        int numTrunk, maxShuffles, stock;
+        EmptyMark stockMark;
     };
-    for (Case c : {Case{13, 2, 29, 2}, Case{17, 1, 25, 2}, Case{21, 0, 21, 1}}) {
+    for (Case c : {Case{13, 2, 29, EmptyMark::Ring}, Case{17, 1, 25, EmptyMark::Ring},
+                   Case{21, 0, 21, EmptyMark::Plain}}) {
         SCOPED_TRACE(c.numTrunk);
         test::TestTable tt;
         Table& t = tt.table;
@@ -119,7 +121,7 @@ TEST(EagleWingPlay, TheFirstFoundationCardSetsTheBaseOfAllFour) {
     StackFromTop(
         t, Opening("2C 3C 4C 5C 6C 7C 8C 10C JC QC KC AC 2D", "9H 8H 3D 4D 5D 6D 7D 8D", "9C"));
     Deal(t, false);
-    for (int p = 9; p <= 12; ++p) EXPECT_EQ(t.PileAt(p).EmptyRank, 9);
+    for (int p = 9; p <= 12; ++p) EXPECT_EQ(t.PileAt(p).EmptyRank, EmptyRankOf(9));
     EXPECT_TRUE(CanPlaceCard(t, CardFromName("10C"), CardFromName("9C")));
     EXPECT_FALSE(CanPlaceCard(t, CardFromName("8C"), CardFromName("9C")));
     test::DragCardToPile(t, CardFromName("8H"), 10);
@@ -191,14 +193,15 @@ TEST(EagleWingStock, RedealsStopAtTheLimitAndUndoGivesOneBack) {
             bool allowed = redeal < maxShuffles;
             EXPECT_EQ(stock.CardCount, allowed ? 30 : 0);
             EXPECT_EQ(t.RedealsDone, std::min(redeal + 1, maxShuffles));
-            EXPECT_EQ(stock.EmptyMark, t.RedealsDone < maxShuffles ? 2 : 1);
+            EXPECT_EQ(stock.EmptyMark,
+                      t.RedealsDone < maxShuffles ? EmptyMark::Ring : EmptyMark::Plain);
         }
         if (maxShuffles == 0) continue;
         // Back to the last redeal: one is given back.
         while (t.UndoLog.back().Kind != MoveKind::Redeal) Undo(t);
         Undo(t);
         EXPECT_EQ(t.RedealsDone, maxShuffles - 1);
-        EXPECT_EQ(stock.EmptyMark, 2);
+        EXPECT_EQ(stock.EmptyMark, EmptyMark::Ring);
         EXPECT_EQ(test::CheckInvariants(t), "");
     }
 }

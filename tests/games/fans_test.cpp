@@ -89,7 +89,8 @@ TEST(FansDeal, SeventeenFansOfThreeAndOneOfOneInRowsOfFive) {
         for (int p = 1; p <= 18; ++p) {
             const Pile& fan = t.PileAt(p);
             EXPECT_EQ(fan.CardCount, p == 18 ? 1 : 3) << p;
-            EXPECT_EQ(fan.DropRule, c.game == LaBelleLucie ? 3 : 15);
+            EXPECT_EQ(fan.DropRule,
+                      c.game == LaBelleLucie ? DropRule::DownInSuit : DropRule::UpOrDownToThree);
             int column = (p - 1) % 5 + 1;
             int row = (p - 1) / 5 + 1;
             EXPECT_EQ(fan.Left, ColumnX(t, 5, column)) << p;
@@ -110,7 +111,7 @@ TEST(FansDeal, SeventeenFansOfThreeAndOneOfOneInRowsOfFive) {
         for (int p = 19; p <= 22; ++p) EXPECT_EQ(t.PileAt(p).Left, ColumnX(t, 5, p - 17));
         if (c.game == LaBelleLucie) {
             EXPECT_EQ(t.Piles[RedealPile].CardCount, 0);
-            EXPECT_EQ(t.Piles[RedealPile].EmptyMark, 2);
+            EXPECT_EQ(t.Piles[RedealPile].EmptyMark, EmptyMark::Ring);
             EXPECT_EQ(t.RedealsDone, 0);
         } else {
             EXPECT_EQ(t.PileTotal, 22);
@@ -198,7 +199,7 @@ TEST(LaBelleLucieRedeal, FansAreRefilledThreeAtATimeInPileOrder) {
     PressRedeal(t);
     EXPECT_EQ(test::CheckInvariants(t), "");
     EXPECT_EQ(t.RedealsDone, 1);
-    EXPECT_EQ(t.Piles[RedealPile].EmptyMark, 2);
+    EXPECT_EQ(t.Piles[RedealPile].EmptyMark, EmptyMark::Ring);
     EXPECT_TRUE(t.UndoLog.empty());
     EXPECT_FALSE(t.Menu.mnuUndo.enabled);
     std::vector<int> after;
@@ -218,7 +219,7 @@ TEST(LaBelleLucieRedeal, FansAreRefilledThreeAtATimeInPileOrder) {
 
     PressRedeal(t);
     EXPECT_EQ(t.RedealsDone, 2);
-    EXPECT_EQ(t.Piles[RedealPile].EmptyMark, 1);
+    EXPECT_EQ(t.Piles[RedealPile].EmptyMark, EmptyMark::Plain);
     std::string last = test::Snapshot(t);
     PressRedeal(t);
     EXPECT_EQ(test::Snapshot(t), last);

@@ -227,16 +227,16 @@ TEST(Duke, TwoRedealsThenTheEmptyStockIsDead) {
     runThrough();
     EXPECT_EQ(t.RedealsDone, 1);
     EXPECT_EQ(Count(t, 9), 36);
-    EXPECT_EQ(t.Piles[9].EmptyMark, 2);
+    EXPECT_EQ(t.Piles[9].EmptyMark, EmptyMark::Ring);
     runThrough();
     EXPECT_EQ(t.RedealsDone, 2);
-    EXPECT_EQ(t.Piles[9].EmptyMark, 1);
+    EXPECT_EQ(t.Piles[9].EmptyMark, EmptyMark::Plain);
     Undo(t);
     EXPECT_EQ(t.RedealsDone, 1);
-    EXPECT_EQ(t.Piles[9].EmptyMark, 2);
+    EXPECT_EQ(t.Piles[9].EmptyMark, EmptyMark::Ring);
     Redo(t);
     EXPECT_EQ(t.RedealsDone, 2);
-    EXPECT_EQ(t.Piles[9].EmptyMark, 1);
+    EXPECT_EQ(t.Piles[9].EmptyMark, EmptyMark::Plain);
     size_t logged = t.UndoLog.size();
     runThrough();
     EXPECT_EQ(t.RedealsDone, 2);
@@ -261,7 +261,7 @@ TEST(Duke, AnEmptyStockOverAnEmptyWasteSpendsNoRedeal) {
     size_t logged = t.UndoLog.size();
     test::PressPile(t, 9);
     EXPECT_EQ(t.RedealsDone, 0);
-    EXPECT_EQ(t.Piles[9].EmptyMark, 2);
+    EXPECT_EQ(t.Piles[9].EmptyMark, EmptyMark::Ring);
     EXPECT_EQ(t.UndoLog.size(), logged);
 }
 

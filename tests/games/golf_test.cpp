@@ -69,7 +69,7 @@ TEST(GolfDeal, SevenPilesOfFiveAStockOfSixteenAndOneWasteCard) {
     EXPECT_EQ(waste.Left, 149);
     EXPECT_EQ(waste.DropRight, 281);
     EXPECT_EQ(waste.StepX, 8);
-    EXPECT_EQ(waste.DropRule, 10);
+    EXPECT_EQ(waste.DropRule, DropRule::UpOrDownNotOnKing);
 }
 
 TEST(GolfClick, TheWasteTakesOneHigherOrLowerButNothingOnAKing) {

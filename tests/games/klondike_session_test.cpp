@@ -286,9 +286,9 @@ TEST(GameOptions, KingOnlyAppliesToTheTableauAtOnce) {
     KlondikeSession f;
     f.session->ToggleKingOnly();
     EXPECT_FALSE(f.table().KingOnly);
-    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().PileAt(p).EmptyRank, 0);
+    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().PileAt(p).EmptyRank, EmptyRank::Any);
     f.session->ToggleKingOnly();
-    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().PileAt(p).EmptyRank, 13);
+    for (int p = 1; p <= 7; ++p) EXPECT_EQ(f.table().PileAt(p).EmptyRank, EmptyRank::King);
 }
 
 TEST(GameOptions, BabySpideretteStoredLetsMixedRunsMove) {

@@ -41,7 +41,7 @@ TEST(KlondikeDeal, LaysOutTheStaircaseAndTheStock) {
     EXPECT_TRUE(t.UndoLog.empty());
     EXPECT_EQ(t.Piles[1].Left, ColumnX(t, 7, 1));
     EXPECT_EQ(t.Piles[8].Left, ColumnX(t, 7, 4));
-    EXPECT_EQ(t.Piles[12].EmptyMark, 2);
+    EXPECT_EQ(t.Piles[12].EmptyMark, EmptyMark::Ring);
 }
 
 TEST(KlondikeDeal, KingOnlyDecidesWhatAnEmptyTableauTakes) {
@@ -49,7 +49,7 @@ TEST(KlondikeDeal, KingOnlyDecidesWhatAnEmptyTableauTakes) {
         test::TestTable tt;
         Shuffle(tt.table);
         Deal(tt.table, 1, kingOnly);
-        EXPECT_EQ(tt.table.Piles[1].EmptyRank, kingOnly ? 13 : 0);
+        EXPECT_EQ(tt.table.Piles[1].EmptyRank, kingOnly ? EmptyRank::King : EmptyRank::Any);
     }
 }
 
@@ -63,7 +63,7 @@ TEST(YukonDeal, PilesHoldFaceDownCardsUnderFiveFaceUp) {
     for (int p = 2; p <= 7; ++p) {
         EXPECT_EQ(FaceDown(t, p), p - 1);
         EXPECT_EQ(t.PileAt(p).CardCount - FaceDown(t, p), 5);
-        EXPECT_EQ(t.PileAt(p).EmptyRank, 13);
+        EXPECT_EQ(t.PileAt(p).EmptyRank, EmptyRank::King);
     }
 }
 

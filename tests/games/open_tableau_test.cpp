@@ -107,7 +107,8 @@ TEST(OpenTableauDeal, PilesLieWhereTheLayoutPutsThem) {
         const Pile& p = tt.table.PileAt(c.pile);
         const PileLayout& e = c.expected;
         EXPECT_EQ((PileLayout{p.Left, p.DropRight, p.Top, p.DropBottom, p.StepX, p.FanDown,
-                              p.EmptyMark, p.EmptyRank, p.DropRule, p.AutoSource}),
+                              static_cast<int>(p.EmptyMark), static_cast<int>(p.EmptyRank),
+                              static_cast<int>(p.DropRule), p.AutoSource}),
                   e);
     }
 }

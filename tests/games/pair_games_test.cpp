@@ -78,8 +78,8 @@ TEST(FourteenOut, DealsTwelveFannedPilesInThreeRows) {
         EXPECT_EQ(pile.DropRight, ColumnX(t, 4, k + 1) - s);
         EXPECT_EQ(pile.Top, RowY(t, 4, row));
         EXPECT_EQ(pile.DropBottom, RowY(t, 4, row + 1));
-        EXPECT_EQ(pile.EmptyRank, 14);
-        EXPECT_EQ(pile.DropRule, 11);
+        EXPECT_EQ(pile.EmptyRank, EmptyRank::Never);
+        EXPECT_EQ(pile.DropRule, DropRule::PairsToFourteen);
         EXPECT_EQ(t.Lib.GetCardX(TopCard(t, p)), pile.Left + (pile.CardCount - 1) * 16);
     }
     EXPECT_EQ(PileText(t, 1), "2C 2D 2H 2S 7C");

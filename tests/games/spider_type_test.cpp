@@ -373,7 +373,7 @@ TEST(ScorpionDeal, KingOnlyDecidesWhatAnEmptyPileTakes) {
         test::TestTable tt;
         Table& t = tt.table;
         ShuffleAndDeal(tt, Scorpion, c.kingOnly);
-        EXPECT_EQ(PileAt(t, 7).EmptyRank, c.kingOnly ? 13 : 0);
+        EXPECT_EQ(PileAt(t, 7).EmptyRank, c.kingOnly ? EmptyRank::King : EmptyRank::Any);
         ClearCards(t);
         test::LayCards(t, 1, std::string("9S ") + c.card);
         DragCardToPile(t, CardFromName(c.card), 7);

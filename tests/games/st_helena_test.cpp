@@ -94,8 +94,8 @@ TEST(StHelenaDeal, FirstDeckAcesAndKingsStartTheFoundationsAndEachPileGetsEight)
     for (int p = 1; p <= 12; ++p) {
         const Pile& pile = t.PileAt(p);
         EXPECT_EQ(pile.CardCount, 8);
-        EXPECT_EQ(pile.EmptyRank, 14);
-        EXPECT_EQ(pile.DropRule, 8);
+        EXPECT_EQ(pile.EmptyRank, EmptyRank::Never);
+        EXPECT_EQ(pile.DropRule, DropRule::UpOrDown);
         for (int k = 1; k <= 8; ++k) EXPECT_TRUE(t.Lib.GetCardStatus(pile.Cards[k]));
         // Squared: every card lies where the pile starts.
         EXPECT_EQ(t.Lib.GetCardX(pile.Cards[8]), pile.Left);
@@ -114,7 +114,7 @@ TEST(StHelenaDeal, FirstDeckAcesAndKingsStartTheFoundationsAndEachPileGetsEight)
         EXPECT_EQ(pile.Top, RowY(t, 4, at.row)) << at.pile;
         EXPECT_EQ(pile.DropBottom, RowY(t, 4, at.row + 1)) << at.pile;
     }
-    EXPECT_EQ(t.Piles[Stock].EmptyMark, 2);
+    EXPECT_EQ(t.Piles[Stock].EmptyMark, EmptyMark::Ring);
     EXPECT_EQ(t.Piles[Stock].CardCount, 0);
     EXPECT_EQ(t.RedealsDone, 0);
     EXPECT_TRUE(t.UndoLog.empty());
@@ -256,7 +256,7 @@ TEST(StHelenaRedeal, GathersEveryPileAndDealsTheLastGatheredFirst) {
     PressStock(t);
     EXPECT_EQ(test::CheckInvariants(t), "");
     EXPECT_EQ(t.RedealsDone, 1);
-    EXPECT_EQ(stock.EmptyMark, 2);
+    EXPECT_EQ(stock.EmptyMark, EmptyMark::Ring);
     EXPECT_TRUE(t.UndoLog.empty());
     EXPECT_FALSE(t.Menu.mnuUndo.enabled);
     for (int p = 1; p <= 12; ++p) EXPECT_EQ(t.PileAt(p).CardCount, p <= 4 ? 8 : 7) << p;
@@ -267,7 +267,7 @@ TEST(StHelenaRedeal, GathersEveryPileAndDealsTheLastGatheredFirst) {
 
     PressStock(t);
     EXPECT_EQ(t.RedealsDone, 2);
-    EXPECT_EQ(stock.EmptyMark, 1);
+    EXPECT_EQ(stock.EmptyMark, EmptyMark::Plain);
     bool symbolOne = false;
     for (int i = 0; i < t.Lib.MarkCount(); ++i) {
         const TableMark& m = t.Lib.Mark(i);
@@ -345,7 +345,7 @@ TEST(StHelenaSession, ASavedGameBringsBackItsRedealsMarkAndFrame) {
     f.session->NewGame();
     Table& t = f.table();
     EXPECT_EQ(test::Snapshot(t), position);
-    EXPECT_EQ(t.Piles[Stock].EmptyMark, 1);
+    EXPECT_EQ(t.Piles[Stock].EmptyMark, EmptyMark::Plain);
     EXPECT_EQ(t.Lib.OutlineCount(), 1);
     PressStock(t);
     EXPECT_EQ(test::Snapshot(t), position);

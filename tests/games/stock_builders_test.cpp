@@ -29,7 +29,7 @@ TEST(FourSeasonsDeal, FiveTableauCardsABaseCardAndTheCross) {
     EXPECT_EQ(PileText(t, 1), "KC");
     EXPECT_EQ(PileText(t, 5), "9C");
     EXPECT_EQ(PileText(t, 6), "7D");
-    for (int f = 6; f <= 9; ++f) EXPECT_EQ(t.PileAt(f).EmptyRank, 7);
+    for (int f = 6; f <= 9; ++f) EXPECT_EQ(t.PileAt(f).EmptyRank, EmptyRankOf(7));
     EXPECT_EQ(Count(t, 10), 45);
     EXPECT_EQ(Count(t, 11), 1);
     EXPECT_EQ(TopCard(t, 11), t.Deck[52]);

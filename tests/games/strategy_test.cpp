@@ -82,7 +82,7 @@ TEST(Strategy, DealsTheDeckFaceUpIntoTheStock) {
         const Pile& pile = t.PileAt(p);
         EXPECT_EQ(pile.Left, ColumnX(t, 8, p));
         EXPECT_EQ(pile.Top, 102);
-        EXPECT_EQ(pile.EmptyMark, 3);
+        EXPECT_EQ(pile.EmptyMark, EmptyMark::Hatched);
     }
     EXPECT_EQ(t.Piles[9].Left, ColumnX(t, 8, 3));
     EXPECT_EQ(t.Piles[12].Left, ColumnX(t, 8, 6));

@@ -16,9 +16,9 @@ void SetPile(Table& t, int p, int left, int right, int top, int bottom, int fanD
     pile.Top = static_cast<int16_t>(top);
     pile.DropBottom = static_cast<int16_t>(bottom);
     pile.FanDown = static_cast<int16_t>(fanDown);
-    pile.EmptyMark = static_cast<int16_t>(mark);
-    pile.EmptyRank = static_cast<int16_t>(emptyRank);
-    pile.DropRule = static_cast<int16_t>(dropRule);
+    pile.EmptyMark = static_cast<EmptyMark>(mark);
+    pile.EmptyRank = static_cast<EmptyRank>(emptyRank);
+    pile.DropRule = static_cast<DropRule>(dropRule);
     pile.AutoSource = autoSource;
 }
 
@@ -69,7 +69,8 @@ void SetUpKlondikeTable(Table& t) {
     SetPile(t, 13, ColumnX(t, 7, 2), ColumnX(t, 7, 3), 3, 102, 0, 3, 14, 0, true);
     for (int p = 1; p <= 13; ++p) {
         const Pile& pile = t.PileAt(p);
-        if (pile.EmptyMark != 0) t.Lib.DrawSymbol(pile.EmptyMark, pile.Left, pile.Top);
+        if (pile.EmptyMark != EmptyMark::None)
+            t.Lib.DrawSymbol(static_cast<int>(pile.EmptyMark), pile.Left, pile.Top);
     }
 }
 
@@ -101,7 +102,7 @@ void PlayKlondikePosition(Table& t) {
     MoveTop(t, 3, 4);
     MoveBlockOf(t, 2, 4, 5);
     TurnUpTopCards(t);
-    DealRound(t, 12, 1, 1, 7, true, true);
+    DealRound(t, {.source = 12, .first = 1, .last = 7});
     TurnOverPile(t, 13, 12);
     Undo(t);
     Undo(t);

@@ -316,7 +316,7 @@ TEST(SavedGameText, EmptyMarkFourDrawsTheCurrentBack) {
     test::SetUpKlondikeTable(t);
     Shuffle(t);
     test::DealKlondikeTable(t);
-    t.Piles[12].EmptyMark = 4;
+    t.Piles[12].EmptyMark = EmptyMark::Back;
     t.CardBack = 5;
     std::string text = WriteSavedGameText(t);
     Target target;

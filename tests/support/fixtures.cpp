@@ -153,7 +153,7 @@ std::string Snapshot(const Table& t) {
     std::ostringstream out;
     for (int p = 1; p <= t.PileTotal; ++p) {
         const Pile& pile = t.PileAt(p);
-        out << p << " [" << pile.FaceDownCount << "," << pile.EmptyMark << "]: ";
+        out << p << " [" << pile.FaceDownCount << "," << static_cast<int>(pile.EmptyMark) << "]: ";
         for (int k = 1; k <= pile.CardCount; ++k) {
             int card = pile.Cards[static_cast<size_t>(k)];
             out << CardName(card) << (t.Lib.GetCardStatus(card) ? "" : "*") << "@"

@@ -2,11 +2,30 @@
 
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/host.h"
 #include "core/table.h"
+
+namespace cw {
+
+// Rule codes print in a failed check as the numbers the files keep.
+inline void PrintTo(DropRule rule, std::ostream* out) {
+    *out << "DropRule " << static_cast<int>(rule);
+}
+inline void PrintTo(SequenceRule rule, std::ostream* out) {
+    *out << "SequenceRule " << static_cast<int>(rule);
+}
+inline void PrintTo(EmptyMark mark, std::ostream* out) {
+    *out << "EmptyMark " << static_cast<int>(mark);
+}
+inline void PrintTo(EmptyRank rank, std::ostream* out) {
+    *out << "EmptyRank " << static_cast<int>(rank);
+}
+
+}  // namespace cw
 
 namespace cw::test {
 

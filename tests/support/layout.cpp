@@ -10,9 +10,10 @@ namespace cw::test {
 
 HookLog hookLog;
 
-PileSpec Column(int left, int top, int height, int fanDown, int dropRule, int emptyRank) {
-    return {left, left + CardWidth - 1, top, top + height, 0, fanDown, 0, emptyRank, dropRule,
-            false};
+PileSpec Column(int left, int top, int height, int fanDown, DropRule dropRule,
+                EmptyRank emptyRank) {
+    return {left,    left + CardWidth - 1, top,       top + height, 0,
+            fanDown, EmptyMark::None,      emptyRank, dropRule,     false};
 }
 
 void BuildPiles(Table& t, const std::vector<PileSpec>& specs) {
@@ -47,14 +48,14 @@ void BuildSmallLayout(Table& t) {
     t.Lib.SetOffSet(t.FaceUpOffset);
     t.SequenceRule = 1;
     BuildPiles(t, {
-                      Column(10, 150, 320, 1, 2, 13),
-                      Column(110, 150, 320, 1, 2, 13),
-                      Column(210, 150, 320, 1, 2, 13),
-                      Column(310, 150, 320, 1, 2, 13),
-                      Column(410, 10, 96, 0, 1, 1),
-                      Column(510, 10, 96, 0, 1, 1),
-                      Column(10, 10, 96, 0, 0),
-                      Column(110, 10, 96, 0, 0),
+                      Column(10, 150, 320, 1, DropRule::DownAlternateColours, EmptyRank::King),
+                      Column(110, 150, 320, 1, DropRule::DownAlternateColours, EmptyRank::King),
+                      Column(210, 150, 320, 1, DropRule::DownAlternateColours, EmptyRank::King),
+                      Column(310, 150, 320, 1, DropRule::DownAlternateColours, EmptyRank::King),
+                      Column(410, 10, 96, 0, DropRule::UpInSuit, EmptyRank::Ace),
+                      Column(510, 10, 96, 0, DropRule::UpInSuit, EmptyRank::Ace),
+                      Column(10, 10, 96, 0, DropRule::Never),
+                      Column(110, 10, 96, 0, DropRule::Never),
                   });
     t.FirstTableau = 1;
     t.LastTableau = 4;

@@ -9,7 +9,8 @@
 namespace cw::test {
 
 // A pile whose drop area is one card wide and reaches `height` below its top.
-PileSpec Column(int left, int top, int height, int fanDown, int dropRule, int emptyRank = 0);
+PileSpec Column(int left, int top, int height, int fanDown, DropRule dropRule,
+                EmptyRank emptyRank = EmptyRank::Any);
 
 // Re-creates the piles from the specs, pile 1 first.
 void BuildPiles(Table& t, const std::vector<PileSpec>& specs);
