@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "core/host.h"
@@ -14,6 +13,7 @@
 #include "store/ini_file.h"
 #include "store/player_keys.h"
 #include "store/players.h"
+#include "store/saved_game_file.h"
 #include "store/saved_game_values.h"
 #include "store/settings.h"
 
@@ -277,18 +277,6 @@ void AppendLog(std::string& out, const std::vector<MoveRecord>& log) {
     for (const MoveRecord& r : log) AppendLine(out, {r.Kind, r.Card, r.FromPile, r.ToPile});
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > MaxSavedGameBytes) return false;
-    in.seekg(0, std::ios::beg);
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
-    return in.gcount() == size;
-}
-
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -301,36 +289,7 @@ void RemoveFile(const SettingsFile& settings, const std::string& path) {
         RemoveFile(path);
 }
 
-// The file as it will be once the writes already asked for are made.
-bool ReadSavedFile(const SettingsFile& settings, const std::string& path, std::string& text) {
-    switch (PendingSavedFile(settings, path, text)) {
-        case PendingFile::Content:
-            return true;
-        case PendingFile::Removed:
-            return false;
-        case PendingFile::None:
-            break;
-    }
-    return ReadWholeFile(path, text);
-}
-
 }  // namespace
-
-PendingFile PendingSavedFile(const SettingsFile& settings, const std::string& path,
-                             std::string& content) {
-    FileWriter* writer = settings.Writer();
-    if (!writer) return PendingFile::None;
-    if (auto pending = writer->PendingFor(path)) {
-        if (pending->removed) return PendingFile::Removed;
-        content = std::move(pending->content);
-        return PendingFile::Content;
-    }
-    bool waiting = false;
-    writer->LastWritten(path, waiting);
-    // Only a rename still under way leaves the outcome unknown here.
-    if (waiting) writer->WaitIdle();
-    return PendingFile::None;
-}
 
 std::string SavedGamePath(const std::string& folder, int playerPosition, int gameNumber) {
     return JoinPath(
