@@ -1,5 +1,8 @@
 #include "core/undo.h"
 
+#include <array>
+#include <utility>
+
 #include "core/pile_ops.h"
 #include "core/piles.h"
 
@@ -54,16 +57,173 @@ const MoveRecord& FromEnd(const std::vector<MoveRecord>& log, int back) {
     return log[log.size() - 1 - static_cast<size_t>(back)];
 }
 
-void Drop(std::vector<MoveRecord>& log, int count) {
-    log.resize(log.size() - static_cast<size_t>(count));
+void Drop(std::vector<MoveRecord>& log, size_t count) {
+    log.resize(log.size() - count);
 }
 
-// Compound records must have their parts in the log; a shorter log means a damaged history.
-bool HasParts(const std::vector<MoveRecord>& log, int parts) {
-    return parts >= 0 && static_cast<size_t>(parts) < log.size();
+// The records before a closing record that belong to its step, and the kind they have.
+struct StepParts {
+    int count = 0;
+    int kind = MoveKind::Single;
+};
+
+StepParts PartsOf(const MoveRecord& r) {
+    switch (r.Kind) {
+        case MoveKind::Block:
+        case MoveKind::DealRound:
+            return {r.Card, MoveKind::Single};
+        case MoveKind::Pair:
+            return {1, MoveKind::Pair};
+        default:
+            return {};
+    }
+}
+
+// Pile membership only, to walk a log through without a table. A card or pile out of range
+// breaks the walk instead of reaching an index.
+class PileModel {
+public:
+    explicit PileModel(PileCards piles) : piles_(std::move(piles)) {
+        for (size_t p = 1; p < piles_.size(); ++p)
+            for (int card : piles_[p]) {
+                if (!IsCard(card)) {
+                    broken_ = true;
+                    return;
+                }
+                pileOf_[static_cast<size_t>(card)] = static_cast<int>(p);
+            }
+    }
+
+    // The move primitives take only the top card of a pile, and put down only a card in hand.
+    // Undo takes a card from the pile it lies on but Redo puts it on the pile its record names,
+    // so a card must lie where its record says or the two would part ways.
+    bool Take(int card, int from) {
+        if (!IsCard(card) || !IsPile(from)) return false;
+        std::vector<int>& source = piles_[static_cast<size_t>(from)];
+        if (source.empty() || source.back() != card) return false;
+        source.pop_back();
+        pileOf_[static_cast<size_t>(card)] = InHand;
+        return true;
+    }
+    bool Put(int card, int to) {
+        if (!IsCard(card) || !IsPile(to) || pileOf_[static_cast<size_t>(card)] != InHand)
+            return false;
+        piles_[static_cast<size_t>(to)].push_back(card);
+        pileOf_[static_cast<size_t>(card)] = to;
+        return true;
+    }
+    bool Move(int card, int from, int to) { return Take(card, from) && Put(card, to); }
+
+    // A move of the top cards one by one, as many as there are, as the turns and runs do.
+    void MoveTop(int count, int from, int to) {
+        if (!IsPile(from) || !IsPile(to)) {
+            broken_ = true;
+            return;
+        }
+        for (int i = 0; i < count && !piles_[static_cast<size_t>(from)].empty(); ++i)
+            Move(piles_[static_cast<size_t>(from)].back(), from, to);
+    }
+
+    int Count(int p) {
+        if (IsPile(p)) return static_cast<int>(piles_[static_cast<size_t>(p)].size());
+        broken_ = true;
+        return 0;
+    }
+
+    bool Broken() const { return broken_; }
+
+private:
+    static constexpr int InHand = 0;
+
+    static bool IsCard(int card) { return card >= 1 && card <= MaxCards; }
+    bool IsPile(int p) const { return p >= 1 && static_cast<size_t>(p) < piles_.size(); }
+
+    PileCards piles_;
+    std::array<int, MaxCards + 1> pileOf_{};
+    bool broken_ = false;
+};
+
+// What one step does to the piles, taken back (Undo) or made again (Redo); the step's parts
+// come before its closing record, as StepLength found them.
+bool StepFits(PileModel& m, std::span<const MoveRecord> step, LogSide side) {
+    const bool undo = side == LogSide::Undo;
+    // Undo takes a card from where its record put it back to where it came from.
+    auto from = [undo](const MoveRecord& x) -> int { return undo ? x.ToPile : x.FromPile; };
+    auto to = [undo](const MoveRecord& x) -> int { return undo ? x.FromPile : x.ToPile; };
+    const size_t parts = step.size() - 1;
+    // Part i counts back from the closing record, which is part 0.
+    auto part = [&](size_t i) -> const MoveRecord& { return step[parts - i]; };
+    const MoveRecord& r = step.back();
+    switch (r.Kind) {
+        case MoveKind::Single:
+            return m.Move(r.Card, from(r), to(r));
+        case MoveKind::Block: {
+            // The block's top card was logged first, and Undo hands the parts over in reverse:
+            // it lies furthest from the closing record in the undo log and next to it in the
+            // redo log. The cards are taken off top card first and laid down bottom card first.
+            auto topFirst = [&](size_t k) -> const MoveRecord& {
+                return part(undo ? parts + 1 - k : k);
+            };
+            for (size_t k = 1; k <= parts; ++k)
+                if (!m.Take(topFirst(k).Card, from(topFirst(k)))) return false;
+            for (size_t k = parts; k >= 1; --k)
+                if (!m.Put(topFirst(k).Card, to(topFirst(k)))) return false;
+            return true;
+        }
+        // Undo moves what is there and Redo what is asked for, so the counts must match
+        // exactly or the two would drift apart.
+        case MoveKind::Turn:
+        case MoveKind::CompletedRun: {
+            const bool enough = m.Count(from(r)) >= r.Card;
+            m.MoveTop(r.Card, from(r), to(r));
+            return enough;
+        }
+        case MoveKind::Redeal: {
+            // A redeal turns a whole pile over: Redo finds exactly its cards there, and Undo
+            // finds that pile empty.
+            const bool whole = undo ? m.Count(from(r)) >= r.Card && m.Count(to(r)) == 0
+                                    : m.Count(from(r)) == r.Card;
+            m.MoveTop(r.Card, from(r), to(r));
+            return whole;
+        }
+        case MoveKind::DealRound:
+            for (size_t i = 1; i <= parts; ++i)
+                if (!m.Move(part(i).Card, from(part(i)), to(part(i)))) return false;
+            return true;
+        case MoveKind::Pair:
+            return m.Move(r.Card, from(r), to(r)) &&
+                   m.Move(part(1).Card, from(part(1)), to(part(1)));
+        default:  // a turn-up changes no pile
+            return true;
+    }
 }
 
 }  // namespace
+
+size_t StepLength(std::span<const MoveRecord> log) {
+    if (log.empty()) return 0;
+    const StepParts parts = PartsOf(log.back());
+    if (parts.count < 0 || static_cast<size_t>(parts.count) >= log.size()) return 0;
+    const size_t length = static_cast<size_t>(parts.count) + 1;
+    for (size_t i = log.size() - length; i < log.size() - 1; ++i)
+        if (log[i].Kind != parts.kind) return 0;
+    return length;
+}
+
+bool UndoTakesStepBefore(const MoveRecord& r) {
+    return r.Kind == MoveKind::TurnUp;
+}
+
+bool LogFits(PileCards piles, std::span<const MoveRecord> log, LogSide side) {
+    PileModel m(std::move(piles));
+    while (!log.empty() && !m.Broken()) {
+        const size_t length = StepLength(log);
+        if (length == 0) return false;
+        if (!StepFits(m, log.last(length), side)) return false;
+        log = log.first(log.size() - length);
+    }
+    return !m.Broken();
+}
 
 void LogMove(Table& t, const MoveRecord& r) {
     t.UndoLog.push_back(r);
@@ -98,15 +258,16 @@ void SyncUndoMenu(Table& t) {
 void Undo(Table& t) {
     auto& log = t.UndoLog;
     if (log.empty()) return;
+    // A damaged step stays where it is, and so does everything before it.
+    const size_t length = StepLength(log);
+    if (length == 0) return;
     const MoveRecord r = log.back();
     switch (r.Kind) {
         case MoveKind::Single:
             UndoCard(t, r, true, true);
-            Drop(log, 1);
             break;
         case MoveKind::Block: {
             int m = r.Card;
-            if (!HasParts(log, m)) return;
             for (int i = m; i >= 1; --i) TakeTopCard(t, FromEnd(log, i).Card, false);
             for (int i = 1; i <= m; ++i) {
                 const MoveRecord part = FromEnd(log, i);
@@ -114,7 +275,6 @@ void Undo(Table& t) {
                 PushRedo(t, part);
             }
             PushRedo(t, r);
-            Drop(log, m + 1);
             break;
         }
         case MoveKind::TurnUp: {
@@ -128,16 +288,12 @@ void Undo(Table& t) {
             t.Lib.SetCardDisabled(r.Card, true);
             t.Lib.DrawCard(r.Card, t.Lib.GetCardX(r.Card), t.Lib.GetCardY(r.Card));
             PushRedo(t, r);
-            Drop(log, 1);
-            // The turn was a consequence; the move that exposed the card goes back with it.
-            Undo(t);
             break;
         }
         case MoveKind::Turn:
         case MoveKind::Redeal:
             MoveTopCards(t, r.Card, r.ToPile, r.FromPile, true);
             PushRedo(t, r);
-            Drop(log, 1);
             if (r.Kind == MoveKind::Redeal && t.CountsRedeals && t.RedealsDone > 0 &&
                 r.ToPile == t.StockPile) {
                 --t.RedealsDone;
@@ -146,63 +302,46 @@ void Undo(Table& t) {
             break;
         case MoveKind::DealRound: {
             int m = r.Card;
-            if (!HasParts(log, m)) return;
             int roundStatus = m > 0 && t.Lib.GetCardStatus(FromEnd(log, 1).Card) ? 1 : 0;
             for (int i = 1; i <= m; ++i)
                 UndoCard(t, FromEnd(log, i), r.FromPile != 0, r.ToPile != 0);
             MoveRecord back = r;
             back.FromPile = static_cast<int16_t>(roundStatus);
             PushRedo(t, back);
-            Drop(log, m + 1);
             break;
         }
         case MoveKind::CompletedRun:
             MoveTopCards(t, r.Card, r.ToPile, r.FromPile, false);
             PushRedo(t, r);
-            Drop(log, 1);
             break;
         case MoveKind::Pair: {
-            if (!HasParts(log, 1)) return;
             const MoveRecord first = FromEnd(log, 1);
             UndoCard(t, r, true, true);
             UndoCard(t, first, true, true);
-            Drop(log, 2);
             break;
         }
         default:
-            Drop(log, 1);
             break;
     }
+    Drop(log, length);
+    if (UndoTakesStepBefore(r)) Undo(t);
     if (log.empty()) SetEnabled(t, t.Menu.mnuUndo, false);
 }
 
 int UndoSteps(const Table& t) {
-    const auto& log = t.UndoLog;
+    std::span<const MoveRecord> left(t.UndoLog);
     int steps = 0;
-    size_t left = log.size();
-    while (left > 0) {
-        const MoveRecord& r = log[left - 1];
-        size_t parts = 0;
-        switch (r.Kind) {
-            case MoveKind::TurnUp:
-                // Undone together with the record before it, in the same step.
-                --left;
-                if (left == 0) ++steps;
-                continue;
-            case MoveKind::Block:
-            case MoveKind::DealRound:
-                parts = r.Card >= 0 ? static_cast<size_t>(r.Card) : left;
-                break;
-            case MoveKind::Pair:
-                parts = 1;
-                break;
-            default:
-                break;
+    while (!left.empty()) {
+        if (UndoTakesStepBefore(left.back())) {
+            left = left.first(left.size() - 1);
+            if (left.empty()) ++steps;
+            continue;
         }
         ++steps;
-        // A damaged compound record stops Undo where it lies: nothing before it is reachable.
-        if (parts >= left) break;
-        left -= parts + 1;
+        const size_t length = StepLength(left);
+        // A damaged step stops Undo where it lies: nothing before it is reachable.
+        if (length == 0) break;
+        left = left.first(left.size() - length);
     }
     return steps;
 }
@@ -210,16 +349,16 @@ int UndoSteps(const Table& t) {
 void Redo(Table& t) {
     auto& log = t.RedoLog;
     if (log.empty()) return;
+    const size_t length = StepLength(log);
+    if (length == 0) return;
     const MoveRecord r = log.back();
     t.Redoing = true;
     switch (r.Kind) {
         case MoveKind::Single:
-            Drop(log, 1);
             RedoCard(t, r, true, true);
             break;
         case MoveKind::Block: {
             int m = r.Card;
-            if (!HasParts(log, m)) break;
             for (int i = 1; i <= m; ++i) TakeTopCard(t, FromEnd(log, i).Card, false);
             for (int i = m; i >= 1; --i) {
                 const MoveRecord& part = FromEnd(log, i);
@@ -227,7 +366,6 @@ void Redo(Table& t) {
             }
             for (int i = 1; i <= m; ++i) LogMove(t, FromEnd(log, i));
             LogMove(t, r);
-            Drop(log, m + 1);
             break;
         }
         case MoveKind::TurnUp: {
@@ -237,16 +375,13 @@ void Redo(Table& t) {
             if (pile.FaceDownCount > 0)
                 pile.FaceDownCount = static_cast<int16_t>(pile.FaceDownCount - 1);
             t.Lib.DrawCard(r.Card, t.Lib.GetCardX(r.Card), t.Lib.GetCardY(r.Card));
-            Drop(log, 1);
             LogMove(t, r);
             break;
         }
         case MoveKind::Turn:
-            Drop(log, 1);
             TurnCards(t, r.Card, r.FromPile, r.ToPile);
             break;
         case MoveKind::Redeal:
-            Drop(log, 1);
             TurnOverPile(t, r.FromPile, r.ToPile);
             if (t.CountsRedeals && r.ToPile == t.StockPile) {
                 ++t.RedealsDone;
@@ -255,33 +390,28 @@ void Redo(Table& t) {
             break;
         case MoveKind::DealRound: {
             int m = r.Card;
-            if (!HasParts(log, m)) break;
             int sourceStatus = m > 0 && t.Lib.GetCardStatus(FromEnd(log, 1).Card) ? 1 : 0;
             for (int i = 1; i <= m; ++i)
                 RedoCard(t, FromEnd(log, i), r.FromPile != 0, r.ToPile != 0);
             MoveRecord again = r;
             again.FromPile = static_cast<int16_t>(sourceStatus);
             LogMove(t, again);
-            Drop(log, m + 1);
             break;
         }
         case MoveKind::CompletedRun:
-            Drop(log, 1);
             MoveTopCards(t, r.Card, r.FromPile, r.ToPile, false);
             LogMove(t, r);
             break;
         case MoveKind::Pair: {
-            if (!HasParts(log, 1)) break;
             const MoveRecord second = FromEnd(log, 1);
-            Drop(log, 2);
             RedoCard(t, r, true, true);
             RedoCard(t, second, true, true);
             break;
         }
         default:
-            Drop(log, 1);
             break;
     }
+    Drop(log, length);
     t.Redoing = false;
     if (log.empty()) SetEnabled(t, t.Menu.mnuRedo, false);
 }

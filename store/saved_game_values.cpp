@@ -2,21 +2,13 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 
 #include "store/checksum.h"
 #include "store/player_keys.h"
-#include "store/saved_games.h"
+#include "store/saved_game_file.h"
 #include "store/settings.h"
 
 namespace cw {
-
-namespace {
-
-// A saved game holds at most two long move logs; anything larger is not a saved game.
-constexpr std::streamoff MaxFileBytes = 64LL * 1024 * 1024;
-
-}  // namespace
 
 std::string SavedGameValueText(long long value, uint32_t fileChecksum) {
     char checksum[9];
@@ -41,24 +33,8 @@ std::optional<long long> ParseSavedGameValue(std::string_view text, uint32_t fil
 }
 
 std::optional<uint32_t> FileChecksum(const SettingsFile& settings, const std::string& path) {
-    std::string pending;
-    switch (PendingSavedFile(settings, path, pending)) {
-        case PendingFile::Content:
-            return Crc32(pending);
-        case PendingFile::Removed:
-            return std::nullopt;
-        case PendingFile::None:
-            break;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > MaxFileBytes) return std::nullopt;
-    in.seekg(0, std::ios::beg);
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), size);
-    if (in.gcount() != size) return std::nullopt;
+    std::string text;
+    if (!ReadSavedFile(settings, path, text)) return std::nullopt;
     return Crc32(text);
 }
 

@@ -1,10 +1,8 @@
 #include "store/saved_games.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "core/host.h"
@@ -15,6 +13,7 @@
 #include "store/ini_file.h"
 #include "store/player_keys.h"
 #include "store/players.h"
+#include "store/saved_game_file.h"
 #include "store/saved_game_values.h"
 #include "store/settings.h"
 
@@ -169,181 +168,12 @@ bool RecordInRange(const Table& t, const MoveRecord& r) {
     }
 }
 
-// Undo and Redo take a compound record from the end together with the records before it: a
-// block or a dealing round with its single-card moves, a pair with its other card. A log whose
-// compound records lack their parts would have them read as card moves.
-bool LogHoldsTogether(const std::vector<MoveRecord>& log) {
-    size_t n = log.size();
-    while (n > 0) {
-        const MoveRecord& r = log[n - 1];
-        size_t parts = 0;
-        if (r.Kind == MoveKind::Block || r.Kind == MoveKind::DealRound) {
-            parts = static_cast<size_t>(r.Card);
-            if (parts >= n) return false;
-            for (size_t i = 1; i <= parts; ++i)
-                if (log[n - 1 - i].Kind != MoveKind::Single) return false;
-        } else if (r.Kind == MoveKind::Pair) {
-            parts = 1;
-            if (n < 2 || log[n - 2].Kind != MoveKind::Pair) return false;
-        }
-        n -= parts + 1;
-    }
-    return true;
-}
-
-// Pile membership only, to walk a history through without touching a table.
-class PileModel {
-public:
-    explicit PileModel(const std::vector<SavedPile>& piles) : piles_(piles.size() + 1) {
-        for (size_t p = 1; p <= piles.size(); ++p)
-            for (const SavedCard& c : piles[p - 1].cards) Add(c.card, static_cast<int>(p));
-    }
-
-    // The move primitives take only the top card of a pile, and put down only a card in hand.
-    // Undo takes a card from the pile it lies on but Redo puts it on the pile its record names,
-    // so a card must lie where its record says or the two would part ways.
-    bool Take(int card, int from) {
-        std::vector<int>& source = piles_[static_cast<size_t>(from)];
-        if (source.empty() || source.back() != card) return false;
-        source.pop_back();
-        pileOf_[static_cast<size_t>(card)] = InHand;
-        return true;
-    }
-    bool Put(int card, int to) {
-        if (pileOf_[static_cast<size_t>(card)] != InHand) return false;
-        Add(card, to);
-        return true;
-    }
-    bool Move(int card, int from, int to) { return Take(card, from) && Put(card, to); }
-
-    // A move of the top cards one by one, as many as there are, as the turns and runs do.
-    void MoveTop(int count, int from, int to) {
-        for (int i = 0; i < count && !piles_[static_cast<size_t>(from)].empty(); ++i)
-            Move(piles_[static_cast<size_t>(from)].back(), from, to);
-    }
-
-    int Count(int p) const { return static_cast<int>(piles_[static_cast<size_t>(p)].size()); }
-
-private:
-    static constexpr int InHand = 0;
-
-    void Add(int card, int p) {
-        piles_[static_cast<size_t>(p)].push_back(card);
-        pileOf_[static_cast<size_t>(card)] = p;
-    }
-
-    std::vector<std::vector<int>> piles_;
-    std::array<int, MaxCards + 1> pileOf_{};
-};
-
-const MoveRecord& Back(const std::vector<MoveRecord>& log, size_t n, size_t i) {
-    return log[n - 1 - i];
-}
-
-// Undoing the whole undo log, as Undo does it, must find every card it takes on top of a pile;
-// a history that does not fit the position would have Undo take cards from inside piles.
-bool UndoLogFits(const std::vector<SavedPile>& piles, const std::vector<MoveRecord>& log) {
-    PileModel m(piles);
-    size_t n = log.size();
-    while (n > 0) {
-        const MoveRecord& r = log[n - 1];
-        size_t used = 1;
-        bool ok = true;
-        switch (r.Kind) {
-            case MoveKind::Single:
-                ok = m.Move(r.Card, r.ToPile, r.FromPile);
-                break;
-            case MoveKind::Block:
-                // Taken off top card first (the first logged), laid back bottom card first.
-                used += static_cast<size_t>(r.Card);
-                for (size_t i = static_cast<size_t>(r.Card); ok && i >= 1; --i)
-                    ok = m.Take(Back(log, n, i).Card, Back(log, n, i).ToPile);
-                for (size_t i = 1; ok && i <= static_cast<size_t>(r.Card); ++i)
-                    ok = m.Put(Back(log, n, i).Card, Back(log, n, i).FromPile);
-                break;
-            // Undo moves what is there and Redo what is asked for, so the counts must match
-            // exactly or the two would drift apart. A redeal took the whole source pile.
-            case MoveKind::Turn:
-            case MoveKind::CompletedRun:
-                ok = m.Count(r.ToPile) >= r.Card;
-                m.MoveTop(r.Card, r.ToPile, r.FromPile);
-                break;
-            case MoveKind::Redeal:
-                ok = m.Count(r.ToPile) >= r.Card && m.Count(r.FromPile) == 0;
-                m.MoveTop(r.Card, r.ToPile, r.FromPile);
-                break;
-            case MoveKind::DealRound:
-                used += static_cast<size_t>(r.Card);
-                for (size_t i = 1; ok && i <= static_cast<size_t>(r.Card); ++i) {
-                    const MoveRecord& part = Back(log, n, i);
-                    ok = m.Move(part.Card, part.ToPile, part.FromPile);
-                }
-                break;
-            case MoveKind::Pair: {
-                used = 2;
-                const MoveRecord& first = Back(log, n, 1);
-                ok = m.Move(r.Card, r.ToPile, r.FromPile) &&
-                     m.Move(first.Card, first.ToPile, first.FromPile);
-                break;
-            }
-            default:  // a turn-up changes no pile
-                break;
-        }
-        if (!ok) return false;
-        n -= used;
-    }
-    return true;
-}
-
-// Redoing the whole redo log from the saved position, as Redo does it.
-bool RedoLogFits(const std::vector<SavedPile>& piles, const std::vector<MoveRecord>& log) {
-    PileModel m(piles);
-    size_t n = log.size();
-    while (n > 0) {
-        const MoveRecord& r = log[n - 1];
-        size_t used = 1;
-        bool ok = true;
-        switch (r.Kind) {
-            case MoveKind::Single:
-                ok = m.Move(r.Card, r.FromPile, r.ToPile);
-                break;
-            case MoveKind::Block:
-                used += static_cast<size_t>(r.Card);
-                for (size_t i = 1; ok && i <= static_cast<size_t>(r.Card); ++i)
-                    ok = m.Take(Back(log, n, i).Card, Back(log, n, i).FromPile);
-                for (size_t i = static_cast<size_t>(r.Card); ok && i >= 1; --i)
-                    ok = m.Put(Back(log, n, i).Card, Back(log, n, i).ToPile);
-                break;
-            case MoveKind::Turn:
-            case MoveKind::CompletedRun:
-                ok = m.Count(r.FromPile) >= r.Card;
-                m.MoveTop(r.Card, r.FromPile, r.ToPile);
-                break;
-            case MoveKind::Redeal:
-                ok = m.Count(r.FromPile) == r.Card;
-                m.MoveTop(r.Card, r.FromPile, r.ToPile);
-                break;
-            case MoveKind::DealRound:
-                used += static_cast<size_t>(r.Card);
-                for (size_t i = 1; ok && i <= static_cast<size_t>(r.Card); ++i) {
-                    const MoveRecord& part = Back(log, n, i);
-                    ok = m.Move(part.Card, part.FromPile, part.ToPile);
-                }
-                break;
-            case MoveKind::Pair: {
-                used = 2;
-                const MoveRecord& second = Back(log, n, 1);
-                ok = m.Move(r.Card, r.FromPile, r.ToPile) &&
-                     m.Move(second.Card, second.FromPile, second.ToPile);
-                break;
-            }
-            default:
-                break;
-        }
-        if (!ok) return false;
-        n -= used;
-    }
-    return true;
+// The cards of the saved piles, as the log walks read them.
+PileCards CardsOf(const std::vector<SavedPile>& piles) {
+    PileCards cards(piles.size() + 1);
+    for (size_t p = 1; p <= piles.size(); ++p)
+        for (const SavedCard& c : piles[p - 1].cards) cards[p].push_back(c.card);
+    return cards;
 }
 
 bool ReadLog(LineReader& in, const Table& t, std::vector<MoveRecord>& log) {
@@ -359,7 +189,7 @@ bool ReadLog(LineReader& in, const Table& t, std::vector<MoveRecord>& log) {
         if (!RecordInRange(t, r)) return false;
         log.push_back(r);
     }
-    return LogHoldsTogether(log);
+    return true;
 }
 
 bool ParsePosition(const Table& t, const std::string& text, SavedPosition& s) {
@@ -377,7 +207,11 @@ bool ParsePosition(const Table& t, const std::string& text, SavedPosition& s) {
     }
     if (cardsSeen != t.CardTotal) return false;
     if (!ReadLog(in, t, s.undoLog) || !ReadLog(in, t, s.redoLog)) return false;
-    if (!UndoLogFits(s.piles, s.undoLog) || !RedoLogFits(s.piles, s.redoLog)) return false;
+    // Undo must be able to take the whole history back from the saved position, and Redo to
+    // make again all that was taken back.
+    const PileCards cards = CardsOf(s.piles);
+    if (!LogFits(cards, s.undoLog, LogSide::Undo) || !LogFits(cards, s.redoLog, LogSide::Redo))
+        return false;
     long long redeals = 0;
     if (!in.Read(1, &redeals) || !Within(redeals, 0, MaxRedealsDone)) return false;
     s.redealsDone = static_cast<int>(redeals);
@@ -433,18 +267,6 @@ void AppendLog(std::string& out, const std::vector<MoveRecord>& log) {
     for (const MoveRecord& r : log) AppendLine(out, {r.Kind, r.Card, r.FromPile, r.ToPile});
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > MaxSavedGameBytes) return false;
-    in.seekg(0, std::ios::beg);
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
-    return in.gcount() == size;
-}
-
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -457,36 +279,7 @@ void RemoveFile(const SettingsFile& settings, const std::string& path) {
         RemoveFile(path);
 }
 
-// The file as it will be once the writes already asked for are made.
-bool ReadSavedFile(const SettingsFile& settings, const std::string& path, std::string& text) {
-    switch (PendingSavedFile(settings, path, text)) {
-        case PendingFile::Content:
-            return true;
-        case PendingFile::Removed:
-            return false;
-        case PendingFile::None:
-            break;
-    }
-    return ReadWholeFile(path, text);
-}
-
 }  // namespace
-
-PendingFile PendingSavedFile(const SettingsFile& settings, const std::string& path,
-                             std::string& content) {
-    FileWriter* writer = settings.Writer();
-    if (!writer) return PendingFile::None;
-    if (auto pending = writer->PendingFor(path)) {
-        if (pending->removed) return PendingFile::Removed;
-        content = std::move(pending->content);
-        return PendingFile::Content;
-    }
-    bool waiting = false;
-    writer->LastWritten(path, waiting);
-    // Only a rename still under way leaves the outcome unknown here.
-    if (waiting) writer->WaitIdle();
-    return PendingFile::None;
-}
 
 std::string SavedGamePath(const std::string& folder, int playerPosition, int gameNumber) {
     return JoinPath(

@@ -15,8 +15,6 @@ class SettingsFile;
 constexpr int MaxRedealsDone = 2;
 // Longest move log a saved game may hold; anything longer is taken for damage.
 constexpr int MaxSavedLogLength = 1000000;
-// Largest saved-game file read; a real one stays far below (two full logs are about 40 MB).
-constexpr long long MaxSavedGameBytes = 64LL * 1024 * 1024;
 
 // folder / "P<position>G<game>.cwg".
 std::string SavedGamePath(const std::string& folder, int playerPosition, int gameNumber);
@@ -50,11 +48,6 @@ bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
 // of the settings file. False without a writer or when the writer has failed.
 bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
                   const std::string& playerName, int playerPosition, const std::string& text);
-
-// What the writer still has to do to a saved-game file: None when the disk shows it as it will be.
-enum class PendingFile { None, Content, Removed };
-PendingFile PendingSavedFile(const SettingsFile& settings, const std::string& path,
-                             std::string& content);
 
 // True when the player's saved game of t's game was restored; its DealNumber is then the
 // stored one, or NoDealNumber. A missing or damaged file leaves the table empty (see

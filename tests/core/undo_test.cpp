@@ -335,5 +335,165 @@ TEST_F(UndoRedo, FilledSpacesAreSingleMoves) {
     EXPECT_FALSE(UndoOn());
 }
 
+PileCards PilesOf(const Table& t) {
+    PileCards piles(static_cast<size_t>(t.PileTotal) + 1);
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        const Pile& pile = t.PileAt(p);
+        for (int j = 1; j <= pile.CardCount; ++j)
+            piles[static_cast<size_t>(p)].push_back(pile.Cards[static_cast<size_t>(j)]);
+    }
+    return piles;
+}
+
+// The small layouts hold a few cards only, so that the check of every card lying somewhere
+// does not apply.
+bool BackReferencesHold(const Table& t) {
+    const std::string problems = test::CheckInvariants(t);
+    return problems.find(" says ") == std::string::npos &&
+           problems.find("blocked") == std::string::npos &&
+           problems.find("stale") == std::string::npos;
+}
+
+// A move of each kind that logs more than a single card move, on the small layout.
+struct CompoundMove {
+    const char* name;
+    void (*lay)(Table&);
+    void (*play)(Table&);
+    size_t records;    // what the move logs
+    bool partsBefore;  // whether its last record needs the ones before it
+};
+
+void TurnUpAfterMoves(Table& t) {
+    t.Hooks.AfterMove = [](Table& tb) { TurnUpTopCards(tb); };
+}
+
+const CompoundMove CompoundMoves[] = {
+    {"block move",
+     [](Table& t) {
+         LayCards(t, 1, "KS QH JC 10D 9S");
+         LayCards(t, 2, "KC");
+     },
+     [](Table& t) { DragCardToPile(t, Card("QH"), 2); }, 5, true},
+    {"move that turns a card up",
+     [](Table& t) {
+         TurnUpAfterMoves(t);
+         LayCards(t, 1, "AS* 4S* 9D");
+         LayCards(t, 2, "10C");
+     },
+     [](Table& t) { DragCardToPile(t, Card("9D"), 2); }, 2, false},
+    {"block move that turns a card up",
+     [](Table& t) {
+         TurnUpAfterMoves(t);
+         LayCards(t, 1, "AS* QH JC 10D");
+         LayCards(t, 2, "KC");
+     },
+     [](Table& t) { DragCardToPile(t, Card("QH"), 2); }, 5, true},
+    {"turn from the stock", [](Table& t) { LayCards(t, Stock, "AC* 2C* 3C*"); },
+     [](Table& t) { TurnCards(t, 2, Stock, Waste); }, 1, false},
+    {"redeal", [](Table& t) { LayCards(t, Waste, "AC 2C 3C"); },
+     [](Table& t) { TurnOverPile(t, Waste, Stock); }, 1, false},
+    {"dealing round",
+     [](Table& t) {
+         LayCards(t, Stock, "5C* 6C* 7C* 8C*");
+         LayCards(t, 1, "KH");
+     },
+     [](Table& t) { DealRound(t, Stock, 1, 1, 3, true, true); }, 4, true},
+    {"completed run",
+     [](Table& t) { LayCards(t, 1, "2C* KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS"); },
+     [](Table& t) { RemoveCompletedRuns(t, 5); }, 1, false},
+    {"removed pair",
+     [](Table& t) {
+         t.Piles[2].DropRule = 13;
+         t.Hooks.AfterMove = [](Table& tb) {
+             if (!tb.UndoLog.empty() && tb.UndoLog.back().Kind == MoveKind::Single)
+                 RemovePair(tb, 6);
+         };
+         LayCards(t, 1, "2D 6H");
+         LayCards(t, 2, "3D 7C");
+     },
+     [](Table& t) { DragCardToPile(t, Card("6H"), 2); }, 2, true},
+};
+
+// The move laid out on a fresh small layout; the table is left before the move.
+void LayOut(const CompoundMove& move, Table& t) {
+    test::BuildSmallLayout(t);
+    move.lay(t);
+}
+
+// Undo, Redo, the step count and the log check all read one description of a step; for each
+// move that logs several records the four must agree.
+TEST(UndoSteps, CompoundMovesAreOneStepThatTheLogCheckAccepts) {
+    for (const CompoundMove& move : CompoundMoves) {
+        SCOPED_TRACE(move.name);
+        test::TestTable tt;
+        Table& t = tt.table;
+        test::BuildSmallLayout(t);
+        const PileCards noCards = PilesOf(t);
+        move.lay(t);
+        const std::string before = Snapshot(t);
+        move.play(t);
+        ASSERT_EQ(t.UndoLog.size(), move.records);
+        const std::string after = Snapshot(t);
+        const std::vector<MoveRecord> played = t.UndoLog;
+        if (!UndoTakesStepBefore(played.back())) {
+            EXPECT_EQ(StepLength(played), move.records);
+        }
+        EXPECT_EQ(UndoSteps(t), 1);
+        EXPECT_TRUE(LogFits(PilesOf(t), played, LogSide::Undo));
+        EXPECT_FALSE(LogFits(noCards, played, LogSide::Undo))
+            << "a log whose cards lie elsewhere must not fit";
+
+        Undo(t);
+        EXPECT_EQ(Snapshot(t), before);
+        EXPECT_TRUE(BackReferencesHold(t)) << test::CheckInvariants(t);
+        EXPECT_TRUE(t.UndoLog.empty());
+        EXPECT_EQ(UndoSteps(t), 0);
+        const std::vector<MoveRecord> undone = t.RedoLog;
+        EXPECT_EQ(undone.size(), move.records);
+        EXPECT_TRUE(LogFits(PilesOf(t), undone, LogSide::Redo));
+        EXPECT_FALSE(LogFits(noCards, undone, LogSide::Redo));
+        while (!t.RedoLog.empty()) Redo(t);
+        EXPECT_EQ(Snapshot(t), after);
+        EXPECT_TRUE(BackReferencesHold(t)) << test::CheckInvariants(t);
+        EXPECT_EQ(t.UndoLog, played);
+    }
+}
+
+// A compound step with one of its parts left out (the undo log's first record, the redo log's
+// last but one) is refused by the check, and Undo and Redo stop where it lies.
+TEST(UndoSteps, AStepMissingAPartIsRefusedAndNotTaken) {
+    for (const CompoundMove& move : CompoundMoves) {
+        if (!move.partsBefore) continue;
+        SCOPED_TRACE(move.name);
+        test::TestTable undoing;
+        Table& u = undoing.table;
+        LayOut(move, u);
+        move.play(u);
+        const PileCards after = PilesOf(u);
+        std::vector<MoveRecord> cut(u.UndoLog.begin() + 1, u.UndoLog.end());
+        EXPECT_FALSE(LogFits(after, cut, LogSide::Undo));
+        u.UndoLog = cut;
+        Undo(u);
+        // A card turned up after the step is a step of its own, which Undo takes before the gap.
+        if (cut.back().Kind == MoveKind::TurnUp) cut.pop_back();
+        EXPECT_EQ(u.UndoLog, cut);
+        EXPECT_EQ(PilesOf(u), after);
+
+        test::TestTable redoing;
+        Table& r = redoing.table;
+        LayOut(move, r);
+        move.play(r);
+        Undo(r);
+        const std::string before = Snapshot(r);
+        std::vector<MoveRecord> redoCut = r.RedoLog;
+        redoCut.erase(redoCut.end() - 2);
+        EXPECT_FALSE(LogFits(PilesOf(r), redoCut, LogSide::Redo));
+        r.RedoLog = redoCut;
+        Redo(r);
+        EXPECT_EQ(r.RedoLog, redoCut);
+        EXPECT_EQ(Snapshot(r), before);
+    }
+}
+
 }  // namespace
 }  // namespace cw

@@ -425,6 +425,16 @@ size_t RedoCountLine(const SavedPosition& s) {
            static_cast<size_t>(Numbers(s.lines[s.layout.undoCountLine])[0]);
 }
 
+// The log whose count stands at countLine without one record: the last when fromEnd is 0, the
+// one before it when 1, and so on.
+std::string WithoutRecord(const SavedPosition& s, size_t countLine, size_t fromEnd) {
+    std::vector<std::string> lines = s.lines;
+    const size_t count = static_cast<size_t>(Numbers(lines[countLine])[0]);
+    lines.erase(lines.begin() + static_cast<long>(countLine + count - fromEnd));
+    lines[countLine] = std::to_string(count - 1);
+    return Join(lines);
+}
+
 TEST(SavedGameText, DamagedFilesAreRefusedAndLeaveTheTableEmpty) {
     const std::vector<Variant> damaged = {
         {"empty file", [](const SavedPosition&) { return std::string(); }},
@@ -531,6 +541,12 @@ TEST(SavedGameText, DamagedFilesAreRefusedAndLeaveTheTableEmpty) {
          [](const SavedPosition& s) {
              return WithUndoLog(s, {"0 5 4 5", "7 6 4 5"});
          }},
+        // The played position's undo log ends with a block of two cards and two turn-ups, its
+        // redo log with a dealing round.
+        {"a block missing one of its card moves",
+         [](const SavedPosition& s) { return WithoutRecord(s, s.layout.undoCountLine, 3); }},
+        {"a dealing round missing one of its card moves",
+         [](const SavedPosition& s) { return WithoutRecord(s, RedoCountLine(s), 1); }},
         {"undo of a card that lies inside a pile",
          [](const SavedPosition& s) {
              long long buried = Numbers(s.lines[CardLine(s.layout, 7, 1)])[0];
@@ -581,6 +597,10 @@ TEST(SavedGameText, DamagedFilesAreRefusedAndLeaveTheTableEmpty) {
          [](const SavedPosition& s) { return Replace(s, 0, "1000000000000000000000000000013"); }},
     };
     SavedPosition saved;
+    const Table& played = saved.source.table;
+    ASSERT_GE(played.UndoLog.size(), 6u);
+    ASSERT_EQ(played.UndoLog[played.UndoLog.size() - 3], (MoveRecord{MoveKind::Block, 2, 4, 5}));
+    ASSERT_EQ(played.RedoLog.back().Kind, MoveKind::DealRound);
     for (const Variant& v : damaged) {
         SCOPED_TRACE(v.name);
         Target target;
