@@ -96,4 +96,10 @@ bool WriteGameTime(SettingsFile& settings, const std::string& section, std::stri
                                savedGamePath);
 }
 
+void ForgetSavedGameValues(SettingsFile& settings, const std::string& section,
+                           const std::string& playerName) {
+    for (std::string_view s : SavedGameSuffixes)
+        settings.DeleteSettingKey(section, PlayerKey(playerName, std::string(s)));
+}
+
 }  // namespace cw

@@ -208,4 +208,8 @@ std::optional<long long> ReadGameTime(const SettingsFile& settings, const std::s
 bool WriteGameTime(SettingsFile& settings, const std::string& section, std::string_view player,
                    long long seconds, const std::string& savedGamePath);
 
+// Removes the player's values tied to the saved game of section.
+void ForgetSavedGameValues(SettingsFile& settings, const std::string& section,
+                           const std::string& playerName);
+
 }  // namespace cw

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "store/checksum.h"
-#include "store/player_keys.h"
 #include "store/saved_game_file.h"
 #include "store/settings.h"
 
@@ -53,12 +52,6 @@ std::optional<long long> ReadSavedGameValue(const SettingsFile& settings,
     std::optional<uint32_t> checksum = FileChecksum(settings, savedGamePath);
     if (!checksum) return std::nullopt;
     return ParseSavedGameValue(text, *checksum);
-}
-
-void ForgetSavedGameValues(SettingsFile& settings, const std::string& section,
-                           const std::string& playerName) {
-    for (std::string_view s : SavedGameSuffixes)
-        settings.DeleteSettingKey(section, PlayerKey(playerName, std::string(s)));
 }
 
 }  // namespace cw

@@ -28,8 +28,4 @@ std::optional<long long> ReadSavedGameValue(const SettingsFile& settings,
                                             const std::string& section, const std::string& key,
                                             const std::string& savedGamePath);
 
-// Removes the player's values tied to the saved game of section.
-void ForgetSavedGameValues(SettingsFile& settings, const std::string& section,
-                           const std::string& playerName);
-
 }  // namespace cw

@@ -397,13 +397,13 @@ const CompoundMove CompoundMoves[] = {
          LayCards(t, Stock, "5C* 6C* 7C* 8C*");
          LayCards(t, 1, "KH");
      },
-     [](Table& t) { DealRound(t, Stock, 1, 1, 3, true, true); }, 4, true},
+     [](Table& t) { DealRound(t, {.source = Stock, .first = 1, .last = 3}); }, 4, true},
     {"completed run",
      [](Table& t) { LayCards(t, 1, "2C* KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS"); },
      [](Table& t) { RemoveCompletedRuns(t, 5); }, 1, false},
     {"removed pair",
      [](Table& t) {
-         t.Piles[2].DropRule = 13;
+         t.Piles[2].DropRule = DropRule::PairsToThirteen;
          t.Hooks.AfterMove = [](Table& tb) {
              if (!tb.UndoLog.empty() && tb.UndoLog.back().Kind == MoveKind::Single)
                  RemovePair(tb, 6);
