@@ -69,6 +69,34 @@ std::string Why(int error) {
     return std::strerror(error);
 }
 
+// Empty when the folder is this user's alone to write to: whoever else could write there could
+// stand in for the program or listen in on it.
+std::string Untrusted(const std::string& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) return Why(errno);
+    if (!S_ISDIR(info.st_mode)) return "it is not a folder";
+    if (info.st_uid != ::geteuid()) return "it belongs to another user";
+    if ((info.st_mode & 022) != 0) return "others may write to it";
+    return "";
+}
+
+// The socket the holder named in the lock file, when it is one for this data folder in a folder
+// this user may trust; empty otherwise.
+std::string ToldSocket(int lockFd, const std::string& name) {
+    char buffer[4096];
+    ssize_t n = ::pread(lockFd, buffer, sizeof buffer, 0);
+    if (n <= 0) return "";
+    std::string told(buffer, static_cast<size_t>(n));
+    size_t end = told.find('\n');
+    if (end == std::string::npos) return "";
+    told.resize(end);
+    const std::string tail = "/" + name;
+    if (told.size() <= tail.size() || told[0] != '/' ||
+        told.compare(told.size() - tail.size(), tail.size(), tail) != 0)
+        return "";
+    return Untrusted(told.substr(0, told.size() - tail.size())).empty() ? told : "";
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
@@ -103,16 +131,7 @@ std::string SingleInstance::SocketFolder(std::string& why) {
             return "";
         }
     }
-    // Whoever else could write here could stand in for the program or listen in on it.
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0)
-        why = Why(errno);
-    else if (!S_ISDIR(info.st_mode))
-        why = "it is not a folder";
-    else if (info.st_uid != ::geteuid())
-        why = "it belongs to another user";
-    else if ((info.st_mode & 022) != 0)
-        why = "others may write to it";
+    why = Untrusted(folder);
     if (why.empty()) return folder;
     why = "Cardwright will not use " + folder + " for its socket: " + why + ".";
     return "";
@@ -186,6 +205,7 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
         const bool asked = ::fcntl(fd, F_GETLK, &lock) == 0;
+        const std::string told = ToldSocket(fd, name);
         ::close(fd);
         const bool contended = writable && (lockError == EAGAIN || lockError == EACCES);
         if (!asked || lock.l_type == F_UNLCK) {
@@ -203,19 +223,22 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
         }
         std::string why;
         const std::string socketFolder = SocketFolder(why);
-        if (socketFolder.empty()) {
+        // A start from another session (without XDG_RUNTIME_DIR, say) still meets the holder.
+        const std::string socket = !told.empty()          ? told
+                                   : socketFolder.empty() ? ""
+                                                          : socketFolder + "/" + name;
+        if (socket.empty()) {
             message_ = why;
             return Outcome::NoMeetingPlace;
         }
-        switch (HandOver(socketFolder + "/" + name, request, answerBy)) {
+        switch (HandOver(socket, request, answerBy)) {
             case Handed::Answered:
                 return Outcome::HandedOver;
             case Handed::Silent:
                 break;
             case Handed::Refused:
                 if (!refused)
-                    warnings_ += "Cardwright refused a socket of another user at " + socketFolder +
-                                 "/" + name + ".\n";
+                    warnings_ += "Cardwright refused a socket of another user at " + socket + ".\n";
                 refused = true;
                 [[fallthrough]];
             case Handed::NotListening:
@@ -294,6 +317,12 @@ void SingleInstance::Listen(const std::string& socketFolder, const std::string& 
     }
     listenFd_ = fd;
     socketPath_ = path;
+    // For starts whose environment puts the socket elsewhere. Nothing private: the socket's
+    // folder lets nobody else in.
+    const std::string told = path + "\n";
+    if (::ftruncate(lockFd_, 0) != 0 ||
+        ::pwrite(lockFd_, told.data(), told.size(), 0) != static_cast<ssize_t>(told.size()))
+        warnings_ += "Cardwright cannot name its socket in the lock file: " + Why(errno) + ".\n";
     notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { Accept(); });
 }

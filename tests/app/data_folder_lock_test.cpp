@@ -87,11 +87,33 @@ struct Child {
 };
 
 struct Options {
+    static Options As(const User* user) {
+        Options how;
+        how.as = user;
+        return how;
+    }
+    static Options Gated(int gate, int gateWrite) {
+        Options how;
+        how.gate = gate;
+        how.gateWrite = gateWrite;
+        return how;
+    }
+    static Options Umask(mode_t umask) {
+        Options how;
+        how.umask = umask;
+        return how;
+    }
+    static Options Runtime(const std::string& folder) {
+        Options how;
+        how.runtimeDir = folder;
+        return how;
+    }
     const User* as = nullptr;
     // A pipe: the child waits until every write end is closed, its own copy first.
     int gate = -1;
     int gateWrite = -1;
     mode_t umask = 022;
+    std::string runtimeDir;  // XDG_RUNTIME_DIR, unset when empty
 };
 
 // A place of its own: a temporary folder for the socket (TMPDIR), a data folder with one player
@@ -133,6 +155,7 @@ public:
         std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TMPDIR=" + tmp,
                                         "HOME=" + temp.Path(), "ASAN_OPTIONS=detect_leaks=0",
                                         "PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+        if (!how.runtimeDir.empty()) env.push_back("XDG_RUNTIME_DIR=" + how.runtimeDir);
         std::vector<char*> args, vars;
         for (auto& a : argv) args.push_back(a.data());
         args.push_back(nullptr);
@@ -210,7 +233,7 @@ TEST(DataFolderLock, OfStartsAtTheSameMomentExactlyOneRunsAndTheOthersHandOver) 
         ASSERT_EQ(::pipe(gate), 0);
         std::vector<Child> starts(count);
         for (Child& start : starts)
-            lab.StartProgram(start, folder, {}, {.gate = gate[0], .gateWrite = gate[1]});
+            lab.StartProgram(start, folder, {}, Options::Gated(gate[0], gate[1]));
         ::close(gate[0]);
         ::close(gate[1]);  // all go at once
 
@@ -306,6 +329,30 @@ TEST(DataFolderLock, ASymlinkAndABindMountOfTheFolderMeetTheSameHolder) {
     ASSERT_TRUE(plain.Wait(10000));
     EXPECT_EQ(plain.status, 0) << plain.Err();
     EXPECT_TRUE(holder.Terminate()) << holder.Err();
+}
+
+TEST(DataFolderLock, TheSocketIsInTheRuntimeFolderAndStartsWithoutOneFindItThroughTheLock) {
+    Lab lab;
+    const std::string run = lab.temp.Path("run");
+    ASSERT_EQ(::mkdir(run.c_str(), 0700), 0);
+    Child holder;
+    lab.StartProgram(holder, lab.data, {}, Options::Runtime(run));
+    const std::string socket = run + "/" + fs::path(lab.SocketPath(lab.data)).filename().string();
+    for (int i = 0; i < 1000 && !fs::exists(socket); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(fs::is_socket(socket)) << holder.Err();
+    EXPECT_FALSE(fs::exists(lab.tmp + "/cardwright-0"));
+    EXPECT_EQ(Holder(lab.data), holder.pid);
+    for (const std::string& runtimeDir : {run, std::string()}) {
+        SCOPED_TRACE(runtimeDir);
+        Child start;
+        lab.StartProgram(start, lab.data, {}, Options::Runtime(runtimeDir));
+        ASSERT_TRUE(start.Wait(10000));
+        EXPECT_EQ(start.status, 0) << start.Err();
+        EXPECT_TRUE(Has(start.Err(), "Cardwright is already running on " + lab.data + ": "))
+            << start.Err();
+    }
+    EXPECT_TRUE(holder.Terminate()) << holder.Err();
+    EXPECT_FALSE(fs::exists(socket));
 }
 
 // Holds the folder's lock as a program of this user would, without a program.
@@ -430,7 +477,7 @@ TEST(DataFolderLock, AnotherUsersStartEndsWithoutTouchingTheFolder) {
                "Cardwright cannot use this folder: it belongs to another user.\n"}}) {
         SCOPED_TRACE(c.name);
         Child start;
-        lab.StartProgram(start, c.folder, {}, {.as = &nobody});
+        lab.StartProgram(start, c.folder, {}, Options::As(&nobody));
         ASSERT_TRUE(start.Wait(10000));
         EXPECT_EQ(start.status, 1) << start.Err();
         EXPECT_TRUE(Has(start.Err(), c.message)) << start.Err();
@@ -481,7 +528,7 @@ TEST(DataFolderLock, WhatTheProgramMakesIsThePlayersAloneAndWhatExistsKeepsItsMo
         // A data folder the program makes, where the user's umask would let everybody in.
         const std::string made = lab.temp.Path("new/data");
         Child program;
-        lab.StartProgram(program, made, {}, {.umask = 0});
+        lab.StartProgram(program, made, {}, Options::Umask(0));
         ASSERT_TRUE(WaitUntilServing(lab, program, made)) << program.Err();
         EXPECT_TRUE(program.Terminate()) << program.Err();
         EXPECT_EQ(ModeOf(lab.temp.Path("new")), 0700u);
@@ -494,7 +541,7 @@ TEST(DataFolderLock, WhatTheProgramMakesIsThePlayersAloneAndWhatExistsKeepsItsMo
         const std::string settings = lab.data + "/Cardwrt2.ini";
         ASSERT_EQ(::chmod(settings.c_str(), 0640), 0);
         Child program;
-        lab.StartProgram(program, lab.data, {"--game", "5"}, {.umask = 077});
+        lab.StartProgram(program, lab.data, {"--game", "5"}, Options::Umask(077));
         ASSERT_TRUE(WaitUntilServing(lab, program, lab.data)) << program.Err();
         EXPECT_TRUE(program.Terminate()) << program.Err();
         EXPECT_NE(test::ReadBytes(settings).value_or(Settings), Settings);
