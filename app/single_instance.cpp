@@ -184,8 +184,8 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
         if (writable && ::fcntl(fd, F_SETLK, &lock) == 0) {
             // A file put in its place between the open and the lock would be the one the next
             // start locks: only the file still at the path counts.
-            struct stat held {
-            }, atPath{};
+            struct stat held {};
+            struct stat atPath {};
             if (::fstat(fd, &held) != 0 || ::stat(lockPath.c_str(), &atPath) != 0 ||
                 held.st_ino != atPath.st_ino || held.st_dev != atPath.st_dev) {
                 ::close(fd);
@@ -209,7 +209,7 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
         ::close(fd);
         const bool contended = writable && (lockError == EAGAIN || lockError == EACCES);
         if (!asked || lock.l_type == F_UNLCK) {
-            // Let go of between the two calls: try again.
+            // Given up between the two calls: try again.
             if (asked && contended) continue;
             warnings_ +=
                 "Cardwright runs without a lock on this folder: " + Why(asked ? lockError : errno) +
