@@ -1,8 +1,9 @@
 #include <QApplication>
-#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -92,6 +93,15 @@ int RunWindowless(const cw::CommandLine& line, const char* argv0) {
     return 0;
 }
 
+// Ends a start that may not run: on stderr, and in a box when there is a screen to show it on.
+int Refuse(const std::string& message) {
+    std::cerr << message << "\n";
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "offscreen" && platform != "minimal")
+        QMessageBox::critical(nullptr, "Cardwright", QString::fromStdString(message));
+    return 1;
+}
+
 void Raise(QWidget* w) {
     w->show();
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -151,18 +161,23 @@ int main(int argc, char** argv) {
     const cw::ProgramPaths paths =
         cw::ResolvePaths(cw::ProgramFolder(argv0), UserConfigFolder(), line.dataDir);
     const std::string& folder = paths.dataFolder;
-    QDir().mkpath(QFile::decodeName(folder.c_str()));
+    // Other failures show later, where the lock or the first write reports them.
+    if (cw::MakeDataFolder(folder) == ENAMETOOLONG)
+        return Refuse("Cardwright cannot use this folder: its name is too long.");
     const QString helpFile = QFile::decodeName(paths.helpFile.c_str());
     const QString dataFolder = QFile::decodeName(folder.c_str());
 
     // Before the players are read, so that a second start never asks for a name.
     cw::SingleInstance instance(dataFolder);
     const QString request = line.game != 0 ? QString("game %1").arg(line.game) : QString("raise");
-    if (instance.Start(request) == cw::SingleInstance::Outcome::HandedOver) {
+    const cw::SingleInstance::Outcome outcome = instance.Start(request);
+    std::cerr << instance.Warnings();
+    if (outcome == cw::SingleInstance::Outcome::HandedOver) {
         std::cerr << "Cardwright is already running on " << dataFolder.toStdString() << ": "
                   << instance.Answer().toStdString() << "\n";
         return 0;
     }
+    if (outcome != cw::SingleInstance::Outcome::First) return Refuse(instance.Message());
 
     cw::GameMenu* shownMenu = nullptr;
     cw::CloseOnSignal closeOnSignal([&shownMenu] {

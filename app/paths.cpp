@@ -1,5 +1,8 @@
 #include "app/paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -52,6 +55,21 @@ ProgramPaths ResolvePaths(const std::string& programFolder, const std::string& u
         paths.dataFolder = Clean(userConfigFolder);
     }
     return paths;
+}
+
+int MakeDataFolder(const std::string& folder) {
+    if (folder.empty()) return ENOENT;
+    if (::mkdir(folder.c_str(), 0700) == 0) return 0;
+    int error = errno;
+    if (error == EEXIST) {
+        struct stat info {};
+        return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    }
+    if (error != ENOENT) return error;
+    const std::string parent = fs::path(folder).parent_path().string();
+    if (parent.empty() || parent == folder) return error;
+    if (int above = MakeDataFolder(parent); above != 0) return above;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 std::string ProgramFolder(const char* argv0) {

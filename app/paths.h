@@ -26,6 +26,11 @@ struct ProgramPaths {
 ProgramPaths ResolvePaths(const std::string& programFolder, const std::string& userConfigFolder,
                           const std::string& requestedDataFolder);
 
+// Makes the data folder and any missing folder above it, each readable by the user alone, since
+// they hold the players' names and games. Folders that exist keep their modes. 0 on success,
+// else the errno value.
+int MakeDataFolder(const std::string& folder);
+
 // The folder of the running executable, whatever name it was started by.
 std::string ProgramFolder(const char* argv0);
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <memory>
+#include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace cw {
 
-// One program per data folder: the first start holds a lock file in the folder and listens on
-// a local socket named from the folder's canonical path; a later start hands its request to it
-// and ends.
+// One program per data folder. The first start holds an fcntl lock on Cardwright.lock in the
+// folder for its whole life, so the kernel lets go of it however the program ends, and listens
+// on a local socket in a folder only its user can reach, named from the data folder's device and
+// inode so that every path to the folder (a symlink, a bind mount) meets the same program. A
+// later start hands its request to that program and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -19,28 +20,49 @@ public:
     explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    enum class Outcome { First, HandedOver };
-    // Takes the lock, or hands `request` to the program that holds it. A lock whose holder does
-    // not answer within about a second is taken over.
+    enum class Outcome {
+        First,          // this program holds the folder (or runs without a lock, see Warnings)
+        HandedOver,     // the holder took the request: Answer() says what it did
+        NoAnswer,       // a holder of this user runs but did not answer in time
+        OtherUser,      // another user's program holds the folder
+        NotOurs,        // the lock file cannot even be read: the folder is another user's
+        NameTooLong,    // the system refuses the folder's or the lock file's name
+        NoMeetingPlace  // the socket's folder failed its checks, so no hand-over is possible
+    };
     Outcome Start(const QString& request);
+
     // What the running program answered to a handed-over request.
     QString Answer() const { return answer_; }
+    // Why the start ends, for every outcome but First and HandedOver.
+    std::string Message() const { return message_; }
+    // Lines for stderr that do not stop the program: no lock could be had, a socket was refused.
+    std::string Warnings() const { return warnings_; }
 
-    static QString ServerName(const QString& dataFolder);
+    // The socket's name in its folder, from the data folder's device and inode.
+    static std::string SocketName(unsigned long long device, unsigned long long inode);
+    // The folder the socket lives in, made when missing. Empty, with why, when it is not a
+    // folder of this user that nobody else may write to.
+    static std::string SocketFolder(std::string& why);
 
 signals:
     // A later start asked for this; the slot's return value is sent back through `reply`.
     void requested(const QString& request, QString* reply);
 
 private:
-    bool Listen();
-    bool HandOver(const QString& request);
+    enum class Handed { Answered, NotListening, Refused, Silent };
+    Handed HandOver(const std::string& path, const std::string& request, long long& answerBy);
+    void Listen(const std::string& socketFolder, const std::string& name);
+    void Accept();
+    void Serve(int fd);
 
-    QString folder_;
-    QString name_;
-    std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    std::string folder_;
+    int lockFd_ = -1;
+    int listenFd_ = -1;
+    std::string socketPath_;
+    QSocketNotifier* notifier_ = nullptr;
     QString answer_;
+    std::string message_;
+    std::string warnings_;
 };
 
 }  // namespace cw

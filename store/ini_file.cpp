@@ -223,9 +223,10 @@ bool ReplaceFile(const std::string& path, const std::string& tempPath, std::stri
                  FileStamp* stamp) {
     // A file its owner protected stays as it is, even where the folder would let it be replaced.
     if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return false;
-    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // The player's names and games are nobody else's business, unless the file being replaced
+    // was already shared: that one keeps its mode.
+    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    // The new file should be as readable to others as the one it replaces.
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
     int error = 0;

@@ -1,6 +1,7 @@
 #include "app/paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -81,6 +82,30 @@ TEST_F(PathsTest, ARequestedDataFolderOverridesEitherLayoutAndNothingIsCreated) 
 TEST_F(PathsTest, ARelativeRequestedDataFolderIsTakenFromTheCurrentFolder) {
     const ProgramPaths paths = ResolvePaths(At("bin"), Config(), "saves");
     EXPECT_EQ(paths.dataFolder, (fs::current_path() / "saves").string());
+}
+
+TEST_F(PathsTest, MadeDataFoldersAreTheUsersAloneAndFoldersThatExistKeepTheirModes) {
+    fs::create_directories(At("home"));
+    ASSERT_EQ(::chmod(At("home").c_str(), 0755), 0);
+    // Even where the user lets everybody in, the folders made for the data are closed.
+    const mode_t before = ::umask(0);
+    const int made = MakeDataFolder(At("home/.config/Cardwright"));
+    const int again = MakeDataFolder(At("home/.config/Cardwright"));
+    ::umask(before);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(again, 0);
+    auto mode = [this](const char* relative) {
+        struct stat info {};
+        return ::stat(At(relative).c_str(), &info) == 0 ? info.st_mode & 07777 : 01000000;
+    };
+    EXPECT_EQ(mode("home"), 0755u);
+    EXPECT_EQ(mode("home/.config"), 0700u);
+    EXPECT_EQ(mode("home/.config/Cardwright"), 0700u);
+
+    Touch("plain");
+    EXPECT_EQ(MakeDataFolder(At("plain")), ENOTDIR);
+    EXPECT_EQ(MakeDataFolder(At("plain/below")), ENOTDIR);
+    EXPECT_EQ(MakeDataFolder(At(std::string(300, 'n'))), ENAMETOOLONG);
 }
 
 TEST(DescribePaths, NamesTheHelpFileAndTheDataFolderOnALineEach) {

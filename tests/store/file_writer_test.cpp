@@ -1,6 +1,7 @@
 #include "store/file_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -121,6 +122,31 @@ TEST_F(WriterFixture, AFailedWriteIsReportedAtTheNextTurnAndLaterRequestsAreDrop
     EXPECT_TRUE(posted.empty());
     EXPECT_FALSE(std::filesystem::exists(settings.Path()));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("other")));
+}
+
+TEST(FileWriterModes, NewFilesAreTheUsersAloneAndReplacedOnesKeepTheirMode) {
+    test::TempFolder folder;
+    const std::string fresh = folder.Path("Cardwrt2.ini");
+    const std::string shared = folder.Path("P1G5.cwg");
+    test::WriteBytes(shared, "old");
+    ASSERT_EQ(::chmod(shared.c_str(), 0640), 0);
+    // Even where the user lets everybody read what is made, the player's files stay closed.
+    const mode_t before = ::umask(0);
+    {
+        FileWriter writer(nullptr, nullptr);
+        EXPECT_TRUE(writer.Replace(fresh, "[Global]\r\n"));
+        EXPECT_TRUE(writer.Replace(shared, "new"));
+        writer.WaitIdle();
+        EXPECT_FALSE(writer.Failed());
+    }
+    ::umask(before);
+    auto mode = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 01000000;
+    };
+    EXPECT_EQ(mode(fresh), 0600u);
+    EXPECT_EQ(mode(shared), 0640u);
+    EXPECT_EQ(test::ReadBytes(shared), "new");
 }
 
 }  // namespace

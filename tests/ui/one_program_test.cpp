@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -5,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QThread>
 #include <chrono>
@@ -52,6 +52,16 @@ struct Program {
         bool ended = p->waitForFinished(10000);
         return ended && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
     }
+    // Whether a program holds the folder's lock.
+    bool Held() const {
+        int fd = ::open((folder / "Cardwright.lock").c_str(), O_RDONLY | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+        if (fd >= 0) ::close(fd);
+        return held;
+    }
     std::string Settings() const {
         std::ifstream in(folder / "Cardwrt2.ini");
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -76,22 +86,26 @@ TEST(OneProgram, ASecondStartHandsItsGameToTheFirstAndEnds) {
     EXPECT_TRUE(Program::Terminate(first));
     EXPECT_TRUE(fs::exists(fs::path(temp.Path()) / "P1G5.cwg"));
     EXPECT_NE(program.Settings().find("Player1=Ann"), std::string::npos);
-    EXPECT_FALSE(fs::exists(fs::path(temp.Path()) / "Cardwright.lock"));
+    EXPECT_FALSE(program.Held());
     delete first;
     delete second;
 }
 
-TEST(OneProgram, ALockWhoseHolderDoesNotAnswerIsTakenOver) {
+TEST(OneProgram, AHolderThatWasKilledLeavesNothingInTheWay) {
     test::TempFolder temp;
     Program program(fs::path(temp.Path()));
-    // A lock held by a live process (this test) that listens on no socket.
-    QLockFile held(QString::fromStdString((fs::path(temp.Path()) / "Cardwright.lock").string()));
-    ASSERT_TRUE(held.tryLock(0));
+    // Its lock file and its socket stay behind; the kernel has let go of the lock.
+    QProcess* killed = program.Start({});
+    ASSERT_TRUE(program.WaitForLock());
+    killed->kill();
+    ASSERT_TRUE(killed->waitForFinished(10000));
     QProcess* p = program.Start({"--game", "5"});
     QThread::msleep(2500);
     EXPECT_EQ(p->state(), QProcess::Running);
+    EXPECT_TRUE(program.Held());
     EXPECT_TRUE(Program::Terminate(p));
     EXPECT_TRUE(fs::exists(fs::path(temp.Path()) / "P1G5.cwg"));
+    delete killed;
     delete p;
 }
 
