@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/table.h"
+#include "games/record_facts.h"
 
 namespace cw {
 
@@ -51,6 +52,11 @@ inline int KingOnlyRank(const Table& t) {
     return t.KingOnly ? 13 : 0;
 }
 
+// Every pile's empty-place mark.
+void DrawPileMarks(Table& t);
+void DrawOutline(Table& t, const Outline& o);
+// The current game's marks and frame, as its set-up had them drawn; a table set up by no game
+// has only its piles' marks.
 void DrawTableMarks(Table& t);
 
 // Takes every card off piles first..last, top card first, showing each go to `toPile`'s place

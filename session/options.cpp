@@ -1,8 +1,6 @@
 #include "session/game_options.h"
 
-#include "core/silent_table.h"
 #include "games/catalogue.h"
-#include "games/dispatch.h"
 #include "session/session.h"
 #include "store/players.h"
 #include "store/saved_games.h"
@@ -210,23 +208,11 @@ namespace {
 const char* const ShowVerdictSuffix = "ShowVerdict";
 const char* const WinnableOnlySuffix = "WinnableOnly";
 
-// Whether a deal of the game leaves no card face down; deal 1 stands for them all, as every
-// deal of a game turns the same places face up.
-bool AllFaceUpFromDeal(int game) {
-    SilentTable s;
-    s.table.GameSection = GameName(game);
-    if (!FindGame(game)) return false;
-    SetUpGame(s.table, game);
-    DealNumberOn(s.table, 1);
-    for (int card = 1; card <= s.table.CardTotal; ++card)
-        if (!s.table.Lib.GetCardStatus(card)) return false;
-    return true;
-}
-
 }  // namespace
 
 bool Session::ShowVerdict() const {
-    bool byDefault = AllFaceUpFromDeal(table.GameNumber);
+    const GameRecord* game = FindGame(table.GameNumber);
+    bool byDefault = game && game->allFaceUp;
     return app_.settings.ReadInt16(table.GameSection, PlayerName() + ShowVerdictSuffix,
                                    byDefault ? -1 : 0) != 0;
 }
