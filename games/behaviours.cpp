@@ -63,19 +63,23 @@ bool WasteHoldsAll(Table& t) {
     return t.WastePile != 0 && t.PileAt(t.WastePile).CardCount == t.CardTotal;
 }
 
+bool HoldsCompletedRun(const Table& t, int p) {
+    if (!t.IsTableau(p)) return false;
+    const Pile& pile = t.PileAt(p);
+    if (pile.CardCount != 13) return false;
+    for (int k = 1; k <= 13; ++k) {
+        int card = pile.Cards[static_cast<size_t>(k)];
+        if (CardLibrary::GetCardValue(card) != 14 - k ||
+            CardLibrary::GetCardSuit(card) != CardLibrary::GetCardSuit(pile.Cards[1]))
+            return false;
+    }
+    return true;
+}
+
 int CompletedRunsOnTableau(const Table& t) {
     int runs = 0;
-    for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p) {
-        const Pile& pile = t.PileAt(p);
-        if (pile.CardCount != 13) continue;
-        bool run = true;
-        for (int k = 1; k <= 13 && run; ++k) {
-            int card = pile.Cards[static_cast<size_t>(k)];
-            run = CardLibrary::GetCardValue(card) == 14 - k &&
-                  CardLibrary::GetCardSuit(card) == CardLibrary::GetCardSuit(pile.Cards[1]);
-        }
-        if (run) ++runs;
-    }
+    for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p)
+        if (HoldsCompletedRun(t, p)) ++runs;
     return runs;
 }
 

@@ -17,7 +17,8 @@ void EnableReDealWhenStockEmpty(Table& t);
 bool FoundationsComplete(Table& t);
 bool WasteHoldsAll(Table& t);
 bool FourCompletedRuns(Table& t);
-// Tableau piles that hold exactly one King-to-Ace run of one suit.
+// Whether tableau pile p holds exactly one King-to-Ace run of one suit, and how many do.
+bool HoldsCompletedRun(const Table& t, int p);
 int CompletedRunsOnTableau(const Table& t);
 
 // Presses on a face-down card.

@@ -1,5 +1,7 @@
 #include "games/catalogue.h"
 
+#include <algorithm>
+
 #include "games/behaviours.h"
 #include "games/canfield_type.h"
 #include "games/eagle_wing.h"
@@ -41,6 +43,8 @@ GameOptions AutoAndKing() {
 // Piles a game does not have are 0 here, so that no test of "the waste" or "the stock" can hit
 // a pile of another game.
 std::array<GameRecord, GameCount> MakeGames() {
+    using enum SelectionGroup;
+    using enum Gathering;
     // clang-format off
     return {{
         {.number = 1, .name = "Klondike",
@@ -53,7 +57,8 @@ std::array<GameRecord, GameCount> MakeGames() {
           .autoPlay = 1, .kingOnly = 1, .ruleType = 0},
          .deal = DealKlondike, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = TurnOneOrThree, .tableClicked = RedealUnlimited,
-         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}}},
+         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}},
+         .group = Klondike, .place = 1, .caption = "Klondike", .helpTopic = 1101},
         {.number = 2, .name = "Yukon",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7,
@@ -63,7 +68,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoOnly(),
          .deal = DealYukon, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}}},
+         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}},
+         .group = Klondike, .place = 2, .caption = "Yukon", .helpTopic = 1102},
         {.number = 3, .name = "EastHaven",
          .config = {.cardTotal = 52, .pileTotal = 12, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7,
@@ -73,7 +79,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoAndKing(),
          .deal = DealEastHaven, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{8, 11}}}}},
+         .solver = {.interchangeable = {{{8, 11}}}},
+         .group = Klondike, .place = 3, .caption = "EastHaven", .helpTopic = 1103},
         {.number = 4, .name = "Busy Aces",
          .config = {.cardTotal = 104, .pileTotal = 22, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -84,7 +91,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealBusyAces,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 12}, {13, 20}}}}},
+         .solver = {.interchangeable = {{{1, 12}, {13, 20}}}},
+         .group = TwoDeck, .place = 1, .caption = "Busy Aces", .helpTopic = 1104},
         {.number = 5, .name = "Spiderette",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7, .stockPile = 8, .wastePile = 9,
@@ -95,7 +103,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealSpiderette, .afterMove = TurnUpRemoveRunsTurnUp, .isWon = WasteHoldsAll,
          .stockClicked = DealRowWhenFilled, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {.progress = ProgressPiles::Waste, .inSuitWorth = 20}},
+         .solver = {.inSuitWorth = 20},
+         .group = Klondike, .place = 4, .caption = "Spiderette", .helpTopic = 1105, .gathering = Waste},
         {.number = 6, .name = "Will o the Wisp",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7, .stockPile = 8, .wastePile = 9,
@@ -105,7 +114,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealWillOTheWisp, .afterMove = TurnUpRemoveRunsTurnUp, .isWon = WasteHoldsAll,
          .stockClicked = DealRowWhenFilled, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {.progress = ProgressPiles::Waste, .inSuitWorth = 20}},
+         .solver = {.inSuitWorth = 20},
+         .group = Klondike, .place = 5, .caption = "Will o the Wisp", .helpTopic = 1106, .gathering = Waste},
         {.number = 7, .name = "Deuces",
          .config = {.cardTotal = 104, .pileTotal = 22, .columnCount = 10,
                     .firstTableau = 1, .lastTableau = 10,
@@ -117,7 +127,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}, .order = SearchOrder::BestFirst}},
+         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}, .order = SearchOrder::BestFirst},
+         .group = TwoDeck, .place = 2, .caption = "Deuces", .helpTopic = 1107},
         {.number = 8, .name = "Scorpion",
          .config = {.cardTotal = 52, .pileTotal = 8, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7, .stockPile = 8,
@@ -127,7 +138,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealScorpion, .afterMove = TurnUpOnly, .isWon = FourCompletedRuns,
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {.progress = ProgressPiles::None}},
+         .solver = {},
+         .group = Klondike, .place = 6, .caption = "Scorpion", .helpTopic = 1108, .gathering = CompletedRuns},
         {.number = 9, .name = "Storehouse",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 4,
                     .firstTableau = 1, .lastTableau = 4, .firstFoundation = 5, .lastFoundation = 8,
@@ -140,7 +152,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = FillFromReserveThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = RedealLimited,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 4}, {5, 8}}}}},
+         .solver = {.interchangeable = {{{1, 4}, {5, 8}}}},
+         .group = Canfield, .place = 2, .caption = "Storehouse", .helpTopic = 1109},
         {.number = 10, .name = "Canfield",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 4,
                     .firstTableau = 1, .lastTableau = 4, .firstFoundation = 5, .lastFoundation = 8,
@@ -152,7 +165,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealCanfield,
          .afterMove = FillFromReserveThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = TurnOneOrThree, .tableClicked = RedealUnlimited,
-         .solver = {.interchangeable = {{{1, 4}, {5, 8}}}}},
+         .solver = {.interchangeable = {{{1, 4}, {5, 8}}}},
+         .group = Canfield, .place = 1, .caption = "Canfield", .helpTopic = 1110},
         {.number = 11, .name = "FreeCell",
          .config = {.cardTotal = 52, .pileTotal = 16, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -163,7 +177,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealFreeCell,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 8}, {9, 12}, {13, 16}}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 12}, {13, 16}}}},
+         .group = Misc, .place = 1, .caption = "FreeCell", .allFaceUp = true, .helpTopic = 1111},
         {.number = 12, .name = "Baker's Dozen",
          .config = {.cardTotal = 52, .pileTotal = 17, .columnCount = 13,
                     .firstTableau = 1, .lastTableau = 13,
@@ -173,7 +188,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealBakersDozen,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 13}, {14, 17}}}}},
+         .solver = {.interchangeable = {{{1, 13}, {14, 17}}}},
+         .group = Misc, .place = 2, .caption = "Baker's Dozen", .allFaceUp = true, .helpTopic = 1112},
         {.number = 13, .name = "St. Helena",
          .config = {.cardTotal = 104, .pileTotal = 21, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -185,7 +201,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealStHelena, .afterMove = StHelenaAfterMove, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = StHelenaTableClicked,
          .dragRefused = FoundationBaseRefused, .moveRefused = StHelenaMoveRefused,
-         .solver = {.order = SearchOrder::BestFirst}},
+         .solver = {.order = SearchOrder::BestFirst},
+         .group = TwoDeck, .place = 4, .caption = "St. Helena", .allFaceUp = true, .helpTopic = 1113},
         {.number = 14, .name = "Four Seasons",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 5,
                     .firstTableau = 1, .lastTableau = 5, .firstFoundation = 6, .lastFoundation = 9,
@@ -197,7 +214,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 5}, {6, 9}}}}},
+         .solver = {.interchangeable = {{{1, 5}, {6, 9}}}},
+         .group = Misc, .place = 5, .caption = "Four Seasons", .helpTopic = 1114},
         {.number = 15, .name = "Seahaven Towers",
          .config = {.cardTotal = 52, .pileTotal = 18, .columnCount = 10,
                     .firstTableau = 1, .lastTableau = 10,
@@ -208,7 +226,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealSeahavenTowers,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 10}, {11, 14}, {15, 18}}}}},
+         .solver = {.interchangeable = {{{1, 10}, {11, 14}, {15, 18}}}},
+         .group = LargeScreen, .place = 1, .caption = "Seahaven Towers", .allFaceUp = true, .helpTopic = 1115},
         {.number = 16, .name = "Golf",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7, .stockPile = 8, .wastePile = 9,
@@ -216,7 +235,8 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .sequenceRule = SequenceRule::SingleCards, .clickInput = true},
          .options = {},
          .deal = DealGolf, .clickPress = GolfClick,
-         .solver = {.progress = ProgressPiles::Waste}},
+         .solver = {},
+         .group = Simple, .place = 1, .caption = "Golf", .helpTopic = 1116, .gathering = Waste},
         {.number = 17, .name = "Fourteen Out",
          .config = {.cardTotal = 52, .pileTotal = 13, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12, .wastePile = 13, .faceUpOffset = 16,
@@ -225,7 +245,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealFourteenOut, .afterMove = RemoveDroppedPair, .isWon = WasteHoldsAll,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {.interchangeable = {{{1, 12}}}, .progress = ProgressPiles::Waste}},
+         .solver = {.interchangeable = {{{1, 12}}}},
+         .group = Simple, .place = 2, .caption = "Fourteen Out", .allFaceUp = true, .helpTopic = 1117, .gathering = Waste},
         {.number = 18, .name = "Rouge et Noir",
          .config = {.cardTotal = 104, .pileTotal = 18, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -237,7 +258,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}},
+         .group = TwoDeck, .place = 5, .caption = "Rouge et Noir", .helpTopic = 1118},
         {.number = 19, .name = "Five Piles",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 5,
                     .firstTableau = 1, .lastTableau = 5, .stockPile = 8, .wastePile = 9,
@@ -247,7 +269,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealFivePiles, .afterMove = RemovePairThenCheckNoPairs, .isWon = WasteHoldsAll,
          .stockClicked = FivePilesStockClicked, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused, .clickPress = FivePilesPress,
-         .solver = {.progress = ProgressPiles::Waste}},
+         .solver = {},
+         .group = Simple, .place = 3, .caption = "5 Piles", .helpTopic = 1119, .gathering = Waste},
         {.number = 20, .name = "Beleaguered Castle",
          .config = {.cardTotal = 52, .pileTotal = 13, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -259,7 +282,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 12}}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 12}}}},
+         .group = Misc, .place = 3, .caption = "Beleaguered Castle", .allFaceUp = true, .helpTopic = 1120},
         {.number = 21, .name = "Eagle Wing",
          .config = {.cardTotal = 52, .pileTotal = 15, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -273,7 +297,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = FillFromReserveThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = RedealLimited,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 12}}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 12}}}},
+         .group = Misc, .place = 4, .caption = "Eagle Wing", .helpTopic = 1121},
         {.number = 22, .name = "Spider",
          .config = {.cardTotal = 104, .pileTotal = 12, .columnCount = 10,
                     .firstTableau = 1, .lastTableau = 10, .stockPile = 11, .wastePile = 12,
@@ -284,7 +309,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealSpider, .afterMove = TurnUpRemoveRunsTurnUp, .isWon = WasteHoldsAll,
          .stockClicked = DealRowWhenFilled, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {.progress = ProgressPiles::Waste, .inSuitWorth = 20}},
+         .solver = {.inSuitWorth = 20},
+         .group = LargeScreen, .place = 2, .caption = "Spider", .helpTopic = 1122, .gathering = Waste},
         {.number = 23, .name = "La Belle Lucie",
          .config = {.cardTotal = 52, .pileTotal = 23, .columnCount = 18,
                     .firstTableau = 1, .lastTableau = 18,
@@ -297,7 +323,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealLaBelleLucie, .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = LaBelleLucieTableClicked,
          .clickPress = LaBelleLuciePress,
-         .solver = {.interchangeable = {{{19, 22}}}}},
+         .solver = {.interchangeable = {{{19, 22}}}},
+         .group = Misc, .place = 6, .caption = "La Belle Lucie", .allFaceUp = true, .helpTopic = 1123},
         {.number = 24, .name = "Shamrocks",
          .config = {.cardTotal = 52, .pileTotal = 22, .columnCount = 18,
                     .firstTableau = 1, .lastTableau = 18,
@@ -307,7 +334,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoOnly(),
          .deal = DealShamrocks, .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 18}, {19, 22}}}}},
+         .solver = {.interchangeable = {{{1, 18}, {19, 22}}}},
+         .group = Misc, .place = 7, .caption = "Shamrocks", .allFaceUp = true, .helpTopic = 1124},
         {.number = 25, .name = "Strategy",
          .config = {.cardTotal = 52, .pileTotal = 13, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -319,7 +347,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .stockClicked = CancelPress,
          .dragRefused = FoundationBaseRefused, .clickPress = StrategyPress,
          .solver = {.interchangeable = {{{1, 8}, {9, 12}}}, .foundationBase = 1,
-                    .tableauOnlyGoesHome = true}},
+                    .tableauOnlyGoesHome = true},
+         .group = Misc, .place = 8, .caption = "Strategy", .allFaceUp = true, .helpTopic = 1125},
         {.number = 26, .name = "Perpetual Motion",
          .config = {.cardTotal = 52, .pileTotal = 7, .columnCount = 4,
                     .firstTableau = 1, .lastTableau = 4,
@@ -332,7 +361,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .isWon = WasteHoldsAll, .stockClicked = DealRow, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused, .clickPress = PerpetualMotionPress,
          .afterRestore = PerpetualMotionRestored, .reDealClicked = GatherPiles,
-         .solver = {.progress = ProgressPiles::Waste, .order = SearchOrder::DepthFirst}},
+         .solver = {.order = SearchOrder::DepthFirst},
+         .group = Simple, .place = 4, .caption = "Perpetual Motion", .helpTopic = 1126, .gathering = Waste},
         {.number = 27, .name = "Forty Thieves",
          .config = {.cardTotal = 104, .pileTotal = 20, .columnCount = 10,
                     .firstTableau = 1, .lastTableau = 10,
@@ -344,7 +374,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealFortyThieves,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}}},
+         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}},
+         .group = LargeScreen, .place = 3, .caption = "Forty Thieves", .helpTopic = 1127},
         {.number = 28, .name = "Fortune's Favor",
          .config = {.cardTotal = 52, .pileTotal = 18, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -356,7 +387,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 12}, {13, 16}}}}},
+         .solver = {.interchangeable = {{{1, 12}, {13, 16}}}},
+         .group = Simple, .place = 5, .caption = "Fortune's Favor", .helpTopic = 1128},
         {.number = 29, .name = "Three's Company",
          .config = {.cardTotal = 104, .pileTotal = 18, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -367,7 +399,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}},
+         .group = TwoDeck, .place = 3, .caption = "Three's Company", .helpTopic = 1129},
         {.number = 30, .name = "Duke",
          .config = {.cardTotal = 52, .pileTotal = 15, .columnCount = 4,
                     .firstTableau = 1, .lastTableau = 4, .firstFoundation = 5, .lastFoundation = 8,
@@ -379,7 +412,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealDuke,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = RedealLimited,
-         .solver = {.interchangeable = {{{1, 4}, {5, 8}}}}},
+         .solver = {.interchangeable = {{{1, 4}, {5, 8}}}},
+         .group = Canfield, .place = 3, .caption = "Duke", .helpTopic = 1130},
     }};
     // clang-format on
 }
@@ -405,6 +439,22 @@ int GameNumberByName(const std::string& name) {
 const char* GameName(int number) {
     const GameRecord* g = FindGame(number);
     return g ? g->name : "";
+}
+
+int GameHelpTopic(int number) {
+    const GameRecord* g = FindGame(number);
+    return g ? g->helpTopic : 0;
+}
+
+std::vector<int> GroupGames(SelectionGroup group) {
+    std::vector<const GameRecord*> members;
+    for (const GameRecord& g : Games())
+        if (g.group == group) members.push_back(&g);
+    std::sort(members.begin(), members.end(),
+              [](const GameRecord* a, const GameRecord* b) { return a->place < b->place; });
+    std::vector<int> games;
+    for (const GameRecord* g : members) games.push_back(g->number);
+    return games;
 }
 
 const std::vector<std::string>& GameNames() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/table.h"
+#include "games/record_facts.h"
 
 namespace cw {
 
@@ -22,15 +23,6 @@ constexpr unsigned MaxShuffles = 16;
 
 // A default the set-up leaves alone: the value an earlier game left stays.
 constexpr int Keep = -99;
-
-// Which group of piles DrawTableMarks frames with an outline rectangle.
-enum class OutlineSpan { None, Tableau, Foundations, FoundationsToPile8 };
-
-struct Outline {
-    OutlineSpan span = OutlineSpan::None;
-    int columns = 0;
-    int rows = 0;
-};
 
 // The set-up values of a game. A field a row leaves out is 0: a pile the game does not have,
 // no foundations, no step, no safe autoplay, no click input.
@@ -58,16 +50,14 @@ struct GameOptions {
     std::array<std::optional<SequenceRule>, 2> sequenceByRule{};
 };
 
+// The selection window's six groups, in the order it shows them.
+enum class SelectionGroup { Klondike, Canfield, TwoDeck, Misc, LargeScreen, Simple };
+constexpr int SelectionGroupCount = 6;
+
 struct PileSpan {
     int first = 0;
     int last = 0;
 };
-
-// Where the cards of a won game gather, which a search counts as its progress. Waste: the
-// game discards onto its waste, and its rules read no more of that pile than its top card and
-// how many it holds, so the order of the cards below the top is no part of a position; nor
-// does a press on a card below the top do anything that a press on another card does not.
-enum class ProgressPiles { Foundations, Waste, None };
 
 // Which open position a search takes next: the most promising of all (best first); the most
 // promising child of the last one (depth first), which suits games whose measure of progress
@@ -83,7 +73,6 @@ struct SolverData {
     // rules are taken as alike. Games whose rules tie a card to a place (a row dealt onto every
     // pile, a redeal gathering piles in order, moves by a pile's side) leave them out.
     std::array<PileSpan, 3> interchangeable{};
-    ProgressPiles progress = ProgressPiles::Foundations;
     // The rank every foundation must start from for the game to be won, where the rules let
     // any card start one; 0 where they hold the base themselves. A foundation begun with
     // another rank means the game is lost.
@@ -125,6 +114,16 @@ struct GameRecord {
     // The action of the table's redeal button.
     void (*reDealClicked)(Table&) = nullptr;
     SolverData solver{};
+    SelectionGroup group = SelectionGroup::Klondike;
+    // Where its button stands in its group, from 1; the group's random choice counts in this
+    // order too.
+    int place = 0;
+    // The caption of its button in the selection window.
+    const char* caption = "";
+    // No card of a fresh deal lies face down, so a search's verdict gives nothing hidden away.
+    bool allFaceUp = false;
+    int helpTopic = 0;
+    Gathering gathering = Gathering::Foundations;
 };
 
 // The records in game-number order: Games()[n - 1] is game n.
@@ -133,6 +132,10 @@ const GameRecord* FindGame(int number);
 // Game number by exact name, 0 when none.
 int GameNumberByName(const std::string& name);
 const char* GameName(int number);
+// The help topic of game `number`; the contents for no game.
+int GameHelpTopic(int number);
+// The games of a group, in their places' order.
+std::vector<int> GroupGames(SelectionGroup group);
 // The 30 names in game-number order: GameNames()[n - 1] is game n's name and settings section.
 const std::vector<std::string>& GameNames();
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/piles.h"
-#include "games/catalogue.h"
 
 namespace cw {
 
@@ -57,7 +56,7 @@ std::vector<int> GatherPiles(Table& t, int first, int last, int toPile) {
 
 namespace {
 
-void DrawOutline(Table& t, int first, int last, int columns, int rows) {
+void DrawFrame(Table& t, int first, int last, int columns, int rows) {
     if (first < 1 || last < 1 || first > t.PileTotal || last > t.PileTotal) return;
     int mx = static_cast<int>(std::lround(ColumnX(t, columns, 1) / 2.0));
     int my = RowY(t, rows, 1) / 2;
@@ -69,25 +68,33 @@ void DrawOutline(Table& t, int first, int last, int columns, int rows) {
 
 }  // namespace
 
-void DrawTableMarks(Table& t) {
+void DrawPileMarks(Table& t) {
     for (int p = 1; p <= t.PileTotal; ++p) {
         DrawEmptyMark(t, t.PileAt(p));
     }
-    if (!t.game) return;
-    const Outline& o = t.game->outline;
+}
+
+void DrawOutline(Table& t, const Outline& o) {
     switch (o.span) {
         case OutlineSpan::None:
             break;
         case OutlineSpan::Tableau:
-            DrawOutline(t, t.FirstTableau, t.LastTableau, o.columns, o.rows);
+            DrawFrame(t, t.FirstTableau, t.LastTableau, o.columns, o.rows);
             break;
         case OutlineSpan::Foundations:
-            DrawOutline(t, t.FirstFoundation, t.LastFoundation, o.columns, o.rows);
+            DrawFrame(t, t.FirstFoundation, t.LastFoundation, o.columns, o.rows);
             break;
         case OutlineSpan::FoundationsToPile8:
-            DrawOutline(t, t.FirstFoundation, 8, o.columns, o.rows);
+            DrawFrame(t, t.FirstFoundation, 8, o.columns, o.rows);
             break;
     }
+}
+
+void DrawTableMarks(Table& t) {
+    if (t.Hooks.DrawTableMarks)
+        t.Hooks.DrawTableMarks(t);
+    else
+        DrawPileMarks(t);
 }
 
 void OpenWaste(Table& t, int stock, int waste) {

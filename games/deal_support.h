@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/table.h"
+#include "games/record_facts.h"
 
 namespace cw {
 
@@ -57,6 +58,11 @@ inline EmptyRank KingOnlyRank(const Table& t) {
     return t.KingOnly ? EmptyRank::King : EmptyRank::Any;
 }
 
+// Every pile's empty-place mark.
+void DrawPileMarks(Table& t);
+void DrawOutline(Table& t, const Outline& o);
+// The current game's marks and frame, as its set-up had them drawn; a table set up by no game
+// has only its piles' marks.
 void DrawTableMarks(Table& t);
 
 // Takes every card off piles first..last, top card first, showing each go to `toPile`'s place

@@ -55,6 +55,11 @@ void ShowMenus(Table& t, const GameOptions& o) {
     if (o.reDealButton) m.reDealX = ColumnX(t, 5, 5);
 }
 
+void DrawGameMarks(Table& t) {
+    DrawPileMarks(t);
+    if (t.game) DrawOutline(t, t.game->outline);
+}
+
 void SizeForLargeTable(Table& t) {
     if (t.host.ScreenSize().width > 900)
         t.host.SizeTable(840, 640);
@@ -85,7 +90,7 @@ bool SetUpGame(Table& t, int number) {
     t.Hooks.StockClicked = StockClicked;
     t.Hooks.AfterMove = AfterMove;
     t.Hooks.ClickPress = ClickPress;
-    t.Hooks.DrawTableMarks = DrawTableMarks;
+    t.Hooks.DrawTableMarks = DrawGameMarks;
     ApplyConfig(t, game->config);
     ResetPiles(t, game->config.pileTotal);
     bool screenOk = true;
@@ -140,6 +145,18 @@ bool MoveRefused(const Table& t, int card, int from, int to) {
 
 void ReDealClicked(Table& t) {
     if (t.game && t.game->reDealClicked) t.game->reDealClicked(t);
+}
+
+Gathering GatheringOf(const Table& t) {
+    return t.game ? t.game->gathering : Gathering::Foundations;
+}
+
+int GatheredCards(const Table& t) {
+    return GatheredCards(t, GatheringOf(t));
+}
+
+GameProgress Progress(const Table& t) {
+    return Progress(t, GatheringOf(t));
 }
 
 }  // namespace cw

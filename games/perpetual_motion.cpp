@@ -5,7 +5,6 @@
 #include "core/piles.h"
 #include "core/undo.h"
 #include "games/deal_support.h"
-#include "games/dispatch.h"
 
 namespace cw {
 
@@ -13,7 +12,7 @@ namespace {
 
 constexpr int Stock = 5;
 constexpr int Discard = 6;
-constexpr int Gathering = 7;
+constexpr int GatheringPile = 7;
 
 bool StockEmpty(const Table& t) {
     return t.Piles[Stock].CardCount == 0;
@@ -107,18 +106,18 @@ void PerpetualMotionPress(Table& t, int x, int y) {
     int p = t.Lib.GetUser2(card);
     if (t.IsTableau(p))
         ClickOnTableau(t);
-    else if (p == Stock)
-        StockClicked(t);
+    else if (p == Stock && t.Hooks.StockClicked)
+        t.Hooks.StockClicked(t);
 }
 
 void GatherPiles(Table& t) {
     if (StockEmpty(t)) {
         for (int p = 2; p <= 4; ++p) {
-            GatherPile(t, p, Gathering, false);
-            GatherPile(t, Gathering, 1, false);
+            GatherPile(t, p, GatheringPile, false);
+            GatherPile(t, GatheringPile, 1, false);
         }
-        GatherPile(t, 1, Gathering, false);
-        GatherPile(t, Gathering, Stock, true);
+        GatherPile(t, 1, GatheringPile, false);
+        GatherPile(t, GatheringPile, Stock, true);
     }
     ClearMoveLogs(t);
     SetReDeal(t, false);

@@ -1,8 +1,6 @@
 #include "session/game_options.h"
 
-#include "core/silent_table.h"
 #include "games/catalogue.h"
-#include "games/dispatch.h"
 #include "session/session.h"
 #include "session/view_options.h"
 #include "store/player_keys.h"
@@ -195,23 +193,12 @@ void Session::ToggleSaving() {
 
 namespace {
 
-// Whether a deal of the game leaves no card face down; deal 1 stands for them all, as every
-// deal of a game turns the same places face up.
-bool AllFaceUpFromDeal(int game) {
-    SilentTable s;
-    s.table.GameSection = GameName(game);
-    if (!FindGame(game)) return false;
-    SetUpGame(s.table, game);
-    DealNumberOn(s.table, 1);
-    for (int card = 1; card <= s.table.CardTotal; ++card)
-        if (!s.table.Lib.GetCardStatus(card)) return false;
-    return true;
-}
 
 }  // namespace
 
 bool Session::ShowVerdict() const {
-    bool byDefault = AllFaceUpFromDeal(table.GameNumber);
+    const GameRecord* game = FindGame(table.GameNumber);
+    bool byDefault = game && game->allFaceUp;
     return keys::ShowVerdict.Read(app_.settings, table.GameSection, PlayerName(), byDefault);
 }
 

@@ -103,7 +103,7 @@ void CopyPosition(Table& to, const Table& from) {
 }
 
 PositionCoder::PositionCoder(const Table& t) : pileTotal_(t.PileTotal) {
-    if (t.game && t.game->solver.progress == ProgressPiles::Waste && t.WastePile >= 1 &&
+    if (t.game && t.game->gathering == Gathering::Waste && t.WastePile >= 1 &&
         t.WastePile <= t.PileTotal)
         discardPile_ = t.WastePile;
     if (t.game)

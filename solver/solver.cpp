@@ -87,19 +87,6 @@ void LetGo(Table& t, int pile, int grabDx, int grabDy) {
     MouseRelease(t, MouseButton::Left, x, y);
 }
 
-bool IsGoalPile(const Table& t, int p) {
-    if (!t.game) return false;
-    switch (t.game->solver.progress) {
-        case cw::ProgressPiles::Foundations:
-            return t.IsFoundation(p);
-        case cw::ProgressPiles::Waste:
-            return p == t.WastePile && p != 0;
-        case cw::ProgressPiles::None:
-            return false;
-    }
-    return false;
-}
-
 constexpr int CoverWeight = 2;
 
 // A foundation begun with a rank other than the game's base can never be completed. In a game
@@ -154,13 +141,14 @@ int CardsOverNextHome(Table& t) {
 // lying in sequence by the game's own placement rule or in suit, and no card lying on a lower
 // card of its suit, which it would have to leave before that card can go home.
 int Score(Table& t) {
-    int score = 60 * GatheredCards(t);
+    const Gathering where = GatheringOf(t);
+    int score = 60 * GatheredCards(t, where);
     // Blocked cards matter where cards go home one by one; the stock's order is fixed.
-    const bool homeByCard = t.game && t.game->solver.progress == ProgressPiles::Foundations;
+    const bool homeByCard = t.game && where == Gathering::Foundations;
     const int inSuit = t.game ? t.game->solver.inSuitWorth : 2;
     if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);
     for (int p = 1; p <= t.PileTotal; ++p) {
-        if (IsGoalPile(t, p)) continue;
+        if (HoldsGatheredCards(t, where, p)) continue;
         const Pile& pile = t.PileAt(p);
         bool tableau = t.IsTableau(p);
         if (pile.CardCount == 0) {
@@ -623,13 +611,6 @@ SolverResult Search::Run() {
 }
 
 }  // namespace
-
-int GatheredCards(const Table& t) {
-    int n = 0;
-    for (int p = 1; p <= t.PileTotal; ++p)
-        if (IsGoalPile(t, p)) n += t.PileAt(p).CardCount;
-    return n;
-}
 
 bool PlayMove(Table& t, const SolverMove& m, bool* pickedUp) {
     switch (m.kind) {

@@ -52,7 +52,7 @@ struct SolverResult {
     std::optional<SolverMove> guess;
     StopReason stop = StopReason::None;
     uint64_t positions = 0;
-    // Most cards gathered (home, or on the discard pile) in any position the search reached.
+    // Most cards gathered towards the win in any position the search reached.
     int bestProgress = 0;
     // The most the search held in memory at once.
     std::size_t peakBytes = 0;
@@ -67,8 +67,5 @@ SolverResult Solve(const Table& position, const SolverLimits& limits = {},
 // move expects it and the press took it. For a press, `pickedUp` tells whether it picked a
 // card up before the release.
 bool PlayMove(Table& t, const SolverMove& m, bool* pickedUp = nullptr);
-
-// Cards gathered towards the game's win: on the foundations, or on the discard pile.
-int GatheredCards(const Table& t);
 
 }  // namespace cw

@@ -296,7 +296,7 @@ void GameForm::BuildMenus() {
     help->setObjectName("mnuHelp");
     AddAction(help, "mnuContents", "&Contents", [this] { OpenHelp(0); });
     a = AddAction(help, "mnuHow", "&How to Play",
-                  [this] { OpenHelp(1100 + session_.table.GameNumber); });
+                  [this] { OpenHelp(GameHelpTopic(session_.table.GameNumber)); });
     a->setShortcuts(Keys(QKeySequence(Qt::Key_F1), QKeySequence::HelpContents));
     help->addSeparator();
     a = AddAction(help, "mnuAbout", "&About", [this] {

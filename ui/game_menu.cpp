@@ -36,27 +36,28 @@ namespace cw {
 
 namespace {
 
+// The frames in the order of SelectionGroup; which games each holds, and in what order, the
+// game records say.
 struct Group {
     const char* frame;
     const char* caption;
-    std::vector<int> games;
 };
 
-const std::array<Group, 6>& Groups() {
-    static const std::array<Group, 6> groups{{
-        {"fraKlondike", "Klondike type ", {1, 2, 3, 5, 6, 8}},
-        {"fraCanfield", "Canfield type", {10, 9, 30}},
-        {"fra2Deck", "2 Deck games", {4, 7, 29, 13, 18}},
-        {"fraMisc", "Miscellaneous", {11, 12, 20, 21, 14, 23, 24, 25}},
-        {"fra800", "800 x 600 games", {15, 22, 27}},
-        {"fraSimple", "Simple games", {16, 17, 19, 26, 28}},
+const std::array<Group, SelectionGroupCount>& Groups() {
+    static const std::array<Group, SelectionGroupCount> groups{{
+        {"fraKlondike", "Klondike type "},
+        {"fraCanfield", "Canfield type"},
+        {"fra2Deck", "2 Deck games"},
+        {"fraMisc", "Miscellaneous"},
+        {"fra800", "800 x 600 games"},
+        {"fraSimple", "Simple games"},
     }};
     return groups;
 }
 
 QString ButtonCaption(int game) {
-    if (game == 19) return "5 Piles";
-    return QString::fromUtf8(GameName(game));
+    const GameRecord* record = FindGame(game);
+    return record ? QString::fromUtf8(record->caption) : QString();
 }
 
 // A little card for the pictures: white, rounded, with its suit in the corner (suit 0: none).
@@ -162,8 +163,14 @@ QPixmap GroupPicture(int index, qreal dpr) {
 
 const std::vector<int>& GameMenu::GroupGames(int group) {
     static const std::vector<int> none;
-    if (group < 0 || group >= static_cast<int>(Groups().size())) return none;
-    return Groups()[static_cast<size_t>(group)].games;
+    static const std::array<std::vector<int>, SelectionGroupCount> games = [] {
+        std::array<std::vector<int>, SelectionGroupCount> all;
+        for (size_t k = 0; k < all.size(); ++k)
+            all[k] = cw::GroupGames(static_cast<SelectionGroup>(k));
+        return all;
+    }();
+    if (group < 0 || group >= SelectionGroupCount) return none;
+    return games[static_cast<size_t>(group)];
 }
 
 GameMenu::GameMenu(AppContext& app, QString helpFile, QWidget* parent)
@@ -261,7 +268,7 @@ void GameMenu::BuildGroups() {
         connect(picture, &QToolButton::clicked, this,
                 [this, k] { OpenRandomOfGroup(static_cast<int>(k)); });
         box->addWidget(picture, 0, Qt::AlignHCenter);
-        for (int game : g.games) {
+        for (int game : GroupGames(static_cast<int>(k))) {
             auto* button = new QPushButton(ButtonCaption(game), frame);
             button->setObjectName(QString("cmdGame%1").arg(game - 1));
             button->setMinimumWidth(150);

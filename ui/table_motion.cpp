@@ -104,32 +104,7 @@ void TableMotion::LandBeforeBox() {
 void TableMotion::Celebrate() {
     LandBeforeBox();
     if (!animator_.Enabled()) return;
-    std::vector<WinCelebration::Launch> cards;
-    auto add = [&](int card) {
-        cards.push_back({card, table_.Lib.GetCardX(card), table_.Lib.GetCardY(card)});
-    };
-    // The foundations give up their cards from the top, one from each in turn.
-    if (table_.FirstFoundation > 0) {
-        std::vector<int> left;
-        for (int f = table_.FirstFoundation; f <= table_.LastFoundation; ++f)
-            left.push_back(table_.PileAt(f).CardCount);
-        for (bool any = true; any;) {
-            any = false;
-            for (size_t k = 0; k < left.size(); ++k) {
-                if (left[k] == 0) continue;
-                const Pile& pile = table_.PileAt(table_.FirstFoundation + static_cast<int>(k));
-                add(pile.Cards[static_cast<size_t>(left[k]--)]);
-                any = true;
-            }
-        }
-    } else {
-        const auto& order = table_.Lib.PaintOrder();
-        for (int k = table_.Lib.ShownCount() - 1; k >= 0; --k) {
-            int card = order[static_cast<size_t>(k)];
-            if (table_.Lib.Card(card).faceUp) add(card);
-        }
-    }
-    celebration_.Start(std::move(cards), view_.width(), view_.height());
+    celebration_.Start(GatheredLaunches(table_), view_.width(), view_.height());
 }
 
 void TableMotion::WatchKeys(QWidget* window) {

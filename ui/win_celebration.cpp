@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/table.h"
+#include "games/dispatch.h"
 #include "ui/card_painter.h"
 
 namespace cw {
@@ -110,6 +112,29 @@ void WinCelebration::PaintOverlay(QPainter& painter, const QRect& clip) const {
             painter, QPoint(static_cast<int>(std::lround(m.x)), static_cast<int>(std::lround(m.y))),
             m.card);
     }
+}
+
+std::vector<WinCelebration::Launch> GatheredLaunches(const Table& t) {
+    const Gathering where = GatheringOf(t);
+    std::vector<int> piles, left;
+    for (int p = 1; p <= t.PileTotal; ++p) {
+        if (!HoldsGatheredCards(t, where, p)) continue;
+        piles.push_back(p);
+        left.push_back(t.PileAt(p).CardCount);
+    }
+    std::vector<WinCelebration::Launch> cards;
+    for (bool any = true; any;) {
+        any = false;
+        for (size_t k = 0; k < piles.size(); ++k) {
+            if (left[k] == 0) continue;
+            int card = t.PileAt(piles[k]).Cards[static_cast<size_t>(left[k]--)];
+            any = true;
+            const CardState& c = t.Lib.Card(card);
+            if (c.shown && c.faceUp)
+                cards.push_back({card, t.Lib.GetCardX(card), t.Lib.GetCardY(card)});
+        }
+    }
+    return cards;
 }
 
 }  // namespace cw

@@ -12,6 +12,7 @@
 namespace cw {
 
 class CardPainter;
+class Table;
 
 // The won table's cards leave their piles one after another, fall, bounce and roll off the
 // table, over the final position, which stays beneath. Copies move; the scene does not change.
@@ -59,5 +60,9 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
 };
+
+// The cards of a won table where its game gathered them, from the top of each such pile, one
+// pile after another in turn; only cards shown face up go.
+std::vector<WinCelebration::Launch> GatheredLaunches(const Table& t);
 
 }  // namespace cw

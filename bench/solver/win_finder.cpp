@@ -37,6 +37,7 @@
 #include "core/placement.h"
 #include "core/undo.h"
 #include "games/catalogue.h"
+#include "games/dispatch.h"
 #include "solver/move_text.h"
 #include "solver/solver.h"
 #include "support/numbered_deal.h"

@@ -4,9 +4,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "games/dispatch.h"
 #include "support/fixtures.h"
+#include "support/numbered_deal.h"
 
 namespace cw {
 namespace {
@@ -111,6 +114,52 @@ TEST(Catalogue, LargeTablesNeedAnEightHundredPixelScreen) {
                               " requires a screen resolution of at least 800 x 600.  Use your "
                               "desktop's display settings to change your resolution.");
             }
+        }
+    }
+}
+
+// The selection window's groups, each with its games in the order of their buttons, which is
+// also the order its random choice counts in.
+TEST(Catalogue, EveryGameHasItsPlaceInOneSelectionGroup) {
+    using enum SelectionGroup;
+    const std::vector<std::pair<SelectionGroup, std::vector<int>>> groups = {
+        {Klondike, {1, 2, 3, 5, 6, 8}}, {Canfield, {10, 9, 30}},
+        {TwoDeck, {4, 7, 29, 13, 18}},  {Misc, {11, 12, 20, 21, 14, 23, 24, 25}},
+        {LargeScreen, {15, 22, 27}},    {Simple, {16, 17, 19, 26, 28}},
+    };
+    std::set<int> listed;
+    for (const auto& [group, games] : groups) {
+        SCOPED_TRACE(static_cast<int>(group));
+        EXPECT_EQ(GroupGames(group), games);
+        for (size_t k = 0; k < games.size(); ++k) {
+            EXPECT_EQ(FindGame(games[k])->place, static_cast<int>(k) + 1) << games[k];
+            listed.insert(games[k]);
+        }
+    }
+    EXPECT_EQ(listed.size(), static_cast<size_t>(GameCount));
+}
+
+TEST(Catalogue, ButtonCaptionsAreTheNamesAndHelpTopicsFollowTheNumbers) {
+    for (const GameRecord& g : Games()) {
+        SCOPED_TRACE(g.name);
+        EXPECT_STREQ(g.caption, g.number == 19 ? "5 Piles" : g.name);
+        EXPECT_EQ(g.helpTopic, 1100 + g.number);
+        EXPECT_EQ(GameHelpTopic(g.number), g.helpTopic);
+    }
+    EXPECT_EQ(GameHelpTopic(0), 0);
+    EXPECT_EQ(GameHelpTopic(GameCount + 1), 0);
+}
+
+// A game said to deal every card face up does so, and every other leaves one face down, on
+// any deal.
+TEST(Catalogue, AllFaceUpIsWhatFreshDealsShow) {
+    for (const GameRecord& g : Games()) {
+        for (uint32_t number : {1u, 2u, 40000u}) {
+            test::NumberedDeal deal(g.number, number);
+            bool allUp = true;
+            for (int card = 1; card <= deal.table.CardTotal; ++card)
+                allUp = allUp && deal.table.Lib.GetCardStatus(card);
+            EXPECT_EQ(g.allFaceUp, allUp) << g.name << ", deal " << number;
         }
     }
 }

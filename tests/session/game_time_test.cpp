@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/catalogue.h"
-#include "games/progress.h"
+#include "games/dispatch.h"
 #include "store/saved_games.h"
 #include "support/session_fixture.h"
 

@@ -12,14 +12,20 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/move_input.h"
 #include "core/piles.h"
+#include "games/catalogue.h"
+#include "support/numbered_deal.h"
 #include "support/positions.h"
 #include "ui/card_painter.h"
 #include "ui/form_fixture.h"
 #include "ui/message_boxes.h"
 #include "ui/table_view.h"
+#include "ui/win_celebration.h"
 
 namespace cw {
 namespace {
@@ -124,6 +130,41 @@ TEST(WinCelebration, EndsWithinItsTimeAndRepaintsWhatItCovered) {
     EXPECT_FALSE(celebration.Running());
     // The cards still on the table are taken off it again.
     EXPECT_FALSE(damage.Empty());
+}
+
+// A won table's cards leave from where its game gathered them, from the tops of those piles in
+// turn; nothing else on the table goes, nor a card lying face down.
+TEST(WinCelebration, TheCardsLeaveFromWhereTheGameGatheredThem) {
+    struct Case {
+        const char* game;
+        std::vector<std::pair<int, std::string>> piles;
+        std::string firstToLeave;
+        size_t leaving;
+    };
+    const Case cases[] = {
+        {"Klondike", {{8, "AC 2C 3C"}, {9, "AD"}, {1, "KS"}}, "3C AD 2C AC", 4},
+        {"Scorpion",
+         {{1, "KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS"},
+          {2, "KH* QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H AH"},
+          {3, "5D"}},
+         "AS AH 2S 2H 3S 3H",
+         25},
+        {"Spider", {{12, "KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS"}, {1, "KH"}}, "AS 2S 3S", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        test::NumberedDeal deal(GameNumberByName(c.game), 1);
+        Table& t = deal.table;
+        test::Arrange(t, c.piles);
+        const std::vector<WinCelebration::Launch> launches = GatheredLaunches(t);
+        ASSERT_EQ(launches.size(), c.leaving);
+        const std::vector<int> first = test::CardsFromNames(c.firstToLeave);
+        for (size_t k = 0; k < first.size(); ++k) EXPECT_EQ(launches[k].card, first[k]) << k;
+        for (const WinCelebration::Launch& l : launches) {
+            EXPECT_EQ(l.x, t.Lib.GetCardX(l.card));
+            EXPECT_EQ(l.y, t.Lib.GetCardY(l.card));
+        }
+    }
 }
 
 TEST(CardAnimator, HiddenCardsLeaveTheirFlightAndOffShowsAtOnce) {
