@@ -1,7 +1,7 @@
 #include "core/pile_ops.h"
 
+#include "core/move_log.h"
 #include "core/piles.h"
-#include "core/undo.h"
 
 namespace cw {
 

@@ -10,12 +10,6 @@ namespace cw {
 
 namespace {
 
-void SetEnabled(Table& t, MenuEntry& entry, bool enabled) {
-    if (entry.enabled == enabled) return;
-    entry.enabled = enabled;
-    t.host.MenuChanged();
-}
-
 // Moves a logged card back to where it came from (or, redoing, where it went).
 void MoveLoggedCard(Table& t, const MoveRecord& r, int pile, bool faceUp, bool dropped) {
     t.Lib.SetCardDisabled(r.Card, false);
@@ -225,36 +219,6 @@ bool LogFits(PileCards piles, std::span<const MoveRecord> log, LogSide side) {
     return !m.Broken();
 }
 
-void LogMove(Table& t, const MoveRecord& r) {
-    t.UndoLog.push_back(r);
-    SetEnabled(t, t.Menu.mnuUndo, true);
-    if (!t.Redoing) {
-        t.RedoLog.clear();
-        SetEnabled(t, t.Menu.mnuRedo, false);
-    }
-}
-
-void LogMove(Table& t, int kind, int card, int from, int to) {
-    LogMove(t, MoveRecord{static_cast<int16_t>(kind), static_cast<int16_t>(card),
-                          static_cast<int16_t>(from), static_cast<int16_t>(to)});
-}
-
-void PushRedo(Table& t, const MoveRecord& r) {
-    t.RedoLog.push_back(r);
-    SetEnabled(t, t.Menu.mnuRedo, true);
-}
-
-void ClearMoveLogs(Table& t) {
-    t.UndoLog.clear();
-    t.RedoLog.clear();
-    SyncUndoMenu(t);
-}
-
-void SyncUndoMenu(Table& t) {
-    SetEnabled(t, t.Menu.mnuUndo, !t.UndoLog.empty());
-    SetEnabled(t, t.Menu.mnuRedo, !t.RedoLog.empty());
-}
-
 void Undo(Table& t) {
     auto& log = t.UndoLog;
     if (log.empty()) return;
@@ -325,7 +289,7 @@ void Undo(Table& t) {
     }
     Drop(log, length);
     if (UndoTakesStepBefore(r)) Undo(t);
-    if (log.empty()) SetEnabled(t, t.Menu.mnuUndo, false);
+    if (log.empty()) SyncUndoMenu(t);
 }
 
 int UndoSteps(const Table& t) {
@@ -413,7 +377,7 @@ void Redo(Table& t) {
     }
     Drop(log, length);
     t.Redoing = false;
-    if (log.empty()) SetEnabled(t, t.Menu.mnuRedo, false);
+    if (log.empty()) SyncUndoMenu(t);
 }
 
 }  // namespace cw

@@ -4,22 +4,16 @@
 #include <span>
 #include <vector>
 
+#include "core/move_log.h"
 #include "core/table.h"
 
 namespace cw {
 
-void LogMove(Table& t, int kind, int card, int from, int to);
-void LogMove(Table& t, const MoveRecord& r);
-void PushRedo(Table& t, const MoveRecord& r);
 void Undo(Table& t);
 void Redo(Table& t);
-// Empties both logs and disables Undo and Redo.
-void ClearMoveLogs(Table& t);
 // How many times Undo can be chosen before the log is empty: a block, a round or a pair is one
 // step, and a card turned up goes back with the move that exposed it.
 int UndoSteps(const Table& t);
-// Sets the enabled state of Undo and Redo from the logs.
-void SyncUndoMenu(Table& t);
 
 // A step is what one Undo or one Redo takes from the end of its log. A block and a dealing round
 // are logged after their single-card moves, a pair's second card after its first; Undo hands a

@@ -191,10 +191,7 @@ void Session::ToggleSaving() {
     MenuChanged();
 }
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool Session::ShowVerdict() const {
     const GameRecord* game = FindGame(table.GameNumber);
