@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/table.h"
+#include "games/catalogue.h"
 #include "session/game_clock.h"
 
 namespace cw {
@@ -13,7 +14,8 @@ namespace cw {
 class SettingsFile;
 struct Players;
 
-constexpr int GameSlots = 31;  // games 1..30; entry 0 unused
+// Per-game arrays indexed by game number: entry 0 is unused.
+constexpr int GameSlots = GameCount + 1;
 
 // What every table of one program run shares.
 struct AppContext {

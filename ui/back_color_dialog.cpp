@@ -29,7 +29,7 @@ std::optional<QColor> AskSystemForColor(QColor initial, QWidget* parent) {
 
 }  // namespace
 
-Backgrnd::Backgrnd(std::array<uint32_t, 31>& backColors, SettingsFile& settings,
+Backgrnd::Backgrnd(std::array<uint32_t, GameSlots>& backColors, SettingsFile& settings,
                    std::string playerName, std::vector<std::string> gameNames, QWidget* parent)
     : QDialog(parent),
       chooseColor(AskSystemForColor),

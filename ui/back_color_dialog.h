@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "session/session.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -22,10 +24,10 @@ class SettingsFile;
 class Backgrnd : public QDialog {
     Q_OBJECT
 public:
-    // backColors[1..30] are the current player's table colours (0x00BBGGRR); gameNames[g - 1]
-    // is game g's name and settings section.
-    Backgrnd(std::array<uint32_t, 31>& backColors, SettingsFile& settings, std::string playerName,
-             std::vector<std::string> gameNames, QWidget* parent = nullptr);
+    // backColors[1..GameCount] are the current player's table colours (0x00BBGGRR); gameNames[g -
+    // 1] is game g's name and settings section.
+    Backgrnd(std::array<uint32_t, GameSlots>& backColors, SettingsFile& settings,
+             std::string playerName, std::vector<std::string> gameNames, QWidget* parent = nullptr);
 
     // Asks for a colour; nullopt when the player cancels. Replaceable so that the dialog can be
     // driven without the system's chooser.
@@ -41,7 +43,7 @@ private:
     void ChangeColor();
     void StoreAndClose();
 
-    std::array<uint32_t, 31>& backColors_;
+    std::array<uint32_t, GameSlots>& backColors_;
     SettingsFile& settings_;
     std::string playerName_;
     std::vector<std::string> gameNames_;

@@ -56,8 +56,8 @@ protected:
 
     test::TempFolder folder;
     SettingsFile settings;
-    std::array<uint32_t, 31> colors{};
-    std::array<uint32_t, 31> original{};
+    std::array<uint32_t, GameSlots> colors{};
+    std::array<uint32_t, GameSlots> original{};
     const QColor chosen{10, 200, 30};
 };
 
