@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "games/catalogue.h"
+
 namespace cw {
 namespace {
 
@@ -261,7 +263,7 @@ TEST_F(ShippedHelpFileTest, ContentsListsTheGamesInTheSelectionWindowGroups) {
         EXPECT_EQ(TopicLinks(contents.substr(start, end - start)), expected);
         listed.insert(expected.begin(), expected.end());
     }
-    EXPECT_EQ(listed.size(), 30u);
+    EXPECT_EQ(listed.size(), static_cast<size_t>(GameCount));
 }
 
 TEST_F(ShippedHelpFileTest, EachGameDescribesExactlyTheOptionsItOffers) {

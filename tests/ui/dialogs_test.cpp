@@ -64,8 +64,8 @@ protected:
 TEST_F(BackColorTest, OpensOnKlondikeWithAllGamesInOrder) {
     Backgrnd dialog(colors, settings, "Ann", GameNames);
     auto* list = Child<QListWidget>(dialog, "lstGames");
-    ASSERT_EQ(list->count(), 30);
-    for (int i = 0; i < 30; ++i)
+    ASSERT_EQ(list->count(), GameCount);
+    for (int i = 0; i < GameCount; ++i)
         EXPECT_EQ(list->item(i)->text().toStdString(), GameNames[static_cast<size_t>(i)]);
     EXPECT_EQ(dialog.ShownGame(), Klondike);
     EXPECT_EQ(Child<QLabel>(dialog, "lblCurrentName")->text(), "Background Color of Klondike");
