@@ -113,9 +113,8 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     };
     keyboard_->afterInput = [this] { AfterInput(); };
     keyboard_->otherStops = [this] {
-        QList<QWidget*> stops;
+        QList<QWidget*> stops{cmdReDeal_};
         for (QToolBar* bar : findChildren<QToolBar*>()) stops.append(bar);
-        stops.append(cmdReDeal_);
         return stops;
     };
 
