@@ -122,9 +122,8 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         input_->Run(InputKind::Key, act);
     };
     keyboard_->otherStops = [this] {
-        QList<QWidget*> stops;
+        QList<QWidget*> stops{cmdReDeal_};
         for (QToolBar* bar : findChildren<QToolBar*>()) stops.append(bar);
-        stops.append(cmdReDeal_);
         return stops;
     };
 

@@ -3,62 +3,14 @@
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/focus_ring.h"
+
 namespace cw {
 
-// Black edges round a white core, like the table's focus outline, seen on any colour.
-class FocusRing : public QWidget {
-public:
-    explicit FocusRing(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-    void Surround(QWidget* target) {
-        if (target_) target_->removeEventFilter(this);
-        target_ = target;
-        if (!target) return hide();
-        target->installEventFilter(this);
-        Place();
-        raise();
-        show();
-    }
-    QWidget* Target() const { return isVisible() ? target_.data() : nullptr; }
-
-protected:
-    // The window's layout may move the entry under the ring.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == target_ &&
-            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-            Place();
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
-        p.setPen(QPen(QColor(0, 0, 0), 4.0));
-        p.drawPath(path);
-        p.setPen(QPen(QColor(255, 255, 255), 1.5));
-        p.drawPath(path);
-    }
-
-private:
-    void Place() {
-        QRect r(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
-        setGeometry(r.adjusted(-Margin, -Margin, Margin, Margin));
-    }
-
-    static constexpr int Margin = 4;
-    QPointer<QWidget> target_;
-};
-
-SelectionKeys::SelectionKeys(QWidget* client) : QObject(client), ring_(new FocusRing(client)) {}
+SelectionKeys::SelectionKeys(QWidget* client) : QObject(client), ring_(new FocusRing(client, 4)) {}
 
 QWidget* SelectionKeys::Ringed() const {
     return ring_->Target();
@@ -75,20 +27,45 @@ void SelectionKeys::ChainTabOrder(const QList<QWidget*>& after) {
         for (QAbstractButton* b : group) chain.append(b);
     chain.append(after);
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    for (QWidget* w : after)
-        if (qobject_cast<QAbstractButton*>(w)) w->installEventFilter(this);
+    after_ = after;
+    for (QWidget* w : after) w->installEventFilter(this);
+}
+
+int SelectionKeys::GroupOf(QObject* entry) const {
+    for (size_t g = 0; g < groups_.size(); ++g)
+        for (QAbstractButton* b : groups_[g])
+            if (b == entry) return static_cast<int>(g);
+    return -1;
+}
+
+// The focus chain alone would step through every game; a group is one stop, entered at its
+// picture, so that the players and the buttons are a few presses away.
+bool SelectionKeys::TabKey(QObject* watched, bool forward) {
+    if (groups_.empty()) return false;
+    const int count = static_cast<int>(groups_.size());
+    const int group = GroupOf(watched);
+    QWidget* next = nullptr;
+    if (group >= 0) {
+        const int to = group + (forward ? 1 : -1);
+        if (to >= 0 && to < count)
+            next = groups_[static_cast<size_t>(to)].first();
+        else if (!after_.isEmpty())
+            next = forward ? after_.first() : after_.last();
+        else
+            next = groups_[static_cast<size_t>((to + count) % count)].first();
+    } else if (!forward && !after_.isEmpty() && watched == after_.first()) {
+        next = groups_.back().first();
+    }
+    if (!next) return false;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool SelectionKeys::ArrowKey(QAbstractButton* button, int key) {
-    int group = -1;
-    qsizetype index = -1;
-    for (size_t g = 0; g < groups_.size(); ++g)
-        if ((index = groups_[g].indexOf(button)) >= 0) {
-            group = static_cast<int>(g);
-            break;
-        }
+    const int group = GroupOf(button);
     if (group < 0) return false;
     const QList<QAbstractButton*>& entries = groups_[static_cast<size_t>(group)];
+    const qsizetype index = entries.indexOf(button);
     QAbstractButton* next = nullptr;
     switch (key) {
         case Qt::Key_Up:
@@ -114,6 +91,14 @@ bool SelectionKeys::ArrowKey(QAbstractButton* button, int key) {
 }
 
 bool SelectionKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Tab && mods == Qt::NoModifier) return TabKey(watched, true);
+        if ((key->key() == Qt::Key_Tab && mods == Qt::ShiftModifier) ||
+            (key->key() == Qt::Key_Backtab && (mods & ~Qt::ShiftModifier) == Qt::NoModifier))
+            return TabKey(watched, false);
+    }
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (!button) return false;
     switch (event->type()) {

@@ -1,7 +1,9 @@
 #include "ui/table_keyboard.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +15,7 @@
 
 #include "core/piles.h"
 #include "core/table.h"
+#include "ui/focus_ring.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -32,12 +35,15 @@ QWidget* FocusTarget(QWidget* stop) {
     auto* bar = qobject_cast<QToolBar*>(stop);
     if (!bar) return CanTakeFocus(stop) ? stop : nullptr;
     if (!CanTakeFocus(bar)) return nullptr;
-    for (QToolButton* button : bar->findChildren<QToolButton*>())
-        if (CanTakeFocus(button)) {
-            button->setFocusPolicy(Qt::TabFocus);
-            return button;
-        }
+    for (QAction* action : bar->actions())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            if (CanTakeFocus(button)) return button;
     return nullptr;
+}
+
+bool IsEnter(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -78,7 +84,7 @@ std::optional<TableKey> TableKeyOf(const QKeyEvent& event) {
 }
 
 TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
-    : QObject(view), table_(table), view_(view), focus_(table) {
+    : QObject(view), table_(table), view_(view), focus_(table), ring_(new FocusRing(view, 3)) {
     TableAccessible::Install();
     view_->setFocusPolicy(Qt::StrongFocus);
     view_->installEventFilter(this);
@@ -125,21 +131,60 @@ void TableKeyboard::CycleFocus(bool forward) {
     QList<QWidget*> stops{view_};
     QList<QWidget*> owners{view_};
     if (otherStops)
-        for (QWidget* w : otherStops())
+        for (QWidget* w : otherStops()) {
+            // Escape and Enter on a stop, and on the buttons inside it, which pass both on.
+            w->installEventFilter(this);
             if (QWidget* target = FocusTarget(w)) {
                 stops.append(target);
                 owners.append(w);
             }
+        }
     qsizetype current = 0;
     QWidget* focused = QApplication::focusWidget();
     for (qsizetype i = 0; i < stops.size(); ++i)
         if (owners[i] == focused || owners[i]->isAncestorOf(focused)) current = i;
     qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
+    if (stops[next] == view_) return BackToTable();
     stops[next]->setFocus(Qt::ShortcutFocusReason);
-    if (stops[next] == view_) {
-        shown_ = true;
-        Refresh();
-        view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
+}
+
+void TableKeyboard::BackToTable() {
+    view_->setFocus(Qt::ShortcutFocusReason);
+    shown_ = true;
+    Refresh();
+    view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
+}
+
+// Escape leaves any stop for the table; Enter presses a button as Space does, which a tool
+// button and a push button outside a dialog would not.
+bool TableKeyboard::StopKey(QObject* stop, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                BackToTable();
+                return true;
+            }
+            if (!IsEnter(*key)) return false;
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            auto* owner = qobject_cast<QWidget*>(stop);
+            if (!button || !owner || (button != owner && !owner->isAncestorOf(button)))
+                return false;
+            if (!key->isAutoRepeat()) button->click();
+            return true;
+        }
+        case QEvent::FocusIn:
+            // The style's focus mark on a push button is faint on the table's colours.
+            if (auto* button = qobject_cast<QAbstractButton*>(stop))
+                ring_->Surround(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
+                                    ? nullptr
+                                    : button);
+            return false;
+        case QEvent::FocusOut:
+            if (ring_->Target() == stop) ring_->Surround(nullptr);
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -191,13 +236,17 @@ void TableKeyboard::Paint(QPainter& painter) {
 }
 
 bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_) return false;
+    if (watched != view_) return StopKey(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return false;
         case QEvent::KeyPress: {
+            // Keys a button on the table passes on are not the table's.
+            if (QWidget* focused = QApplication::focusWidget();
+                focused != view_ && view_->isAncestorOf(focused))
+                return false;
             auto* key = static_cast<QKeyEvent*>(event);
             std::optional<TableKey> command = TableKeyOf(*key);
             if (!command) return false;

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace cw {
 
+class FocusRing;
 class Table;
 class TableView;
 
@@ -42,6 +43,8 @@ public:
     void MouseUsed(double x, double y);
     // F6 (forward) and Shift+F6: the table, then each visible, enabled stop of otherStops.
     void CycleFocus(bool forward);
+    // Gives the keys back to the table, with its outline shown.
+    void BackToTable();
     bool OutlineShown() const;
 
     QString AccessibleName() const override;
@@ -64,12 +67,15 @@ private:
     void AsInput(const std::function<void()>& act);
     void Paint(QPainter& painter);
     void Announce();
+    bool StopKey(QObject* stop, QEvent* event);
 
     Table& table_;
     TableView* view_;
     KeyboardFocus focus_;
     bool shown_ = false;
     QRect lastOutline_;
+    // Marks a button that the keys, not the mouse, gave the focus to.
+    FocusRing* ring_;
     QString lastName_;
     QString lastDescription_;
 };

@@ -1,11 +1,18 @@
 #include "ui/table_toolbar.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
 #include <cmath>
+
+#include "ui/focus_ring.h"
 
 namespace cw {
 
@@ -128,6 +135,96 @@ TableToolBar::TableToolBar(QWidget* parent, QAction* newGame, QAction* restart, 
     addSeparator();
     hint_ = Place(this, "tbHint", "Hint", "dialog-information", Glyph::Hint);
     solve_ = Place(this, "tbSolve", "Solve", "system-run", Glyph::Solve);
+    // The style's own focus mark is faint beside a button's hover look; the ring hugs the
+    // button so that the bar's edge does not cut it.
+    ring_ = new FocusRing(this, 2);
+    for (QAction* action : actions())
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action)))
+            button->installEventFilter(this);
+}
+
+QList<QToolButton*> TableToolBar::Buttons() const {
+    QList<QToolButton*> buttons;
+    for (QAction* action : actions())
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action)))
+            buttons.append(button);
+    return buttons;
+}
+
+QList<QToolButton*> TableToolBar::KeyStops() const {
+    QList<QToolButton*> stops;
+    for (QToolButton* button : Buttons())
+        if (button->isVisible() && button->isEnabled()) stops.append(button);
+    return stops;
+}
+
+void TableToolBar::Step(QToolButton* from, int step) {
+    const QList<QToolButton*> stops = KeyStops();
+    if (stops.isEmpty()) return;
+    if (layoutDirection() == Qt::RightToLeft) step = -step;
+    const qsizetype at = stops.indexOf(from);
+    const qsizetype count = stops.size();
+    const qsizetype next = at < 0 ? 0 : (at + step + count) % count;
+    stops[next]->setFocus(Qt::TabFocusReason);
+}
+
+// The focus has already gone wherever the window's focus chain led when a button was turned
+// off; it comes back to the next button that the keys can reach.
+void TableToolBar::StayOnTheBar(QToolButton* from) {
+    const QList<QToolButton*> all = Buttons();
+    const QList<QToolButton*> stops = KeyStops();
+    const qsizetype at = all.indexOf(from);
+    if (at < 0 || stops.isEmpty() || !window()->isActiveWindow()) return;
+    for (qsizetype i = 1; i <= all.size(); ++i) {
+        QToolButton* next = all[(at + i) % all.size()];
+        if (stops.contains(next)) return next->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool TableToolBar::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (!button) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            ring_->Surround(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
+                                ? nullptr
+                                : button);
+            return false;
+        case QEvent::FocusOut: {
+            const bool keys = ring_->Target() == button;
+            if (keys) ring_->Surround(nullptr);
+            // A button the keys pressed may turn itself off (Undo with nothing left to undo):
+            // the keys stay on the bar, on its neighbour, rather than wherever the window's
+            // focus chain leads.
+            if (keys && !button->isEnabled() && isVisible()) {
+                QPointer<QToolButton> from(button);
+                QTimer::singleShot(0, this, [this, from] {
+                    if (from) StayOnTheBar(from);
+                });
+            }
+            return false;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & ~Qt::KeypadModifier) return false;
+            switch (key->key()) {
+                case Qt::Key_Left:
+                    Step(button, -1);
+                    return true;
+                case Qt::Key_Right:
+                    Step(button, 1);
+                    return true;
+                // The bar is one row: these would leave it for whatever widget comes next.
+                case Qt::Key_Up:
+                case Qt::Key_Down:
+                    return true;
+                default:
+                    return false;
+            }
+        }
+        default:
+            return false;
+    }
 }
 
 void TableToolBar::Follow(QAction* place, QAction* command) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -240,26 +241,64 @@ QString Focused() {
     return w ? w->objectName() : QString("(none)");
 }
 
-TEST(GameMenuKeys, TabVisitsEveryGroupInOrderThenThePlayersAndTheButtons) {
+QString Picture(int group) {
+    return QString("picIcon%1").arg(group);
+}
+
+QString GameButton(int group, size_t index) {
+    return QString("cmdGame%1").arg(GameMenu::GroupGames(group)[index] - 1);
+}
+
+// Tab and Shift+Tab land on each group's picture, whichever entry of a group they start from.
+TEST(GameMenuKeys, TabGoesGroupByGroupThenToThePlayersAndTheButtons) {
     MenuFixture f;
     f.menu.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.menu));
-    QStringList expected;
-    for (int group = 0; group < 6; ++group) {
-        expected << QString("picIcon%1").arg(group);
-        for (int game : GameMenu::GroupGames(group)) expected << QString("cmdGame%1").arg(game - 1);
+    auto* keys = f.menu.findChild<SelectionKeys*>();
+    ASSERT_NE(keys, nullptr);
+    auto walk = [&](const QString& from, Qt::KeyboardModifiers mods, qsizetype steps) {
+        f.menu.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
+        QStringList seen;
+        for (qsizetype i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mods);
+            seen << Focused();
+        }
+        return seen.join(' ').toStdString();
+    };
+    QStringList forward;
+    for (int group = 1; group < 6; ++group) forward << Picture(group);
+    forward << "boxPlayers"
+            << "picIcon6"
+            << "picIcon7"
+            << "cmdExit";
+    EXPECT_EQ(walk(Picture(0), Qt::NoModifier, forward.size()), forward.join(' ').toStdString());
+    EXPECT_EQ(walk(GameButton(0, 2), Qt::NoModifier, forward.size()),
+              forward.join(' ').toStdString());
+    EXPECT_EQ(keys->Ringed(), QApplication::focusWidget());
+
+    QStringList backward{"picIcon7", "picIcon6", "boxPlayers"};
+    for (int group = 5; group >= 0; --group) backward << Picture(group);
+    backward << "cmdExit";
+    EXPECT_EQ(walk("cmdExit", Qt::ShiftModifier, backward.size()),
+              backward.join(' ').toStdString());
+
+    struct Step {
+        QString from;
+        Qt::KeyboardModifiers mods;
+        QString to;
+    };
+    const Step steps[] = {
+        {GameButton(3, 1), Qt::ShiftModifier, Picture(2)},
+        {GameButton(3, 1), Qt::NoModifier, Picture(4)},
+        {GameButton(5, 0), Qt::NoModifier, "boxPlayers"},
+        {GameButton(0, 0), Qt::ShiftModifier, "cmdExit"},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(walk(s.from, s.mods, 1), s.to.toStdString()) << s.from.toStdString();
+        if (qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+            EXPECT_EQ(keys->Ringed(), QApplication::focusWidget()) << "the keys' entry is marked";
+        }
     }
-    expected << "boxPlayers"
-             << "picIcon6"
-             << "picIcon7"
-             << "cmdExit";
-    f.menu.findChild<QWidget*>("picIcon0")->setFocus();
-    QStringList seen{Focused()};
-    for (qsizetype i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        seen << Focused();
-    }
-    EXPECT_EQ(seen, expected);
 }
 
 TEST(GameMenuKeys, ArrowsMoveWithinAGroupAndToTheNextGroupAndEnterOpensTheGame) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -233,31 +234,167 @@ TEST(TableKeys, TheFocusStaysOnItsPileThroughUndoRedoAndANewDeal) {
     EXPECT_EQ(f.focus().Depth(), 4);
 }
 
-TEST(TableKeys, F6VisitsTheRedealButtonAndComesBack) {
-    KeysFixture f(26);
+// Where the keys are: "table", the redeal button, or the action of the toolbar's button.
+std::string Stop(const KeysFixture& f) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return "(none)";
+    if (w == f.form->view()) return "table";
+    if (auto* button = qobject_cast<QToolButton*>(w); button && button->defaultAction())
+        return button->defaultAction()->objectName().toStdString();
+    return w->objectName().toStdString();
+}
+
+void F6(Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods);
+}
+
+void Activate(KeysFixture& f) {
     f.form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
-    auto* redeal = f.form->findChild<QPushButton*>("cmdReDeal");
-    ASSERT_NE(redeal, nullptr);
-    QWidget* toolBar = f.form->findChild<QToolBar*>();
-    ASSERT_NE(toolBar, nullptr);
-    auto onToolBar = [&] { return toolBar->isAncestorOf(QApplication::focusWidget()); };
     ASSERT_TRUE(f.form->view()->hasFocus());
-    QTest::keyClick(f.form.get(), Qt::Key_F6);
-    EXPECT_TRUE(onToolBar());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-    EXPECT_TRUE(f.form->view()->hasFocus()) << "a disabled button takes no focus";
-    // The window mirrors the table's menu state after every key, F6 too.
-    f.t().Menu.cmdReDeal.enabled = true;
-    f.form->MenuChanged();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-    EXPECT_TRUE(onToolBar());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-    EXPECT_TRUE(redeal->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-    EXPECT_TRUE(f.form->view()->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_TRUE(redeal->hasFocus());
+}
+
+// Perpetual Motion's redeal button is enabled once the stock is dealt out.
+void DealOutPerpetualMotionsStock(KeysFixture& f) {
+    const int stock = f.t().StockPile;
+    ASSERT_TRUE(f.GoTo(stock));
+    for (int i = 0; i < 20 && f.t().PileAt(stock).CardCount > 0; ++i) f.Keys(" ");
+    ASSERT_EQ(f.t().PileAt(stock).CardCount, 0);
+    ASSERT_TRUE(f.form->findChild<QPushButton*>("cmdReDeal")->isEnabled());
+}
+
+TEST(TableKeys, F6VisitsTheRedealButtonThenTheToolbarAndShiftF6GoesBack) {
+    struct Case {
+        const char* what;
+        int game;
+        bool dealtOut;
+        bool toolbar;
+        std::vector<std::string> forward;
+    };
+    // Klondike has no redeal button; Perpetual Motion's is disabled until the stock is empty.
+    const Case cases[] = {
+        {"all three", 26, true, true, {"cmdReDeal", "mnuNew", "table"}},
+        {"button disabled", 26, false, true, {"mnuNew", "table"}},
+        {"button hidden", 1, false, true, {"mnuNew", "table"}},
+        {"toolbar hidden", 26, true, false, {"cmdReDeal", "table"}},
+        {"neither", 26, false, false, {"table"}},
+        {"neither, button hidden", 1, false, false, {"table"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeysFixture f(c.game);
+        Activate(f);
+        if (c.dealtOut) DealOutPerpetualMotionsStock(f);
+        if (!c.toolbar) f.form->action("mnuToolbar")->trigger();
+        ASSERT_EQ(f.form->findChild<QToolBar*>()->isVisible(), c.toolbar);
+        std::vector<std::string> seen;
+        for (size_t i = 0; i < c.forward.size(); ++i) {
+            F6();
+            seen.push_back(Stop(f));
+        }
+        EXPECT_EQ(seen, c.forward);
+        std::vector<std::string> backward(c.forward.rbegin() + 1, c.forward.rend());
+        backward.push_back("table");
+        seen.clear();
+        for (size_t i = 0; i < backward.size(); ++i) {
+            F6(Qt::ShiftModifier);
+            seen.push_back(Stop(f));
+        }
+        EXPECT_EQ(seen, backward) << "Shift+F6";
+        EXPECT_TRUE(f.form->keyboard()->OutlineShown()) << "back on the table the frame shows";
+    }
+}
+
+// Whether a dark edge shows just above the button, in the widget that holds it: the style's
+// own focus marks are light or thin.
+bool MarkedAsFocused(QWidget* button) {
+    const QImage image = button->parentWidget()->grab().toImage();
+    const QRect r = button->geometry();
+    for (int x = r.left() + 3; x <= r.right() - 3; ++x)
+        for (int y = std::max(0, r.top() - 2); y <= r.top() + 2; ++y)
+            if (const QColor c(image.pixel(x, y)); std::max({c.red(), c.green(), c.blue()}) < 48)
+                return true;
+    return false;
+}
+
+// The player follows the help: F6, then Space presses the redeal button, never New Game.
+TEST(TableKeys, SpaceOrEnterAfterF6PressesTheRedealButtonAndEscapeGoesBack) {
+    for (Qt::Key press : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(press == Qt::Key_Space ? "Space" : "Enter");
+        KeysFixture f(26);
+        Activate(f);
+        DealOutPerpetualMotionsStock(f);
+        Table& t = f.t();
+        const unsigned serial = t.DealSerial;
+        test::MessageRecorder messages;
+        F6();
+        ASSERT_EQ(Stop(f), "cmdReDeal");
+        EXPECT_TRUE(MarkedAsFocused(QApplication::focusWidget()));
+        const int pile = f.focus().Pile();
+        f.Keys("H");
+        EXPECT_EQ(f.focus().Pile(), pile) << "the table's keys wait until it has the keyboard";
+        QTest::keyClick(QApplication::focusWidget(), press);
+        EXPECT_EQ(t.DealSerial, serial) << "no new deal";
+        EXPECT_TRUE(messages.texts.empty());
+        EXPECT_GT(t.PileAt(t.StockPile).CardCount, 0) << "the piles went back to the stock";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Stop(f), "table") << "the button, now disabled, gives the keyboard back";
+        EXPECT_FALSE(MarkedAsFocused(f.form->findChild<QPushButton*>("cmdReDeal")));
+    }
+    KeysFixture f(26);
+    Activate(f);
+    DealOutPerpetualMotionsStock(f);
+    F6();
+    ASSERT_EQ(Stop(f), "cmdReDeal");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Stop(f), "table");
+    EXPECT_TRUE(f.form->keyboard()->OutlineShown());
+    EXPECT_EQ(f.t().PileAt(f.t().StockPile).CardCount, 0) << "Escape pressed nothing";
+}
+
+TEST(TableKeys, OnTheToolbarArrowsChooseAMarkedButtonEnterAndSpacePressItEscapeGoesBack) {
+    KeysFixture f(1);
+    Activate(f);
+    Table& t = f.t();
+    const unsigned serial = t.DealSerial;
+    f.Keys("H  ");
+    const int stock = t.PileAt(t.StockPile).CardCount;
+    F6();
+    ASSERT_EQ(Stop(f), "mnuNew");
+    EXPECT_TRUE(MarkedAsFocused(QApplication::focusWidget()));
+    struct Step {
+        Qt::Key key;
+        const char* stop;
+    };
+    // Redo is disabled until something is undone, and is passed over.
+    const Step steps[] = {
+        {Qt::Key_Right, "mnuReStart"}, {Qt::Key_Right, "mnuUndo"}, {Qt::Key_Right, "tbHint"},
+        {Qt::Key_Right, "tbSolve"},    {Qt::Key_Right, "mnuNew"},  {Qt::Key_Left, "tbSolve"},
+        {Qt::Key_Left, "tbHint"},      {Qt::Key_Up, "tbHint"},     {Qt::Key_Down, "tbHint"},
+        {Qt::Key_Left, "mnuUndo"},
+    };
+    for (const Step& s : steps) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, s.key);
+        ASSERT_EQ(Stop(f), s.stop);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(MarkedAsFocused(now)) << s.stop;
+        if (now != before) {
+            EXPECT_FALSE(MarkedAsFocused(before)) << "the mark moved";
+        }
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(t.PileAt(t.StockPile).CardCount, stock + 1);
+    ASSERT_EQ(Stop(f), "mnuUndo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(t.PileAt(t.StockPile).CardCount, stock + 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stop(f), "mnuRedo") << "Undo, now disabled, hands the keyboard to its neighbour";
+    EXPECT_TRUE(MarkedAsFocused(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Stop(f), "table");
+    EXPECT_TRUE(f.form->keyboard()->OutlineShown());
+    EXPECT_EQ(t.DealSerial, serial) << "no key dealt a new game";
 }
 
 TEST(TableKeys, TheOutlineIsPaintedOnlyAfterATableKey) {
