@@ -295,7 +295,7 @@ TEST_F(ShippedHelpFileTest, TheKeyboardTopicIsReachedFromTheContentsAndEveryGame
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(keyboard->Title, "Keyboard");
     for (const char* key : {"Left", "Right", "Up", "Down", "Home", "End", "Tab", "Shift+Tab", "F6",
-                            "Space", "Enter", "Escape", "F"})
+                            "Shift+F6", "Space", "Enter", "Escape", "F"})
         EXPECT_TRUE(Mentions(keyboard->Body, key)) << key;
     EXPECT_EQ(TopicLinks(keyboard->Body).back(), ContentsTopic);
     auto linksToKeyboard = [](const HelpTopic& topic) {
