@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,10 +117,20 @@ QString RaiseFor(cw::GameMenu& menu, const QString& request) {
         Raise(table);
         return "raised the table";
     }
-    if (request.startsWith("game ")) {
-        int game = request.mid(5).toInt();
-        if (game >= 1 && game <= cw::GameCount && menu.OpenGame(game))
-            return QString("opened game %1").arg(game);
+    // "game N" or "game N deal D": a deal asked for on the command line comes along.
+    const QStringList words = request.split(' ', Qt::SkipEmptyParts);
+    if (words.size() >= 2 && words[0] == "game") {
+        bool gameRead = false;
+        const int game = words[1].toInt(&gameRead);
+        std::optional<uint32_t> deal;
+        bool dealRead = words.size() == 2;
+        if (words.size() == 4 && words[2] == "deal") {
+            const uint number = words[3].toUInt(&dealRead);
+            if (dealRead) deal = number;
+        }
+        if (gameRead && dealRead && game >= 1 && game <= cw::GameCount && menu.OpenGame(game, deal))
+            return deal ? QString("opened game %1 deal %2").arg(game).arg(*deal)
+                        : QString("opened game %1").arg(game);
     }
     Raise(&menu);
     return "raised the selection window";
@@ -169,7 +180,8 @@ int main(int argc, char** argv) {
 
     // Before the players are read, so that a second start never asks for a name.
     cw::SingleInstance instance(dataFolder);
-    const QString request = line.game != 0 ? QString("game %1").arg(line.game) : QString("raise");
+    QString request = line.game != 0 ? QString("game %1").arg(line.game) : QString("raise");
+    if (line.game != 0 && line.deal) request += QString(" deal %1").arg(*line.deal);
     const cw::SingleInstance::Outcome outcome = instance.Start(request);
     std::cerr << instance.Warnings();
     if (outcome == cw::SingleInstance::Outcome::HandedOver) {

@@ -254,6 +254,8 @@ void GameMenu::BuildGroups() {
         const Group& g = Groups()[k];
         auto* frame = new QGroupBox(g.caption, central);
         frame->setObjectName(g.frame);
+        // Some captions end in a blank that a screen reader would read out.
+        frame->setAccessibleName(QString(g.caption).trimmed());
         auto* box = new QVBoxLayout(frame);
         box->setSpacing(4);
         auto* picture = new QToolButton(frame);
@@ -286,6 +288,7 @@ void GameMenu::BuildGroups() {
     lblPlayers_->setObjectName("lblPlayers");
     boxPlayers_ = new QListWidget(central);
     boxPlayers_->setObjectName("boxPlayers");
+    boxPlayers_->setAccessibleName("Players");
     boxPlayers_->setMinimumWidth(150);
     boxPlayers_->setMaximumWidth(190);
     // Every entry is one line of text; without this a long list measures each name before the

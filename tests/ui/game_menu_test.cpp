@@ -80,6 +80,19 @@ TEST(GameMenu, TheGroupsHoldTheirGamesInOrder) {
     EXPECT_EQ(f.menu.windowTitle(), "Cardwright 2.0a");
 }
 
+// A screen reader reads the accessible names: no trailing blank, and the players list named.
+TEST(GameMenu, TheGroupsAndThePlayersListHaveCleanAccessibleNames) {
+    MenuFixture f;
+    f.menu.show();
+    auto* klondike = f.menu.findChild<QGroupBox*>("fraKlondike");
+    ASSERT_NE(klondike, nullptr);
+    EXPECT_EQ(klondike->title(), "Klondike type ") << "the visible caption stays as it is";
+    EXPECT_EQ(klondike->accessibleName(), "Klondike type");
+    for (auto* group : f.menu.findChildren<QGroupBox*>())
+        EXPECT_EQ(group->accessibleName(), group->accessibleName().trimmed());
+    EXPECT_EQ(f.menu.findChild<QListWidget*>("boxPlayers")->accessibleName(), "Players");
+}
+
 TEST(GameMenu, AClickWhereThePlayersBoxHasNoEntryChangesNothing) {
     MenuFixture f;
     f.players.PlayerNames = {"Ann", "Bob"};

@@ -91,6 +91,27 @@ TEST(OneProgram, ASecondStartHandsItsGameToTheFirstAndEnds) {
     delete second;
 }
 
+TEST(OneProgram, ASecondStartHandsItsDealOverToo) {
+    test::TempFolder temp;
+    Program program(fs::path(temp.Path()));
+    QProcess* first = program.Start({});
+    ASSERT_TRUE(program.WaitForLock());
+
+    QProcess* second = program.Start({"--game", "Golf", "--deal", "7"});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_NE(second->readAllStandardError().toStdString().find("opened game 16 deal 7"),
+              std::string::npos);
+
+    EXPECT_TRUE(Program::Terminate(first));
+    const std::string settings = program.Settings();
+    const size_t golf = settings.find("[Golf]");
+    ASSERT_NE(golf, std::string::npos);
+    EXPECT_NE(settings.find("AnnDealNumber=7,", golf), std::string::npos) << settings;
+    delete first;
+    delete second;
+}
+
 TEST(OneProgram, AHolderThatWasKilledLeavesNothingInTheWay) {
     test::TempFolder temp;
     Program program(fs::path(temp.Path()));
