@@ -468,7 +468,8 @@ TableWindowSetting GameForm::WindowSetting() const {
 void GameForm::UpdateMinimumSize() {
     const Size smallest = SmallestTableWindow(Area(), FrameOf(*this), WindowSetting(),
                                               scaler_->Designed(), PilesExtent(session_.table));
-    setMinimumSize(smallest.width, smallest.height);
+    if (minimumSize() != QSize(smallest.width, smallest.height))
+        setMinimumSize(smallest.width, smallest.height);
 }
 
 bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
