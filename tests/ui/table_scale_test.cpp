@@ -198,6 +198,7 @@ TEST(TableScale, AWindowShrunkAsFarAsItGoesStillShowsTheWholeTable) {
     const Case cases[] = {
         {1, true, {1920, 1080}},   {22, true, {1920, 1080}}, {1, false, {1920, 1080}},
         {22, false, {1280, 1024}}, {22, false, {800, 600}},  {8, true, {640, 480}},
+        {11, false, {1920, 1080}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(GameName(c.game)) + (c.scaling ? " scaled on " : " unscaled on ") +
@@ -219,6 +220,24 @@ TEST(TableScale, AWindowShrunkAsFarAsItGoesStillShowsTheWholeTable) {
             EXPECT_LT(s.form->width(), opened.width()) << "the window could not shrink at all";
         }
     }
+}
+
+// Unscaled, a deal on a large window spreads its piles over it; the window may still be made
+// as small as the designed table again.
+TEST(TableScale, PilesSpreadOverALargeWindowDoNotHoldItLarge) {
+    test::SessionFixture f;
+    f.settings.WriteInt("Global", "AnnScaleCards", 0);
+    ScaledForm s(f, 1, {1920, 1080});
+    ASSERT_TRUE(s.opened);
+    s.form->resize(1800, 1000);
+    QCoreApplication::processEvents();
+    s.form->session().NewGame();
+    QCoreApplication::processEvents();
+    ASSERT_GT(s.t().PileAt(7).Left, 1000);
+    s.form->resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.form->width(), s.form->scaler().Designed().width);
+    EXPECT_LT(s.form->height(), 1000);
 }
 
 TEST(TableScale, EveryGameThatOpensFitsSmallScreens) {
