@@ -34,7 +34,8 @@ public:
     // The table's inner size in pixels, used by the layouts.
     virtual Size TableSize() const = 0;
     virtual Size ScreenSize() const = 0;
-    // Gives the table window this inner size, centred on the screen.
+    // The table is designed for a window of this inner size; the window takes it, centred on the
+    // screen, unless it scales the table to a size of its own.
     virtual void SizeTable(int width, int height) = 0;
     virtual void RequestRepaint() = 0;
     // The menu state changed; the window mirrors it.

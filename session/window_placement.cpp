@@ -1,8 +1,10 @@
 #include "session/window_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "session/table_scale.h"
 #include "store/settings.h"
 
 namespace cw {
@@ -67,12 +69,35 @@ Size DefaultSize(int areaWidth, Size designed) {
     return {840, 640};
 }
 
+bool SizeFollowsScreen(const TableWindowSetting& setting) {
+    return setting.scaling && setting.screen.width >= LargeScreen.width &&
+           setting.screen.height >= LargeScreen.height;
+}
+
+Size LargeDefaultSize(ScreenArea area, FrameMargins frame, const TableWindowSetting& setting) {
+    const Size base = DefaultSize(area.width, setting.designed);
+    const int menu = std::clamp(setting.menuHeight, 0, std::max(0, base.height - 1));
+    const int tableWidth = base.width, tableHeight = base.height - menu;
+    const int roomWidth = area.width * LargeWindowPercent / 100 - frame.left - frame.right;
+    const int roomHeight = area.height * LargeWindowPercent / 100 - frame.top - frame.bottom -
+                           menu - std::max(0, setting.barsHeight);
+    if (tableWidth <= 0 || roomWidth < tableWidth || roomHeight < tableHeight) return base;
+    // The side that binds takes all its room; the other follows in proportion.
+    auto follow = [](int room, int along, int across) {
+        return static_cast<int>(std::lround(static_cast<double>(room) * across / along));
+    };
+    if (static_cast<long long>(roomHeight) * tableWidth <=
+        static_cast<long long>(roomWidth) * tableHeight)
+        return {follow(roomHeight, tableHeight, tableWidth), menu + roomHeight};
+    return {roomWidth, menu + follow(roomWidth, tableWidth, tableHeight)};
+}
+
 WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const PlacementKeys& keys,
-                                int twipsX, int twipsY, Size designed, bool canPlace,
-                                int barsHeight) {
+                                int twipsX, int twipsY, const TableWindowSetting& setting) {
     if (twipsX <= 0) twipsX = 15;
     if (twipsY <= 0) twipsY = 15;
-    const Size fallback = DefaultSize(area.width, designed);
+    const Size fallback = SizeFollowsScreen(setting) ? LargeDefaultSize(area, frame, setting)
+                                                     : DefaultSize(area.width, setting.designed);
     // A negative size is as good as none; a tiny one opens the smallest usable window.
     auto extent = [](std::optional<int> stored, int twips, int fallbackPixels, int smallest) {
         int pixels = stored && *stored >= 0 ? *stored / twips : fallbackPixels;
@@ -80,17 +105,40 @@ WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const Place
     };
     Size inner{extent(keys.width, twipsX, fallback.width, SmallestTable.width),
                extent(keys.height, twipsY, fallback.height, SmallestTable.height) +
-                   std::max(0, barsHeight)};
+                   std::max(0, setting.barsHeight)};
     auto pixels = [](std::optional<int> twips, int perPixel) -> std::optional<int> {
         if (!twips) return std::nullopt;
         return *twips / perPixel;
     };
-    WindowGeometry g = canPlace ? FitWindow(area, frame, inner, pixels(keys.left, twipsX),
-                                            pixels(keys.top, twipsY))
-                                : FitWindow(area, frame, inner);
-    g.positioned = canPlace;
+    WindowGeometry g = setting.canPlace ? FitWindow(area, frame, inner, pixels(keys.left, twipsX),
+                                                    pixels(keys.top, twipsY))
+                                        : FitWindow(area, frame, inner);
+    g.positioned = setting.canPlace;
     g.maximised = keys.state == 2;
     return g;
+}
+
+std::optional<Size> SizeForTable(Size asked, const TableWindowSetting& setting) {
+    if (SizeFollowsScreen(setting)) return std::nullopt;
+    return Size{asked.width, asked.height + std::max(0, setting.barsHeight)};
+}
+
+Size SmallestTableWindow(ScreenArea area, FrameMargins frame, const TableWindowSetting& setting,
+                         Size designedTable, Size piles) {
+    Size table;
+    if (setting.scaling) {
+        const Size shown = Larger(designedTable, piles);
+        table = {static_cast<int>(std::ceil(shown.width * MinTableScale)),
+                 static_cast<int>(std::ceil(shown.height * MinTableScale))};
+    } else {
+        table = {std::min(piles.width, designedTable.width),
+                 std::min(piles.height, designedTable.height)};
+    }
+    const int bars = std::max(0, setting.menuHeight) + std::max(0, setting.barsHeight);
+    const int roomWidth = area.width - frame.left - frame.right;
+    const int roomHeight = area.height - frame.top - frame.bottom;
+    return {std::max(0, std::min(table.width, roomWidth)),
+            std::max(0, std::min(table.height + bars, roomHeight))};
 }
 
 Placement ToTwips(const WindowGeometry& g, ScreenArea area, int twipsX, int twipsY) {

@@ -70,13 +70,50 @@ WindowGeometry FitScrollingWindow(ScreenArea area, FrameMargins frame, Size whol
 // designed is the size a window has on the smallest screens.
 Size DefaultSize(int areaWidth, Size designed);
 
-// The table window's placement: the default size for the area's width unless a size is stored,
-// never below SmallestTable, then fitted into the area frame included. canPlace is false where
-// the platform places windows itself: the stored corner is then not used. barsHeight (a toolbar
-// and status line) is added to the stored or default height, which leaves them out.
+// On a screen at least this large the default table, drawn one to one, leaves its cards too small
+// to tell apart; a window that scales its cards then opens larger.
+constexpr Size LargeScreen{1400, 1050};
+// The percentage of the available height (or width, where that binds first) that larger window
+// takes, frame included: room is left around it for the desktop.
+constexpr int LargeWindowPercent = 85;
+
+// What the table window's size depends on besides the stored keys and the screen's area.
+struct TableWindowSetting {
+    Size designed{640, 480};  // the window on the smallest screens
+    Size screen{};            // the whole screen
+    bool scaling = false;     // the cards are scaled to the window
+    int menuHeight = 0;       // part of the stored size
+    int barsHeight = 0;       // toolbar and status line, added on top of the stored size
+    bool canPlace = true;     // false where the platform places windows itself
+};
+
+// Whether the window's size is free of the table's: the cards are scaled to the window on a
+// large screen.
+bool SizeFollowsScreen(const TableWindowSetting& setting);
+
+// The default size (menu bar included, bars left out) when the size follows the screen: the
+// table of DefaultSize's window, in its proportions, scaled until the window with its frame and
+// bars takes LargeWindowPercent of the area's height or width, never below DefaultSize.
+Size LargeDefaultSize(ScreenArea area, FrameMargins frame, const TableWindowSetting& setting);
+
+// The table window's placement: the default size unless a size is stored, never below
+// SmallestTable, then fitted into the area frame included. Where the platform places windows
+// itself the stored corner is not used. The bars' height is added to the stored or default
+// height, which leaves them out.
 WindowGeometry PlaceTableWindow(ScreenArea area, FrameMargins frame, const PlacementKeys& keys,
-                                int twipsX, int twipsY, Size designed, bool canPlace = true,
-                                int barsHeight = 0);
+                                int twipsX, int twipsY, const TableWindowSetting& setting);
+
+// The inner size a game that designs its table for a window of `asked` (menu bar included, bars
+// left out) gives the table window, centred; none where the size follows the screen: the window
+// then stays as it is and the table is scaled to it.
+std::optional<Size> SizeForTable(Size asked, const TableWindowSetting& setting);
+
+// The smallest size (menu bar and bars included) the table window may be given. With scaling on,
+// the table shown (the designed table, or what the piles reach where that is larger) at the
+// smallest scale; off, what the piles reach, but at most the designed table, so that piles spread
+// over a large window do not hold it at that size. Never more than the area holds with the frame.
+Size SmallestTableWindow(ScreenArea area, FrameMargins frame, const TableWindowSetting& setting,
+                         Size designedTable, Size piles);
 
 // The keys to store for a window at `g` (frame corner relative to `area`); without a position
 // the keys "Top" and "Left" are left as they are.

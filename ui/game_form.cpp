@@ -360,6 +360,7 @@ void GameForm::ApplyViewOptions() {
     toolBar_->setVisible(viewOptions_.showToolbar);
     statusLine_->setVisible(viewOptions_.showStatusLine);
     scaler_->SetScaling(viewOptions_.scaleCards);
+    UpdateMinimumSize();
 }
 
 // A bar shown or hidden changes the window's height, not the table's.
@@ -443,13 +444,25 @@ void GameForm::ApplyPlacement() {
     const ScreenArea area = Area();
     scaler_->SetDesigned(
         DesignedTable(DefaultSize(area.width, DesignedSize), menuBar()->sizeHint().height()));
-    const int bars = BarsHeight();
+    UpdateMinimumSize();
+    const TableWindowSetting setting = WindowSetting();
     const std::optional<ScreenArea> fixed = areaOverride;
-    FitToScreen(*this, [keys, twipsX, twipsY, bars, fixed](ScreenArea area, FrameMargins frame) {
-        return PlaceTableWindow(fixed ? *fixed : area, frame, keys, twipsX, twipsY, DesignedSize,
-                                CanPlaceWindows(), bars);
+    FitToScreen(*this, [keys, twipsX, twipsY, setting, fixed](ScreenArea area, FrameMargins frame) {
+        return PlaceTableWindow(fixed ? *fixed : area, frame, keys, twipsX, twipsY, setting);
     });
     if (layout()) layout()->activate();
+}
+
+TableWindowSetting GameForm::WindowSetting() const {
+    return {DesignedSize, ScreenSize(),     viewOptions_.scaleCards, menuBar()->sizeHint().height(),
+            BarsHeight(), CanPlaceWindows()};
+}
+
+void GameForm::UpdateMinimumSize() {
+    const Size smallest = SmallestTableWindow(Area(), FrameOf(*this), WindowSetting(),
+                                              scaler_->Designed(), PilesExtent(session_.table));
+    if (minimumSize() != QSize(smallest.width, smallest.height))
+        setMinimumSize(smallest.width, smallest.height);
 }
 
 bool GameForm::OpenGame(int number, std::optional<uint32_t> deal) {
@@ -536,17 +549,19 @@ Size GameForm::ScreenSize() const {
     return {s.width(), s.height()};
 }
 
-// The large games give the window this size (menu bar included, bars on top) and centre it; on
-// a smaller screen it shrinks so that its frame stays on the screen. Their table is designed
-// for the size asked.
+// The large games' table is designed for a window of this size (menu bar included, bars on
+// top). The window takes it, centred, shrunk where the screen is smaller; on a large screen with
+// the cards scaled it keeps the size it has and the table is scaled to that.
 void GameForm::SizeTable(int width, int height) {
     scaler_->SetDesigned(DesignedTable({width, height}, menuBar()->sizeHint().height()));
-    height += BarsHeight();
-    const std::optional<ScreenArea> fixed = areaOverride;
-    setWindowState(windowState() & ~Qt::WindowMaximized);
-    FitToScreen(*this, [width, height, fixed](ScreenArea area, FrameMargins frame) {
-        return FitWindow(fixed ? *fixed : area, frame, {width, height});
-    });
+    UpdateMinimumSize();
+    if (const std::optional<Size> inner = SizeForTable({width, height}, WindowSetting())) {
+        const std::optional<ScreenArea> fixed = areaOverride;
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        FitToScreen(*this, [inner = *inner, fixed](ScreenArea area, FrameMargins frame) {
+            return FitWindow(fixed ? *fixed : area, frame, inner);
+        });
+    }
     if (layout()) layout()->activate();
 }
 
@@ -556,6 +571,7 @@ void GameForm::RequestRepaint() {
     if (t.DealSerial != fittedDeal_) {
         fittedDeal_ = t.DealSerial;
         scaler_->FitToDeal(t);
+        UpdateMinimumSize();
     }
     view_->update();
     UpdateStatus();

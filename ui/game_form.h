@@ -114,6 +114,10 @@ private:
     ScreenArea Area() const;
     // The height of the toolbar and status line as shown: the stored window size leaves them out.
     int BarsHeight() const;
+    // What the window's size depends on besides the stored keys.
+    TableWindowSetting WindowSetting() const;
+    // Keeps the window from being made so small that the table could not be seen whole.
+    void UpdateMinimumSize();
 
     AppContext& app_;
     Session session_;

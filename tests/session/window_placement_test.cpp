@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "core/silent_table.h"
+#include "games/dispatch.h"
+#include "session/table_scale.h"
 #include "support/session_fixture.h"
 
 namespace cw {
@@ -12,6 +15,8 @@ namespace {
 constexpr FrameMargins Framed{4, 30, 4, 4};
 constexpr FrameMargins Frameless{};
 constexpr Size Designed{640, 480};
+// The sizes as they always were: a small screen, whatever the scaling.
+constexpr TableWindowSetting Plain{Designed};
 
 PlacementKeys Keys(std::initializer_list<std::pair<const char*, int>> stored) {
     PlacementKeys k;
@@ -104,7 +109,7 @@ TEST(WindowPlacement, TheTableWindowWithItsFrameStaysInsideTheAvailableArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WindowGeometry g = PlaceTableWindow(c.area, c.frame, c.keys, 15, 15, Designed);
+        WindowGeometry g = PlaceTableWindow(c.area, c.frame, c.keys, 15, 15, Plain);
         EXPECT_EQ(Text(g), c.expected);
         EXPECT_GE(g.y, c.area.y) << "title bar above the area";
         EXPECT_GE(g.x, c.area.x);
@@ -117,7 +122,7 @@ TEST(WindowPlacement, TheTableWindowWithItsFrameStaysInsideTheAvailableArea) {
 TEST(WindowPlacement, APlatformThatPlacesWindowsItselfGetsOnlyTheSize) {
     WindowGeometry g = PlaceTableWindow({0, 0, 1024, 768}, Framed,
                                         Keys({{"Top", 150}, {"Left", 150}, {"Width", 99999}}), 15,
-                                        15, Designed, false);
+                                        15, TableWindowSetting{.canPlace = false});
     EXPECT_FALSE(g.positioned);
     EXPECT_EQ(g.width, 1016);
     EXPECT_FALSE(ToTwips(g, {0, 0, 1024, 768}, 15, 15).positioned);
@@ -160,7 +165,136 @@ TEST(WindowPlacement, ThePlaceStoredAtCloseOpensTheSameWindow) {
                             {"Width", p.width},
                             {"Height", p.height},
                             {"State", p.state}});
-    EXPECT_EQ(Text(PlaceTableWindow(area, Framed, k, 15, 15, Designed)), Text(closed));
+    EXPECT_EQ(Text(PlaceTableWindow(area, Framed, k, 15, 15, Plain)), Text(closed));
+}
+
+std::string Text(Size s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+// The size a game's own set-up asks the window for on this screen; none for most games.
+std::optional<Size> AskedBySetUp(int game, Size screen) {
+    SilentTable s;
+    s.host = SilentHost({0, 0}, screen);
+    if (!SetUpGame(s.table, game)) return std::nullopt;
+    const Size asked = s.host.TableSize();
+    if (asked.width == 0) return std::nullopt;
+    return asked;
+}
+
+// Opens the table window as the program does: the placement, then the size the game's set-up
+// asks for. The inner size with the menu bar and bars.
+Size OpenedInner(Size screen, ScreenArea area, const TableWindowSetting& setting,
+                 const PlacementKeys& keys, int game) {
+    WindowGeometry g = PlaceTableWindow(area, Framed, keys, 15, 15, setting);
+    if (std::optional<Size> asked = AskedBySetUp(game, screen))
+        if (std::optional<Size> inner = SizeForTable(*asked, setting))
+            g = FitWindow(area, Framed, *inner);
+    return {g.width, g.height};
+}
+
+// A 30-pixel panel at the top of every screen; a 24-pixel menu bar, 56 pixels of toolbar and
+// status line. Stored: 900 x 700 without the bars. Large: the designed table, 840 x 616, scaled
+// until the framed window takes 85% of the area's height (or width).
+TEST(WindowPlacement, TheFirstWindowIsLargerOnlyOnALargeScreenWithScaledCards) {
+    struct Case {
+        Size screen;
+        bool scaling;
+        bool stored;
+        const char* anyGame;    // Klondike, which takes the placement's size
+        const char* largeGame;  // Seahaven Towers, Spider and Forty Thieves, which ask for one
+    };
+    const Case cases[] = {
+        {{1920, 1080}, true, false, "1061x858", "1061x858"},
+        {{1920, 1080}, true, true, "900x756", "900x756"},
+        {{1920, 1080}, false, false, "840x696", "840x696"},
+        {{1920, 1080}, false, true, "900x756", "840x696"},
+        {{2560, 1440}, true, false, "1478x1164", "1478x1164"},
+        {{2560, 1440}, true, true, "900x756", "900x756"},
+        {{2560, 1440}, false, false, "840x696", "840x696"},
+        {{2560, 1440}, false, true, "900x756", "840x696"},
+        {{1400, 1050}, true, false, "1027x833", "1027x833"},
+        {{1400, 1050}, true, true, "900x756", "900x756"},
+        {{1400, 1050}, false, false, "840x696", "840x696"},
+        {{1400, 1050}, false, true, "900x756", "840x696"},
+        {{1366, 768}, true, false, "840x696", "840x696"},
+        {{1366, 768}, true, true, "900x704", "840x696"},
+        {{1366, 768}, false, false, "840x696", "840x696"},
+        {{1366, 768}, false, true, "900x704", "840x696"},
+        {{1280, 1024}, true, false, "840x696", "840x696"},
+        {{1280, 1024}, true, true, "900x756", "840x696"},
+        {{1280, 1024}, false, false, "840x696", "840x696"},
+        {{1280, 1024}, false, true, "900x756", "840x696"},
+        // Just short of large either way.
+        {{1399, 1050}, true, false, "840x696", "840x696"},
+        {{1400, 1049}, true, false, "840x696", "840x696"},
+        // Upright: the width binds.
+        {{1440, 2560}, true, false, "1216x972", "1216x972"},
+    };
+    for (const Case& c : cases) {
+        const ScreenArea area{0, 30, c.screen.width, c.screen.height - 30};
+        const TableWindowSetting setting{Designed, c.screen, c.scaling, 24, 56, true};
+        const PlacementKeys keys =
+            c.stored ? Keys({{"Width", 900 * 15}, {"Height", 700 * 15}}) : Keys({});
+        SCOPED_TRACE(Text(c.screen) + (c.scaling ? " scaled" : " unscaled") +
+                     (c.stored ? " stored" : ""));
+        EXPECT_EQ(Text(OpenedInner(c.screen, area, setting, keys, 1)), c.anyGame);
+        for (int game : {15, 22, 27}) {
+            SCOPED_TRACE(game);
+            ASSERT_TRUE(AskedBySetUp(game, c.screen)) << "the game no longer sizes its window";
+            EXPECT_EQ(Text(OpenedInner(c.screen, area, setting, keys, game)), c.largeGame);
+        }
+    }
+}
+
+// The larger window keeps the designed table's proportions and takes its share with the frame.
+TEST(WindowPlacement, TheLargerWindowScalesTheDesignedTableToItsShareOfTheArea) {
+    const ScreenArea area{0, 30, 1920, 1050};
+    const TableWindowSetting setting{Designed, {1920, 1080}, true, 24, 56, true};
+    const Size large = LargeDefaultSize(area, Framed, setting);
+    const double scale = (large.height - 24) / 616.0;
+    EXPECT_GT(scale, 1.2);
+    EXPECT_NEAR(large.width, 840 * scale, 0.5);
+    const int outer = large.height + 56 + Framed.top + Framed.bottom;
+    EXPECT_EQ(outer, 1050 * 85 / 100);
+    // Bars that leave no room to grow give the usual size, never a smaller one.
+    TableWindowSetting crowded = setting;
+    crowded.barsHeight = 400;
+    EXPECT_EQ(Text(LargeDefaultSize(area, Framed, crowded)), "840x640");
+}
+
+TEST(WindowPlacement, TheSmallestWindowShowsTheTableWholeAndFitsTheArea) {
+    struct Case {
+        const char* what;
+        ScreenArea area;
+        bool scaling;
+        Size piles;
+        const char* expected;
+    };
+    const Size designed{840, 616};
+    const Case cases[] = {
+        {"scaled: half the designed table", {0, 0, 1920, 1080}, true, {800, 500}, "420x388"},
+        {"scaled: half of piles that reach further",
+         {0, 0, 1920, 1080},
+         true,
+         {1801, 700},
+         "901x430"},
+        {"unscaled: the piles as they lie", {0, 0, 1920, 1080}, false, {700, 501}, "700x581"},
+        {"unscaled: no more than the designed table",
+         {0, 0, 1920, 1080},
+         false,
+         {1800, 1000},
+         "840x696"},
+        {"unscaled, small screen: the area", {0, 0, 640, 480}, false, {800, 500}, "632x446"},
+        {"scaled, tiny screen: the area", {0, 0, 400, 300}, true, {800, 500}, "392x266"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TableWindowSetting setting{Designed, {c.area.width, c.area.height}, c.scaling, 24, 56,
+                                         true};
+        EXPECT_EQ(Text(SmallestTableWindow(c.area, Framed, setting, designed, c.piles)),
+                  c.expected);
+    }
 }
 
 TEST(WindowPlacement, AnyWindowShrinksToFitAndIsCentred) {

@@ -141,6 +141,105 @@ TEST(TableScale, TheDefaultSizeShowsScaleOneWithTheBarsWithOrWithoutAStoredSize)
     }
 }
 
+// Klondike takes the placement's size; Seahaven Towers, Spider and Forty Thieves ask for their own.
+TEST(TableScale, OnALargeScreenTheFirstWindowScalesTheCardsUp) {
+    for (int game : {1, 15, 22, 27}) {
+        for (bool scaling : {true, false}) {
+            SCOPED_TRACE(std::string(GameName(game)) + (scaling ? " scaled" : " unscaled"));
+            test::SessionFixture f;
+            f.settings.WriteInt("Global", "AnnScaleCards", scaling ? -1 : 0);
+            ScaledForm s(f, game, {1920, 1080});
+            ASSERT_TRUE(s.opened);
+            const int menu = s.form->menuBar()->height();
+            if (scaling) {
+                EXPECT_GT(s.view().Scale(), 1.2);
+                EXPECT_NEAR(s.form->frameGeometry().height(), 1080 * 0.85, 2);
+                // The designed table's proportions: it fills the view both ways.
+                EXPECT_NEAR(s.view().width(), 840 * s.view().Scale(), 1);
+                EXPECT_NEAR(s.view().height(), (640 - menu) * s.view().Scale(), 1);
+            } else {
+                EXPECT_EQ(s.view().Scale(), 1.0);
+                EXPECT_EQ(s.view().width(), 840);
+                EXPECT_EQ(s.view().height(), 640 - menu);
+            }
+            EXPECT_EQ(s.CardOutsideView(), "");
+            // Closing stores the size it opened at, without the bars.
+            const int height = menu + s.view().height();
+            s.form->close();
+            EXPECT_EQ(f.Setting("Global", "Height"), std::to_string(height * 15));
+        }
+    }
+}
+
+// A stored size opens as it was; the large games on a large screen keep it and scale to it.
+TEST(TableScale, OnALargeScreenTheLargeGamesKeepAStoredSize) {
+    for (int game : {1, 22}) {
+        SCOPED_TRACE(GameName(game));
+        test::SessionFixture f;
+        f.settings.WriteInt("Global", "Width", 1000 * 15);
+        f.settings.WriteInt("Global", "Height", 700 * 15);
+        ScaledForm s(f, game, {2560, 1440});
+        ASSERT_TRUE(s.opened);
+        EXPECT_EQ(s.form->width(), 1000);
+        EXPECT_EQ(s.form->menuBar()->height() + s.view().height(), 700);
+        EXPECT_GT(s.view().Scale(), 1.0);
+        EXPECT_EQ(s.CardOutsideView(), "");
+    }
+}
+
+// Shrunk as far as it goes, the window still shows every card: half the designed table with
+// scaling on, the piles as they lie with it off, and never more than the screen.
+TEST(TableScale, AWindowShrunkAsFarAsItGoesStillShowsTheWholeTable) {
+    struct Case {
+        int game;
+        bool scaling;
+        Size screen;
+    };
+    const Case cases[] = {
+        {1, true, {1920, 1080}},   {22, true, {1920, 1080}}, {1, false, {1920, 1080}},
+        {22, false, {1280, 1024}}, {22, false, {800, 600}},  {8, true, {640, 480}},
+        {11, false, {1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GameName(c.game)) + (c.scaling ? " scaled on " : " unscaled on ") +
+                     std::to_string(c.screen.width));
+        test::SessionFixture f;
+        f.settings.WriteInt("Global", "AnnScaleCards", c.scaling ? -1 : 0);
+        ScaledForm s(f, c.game, c.screen);
+        ASSERT_TRUE(s.opened);
+        const QSize opened = s.form->size();
+        s.form->resize(100, 100);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.CardOutsideView(), "");
+        EXPECT_LE(s.form->frameGeometry().width(), c.screen.width);
+        EXPECT_LE(s.form->frameGeometry().height(), c.screen.height);
+        if (c.scaling) {
+            const Size designed = s.form->scaler().Designed();
+            EXPECT_GE(s.view().Scale(), MinTableScale);
+            EXPECT_GE(s.view().width(), std::min(designed.width / 2, c.screen.width));
+            EXPECT_LT(s.form->width(), opened.width()) << "the window could not shrink at all";
+        }
+    }
+}
+
+// Unscaled, a deal on a large window spreads its piles over it; the window may still be made
+// as small as the designed table again.
+TEST(TableScale, PilesSpreadOverALargeWindowDoNotHoldItLarge) {
+    test::SessionFixture f;
+    f.settings.WriteInt("Global", "AnnScaleCards", 0);
+    ScaledForm s(f, 1, {1920, 1080});
+    ASSERT_TRUE(s.opened);
+    s.form->resize(1800, 1000);
+    QCoreApplication::processEvents();
+    s.form->session().NewGame();
+    QCoreApplication::processEvents();
+    ASSERT_GT(s.t().PileAt(7).Left, 1000);
+    s.form->resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.form->width(), s.form->scaler().Designed().width);
+    EXPECT_LT(s.form->height(), 1000);
+}
+
 TEST(TableScale, EveryGameThatOpensFitsSmallScreens) {
     for (Size screen : {Size{640, 480}, Size{800, 600}}) {
         for (int game = 1; game <= GameCount; ++game) {
