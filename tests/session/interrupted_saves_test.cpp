@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -210,6 +213,54 @@ TEST(InterruptedSaves, OneMoveWritesTheSavedGameAlone) {
     EXPECT_EQ(savedWrites, 1);
     EXPECT_EQ(settingsWrites, 0);
     EXPECT_EQ(others, 0);
+}
+
+// A settings file made read-only in mid-game: play goes on and the next start keeps the number,
+// while a new deal, whose number the file cannot take, ends the program as any failed write does.
+// Root writes anything, so the player is played by an unprivileged child process whose exit
+// code counts the checks that failed.
+TEST(ReadOnlySettings, AStoredNumberIsKeptAndANewDealEndsTheProgram) {
+    test::SessionFixture f;
+    f.players.PlayerStats = {false};
+    ASSERT_EQ(::chmod(f.folder.Path().c_str(), 0777), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        FileWriter writer([](std::function<void()> work) { work(); },
+                          [&f](const std::string& path, int error) {
+                              f.settings.ReportFailedWrite(path, error);
+                          });
+        f.settings.UseWriter(&writer);
+        Session& session = *f.session;
+        session.clock.Now = [] { return 1'000'000; };
+        int failed = 0;
+        failed += !session.OpenTable(Klondike);
+        session.DealNumbered(777);
+        failed += !session.SaveProgress(nullptr);
+        writer.WaitIdle();
+        failed += ::chmod(f.settings.Path().c_str(), 0444) != 0;
+        test::PressPile(session.table, 12);
+        failed += session.table.UndoLog.empty();
+        failed += !session.SaveProgress(nullptr);
+        writer.WaitIdle();
+        failed += writer.Failed() || !f.host.messages.empty();
+        {
+            NextStart next(f, Klondike);
+            failed += next.session.CurrentDealNumber() != 777;
+            failed += test::Snapshot(next.session.table) != test::Snapshot(session.table);
+        }
+        session.MenuNewGame();
+        session.SaveProgress(nullptr);
+        writer.WaitIdle();
+        failed += f.host.messages.size() != 1 || f.host.quits != 1;
+        if (!f.host.messages.empty()) failed += f.host.messages[0].text != "Ini File error";
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
