@@ -368,7 +368,10 @@ std::vector<KeyChange> VouchingKeyChanges(const Table& t, const SettingsFile& se
     const SavedGameState next{true, t.DealNumber, *history, 0};
     if (context.seconds && (context.timeDue || !VouchedGameTime(storedTime, next))) {
         // Written before the file it replaces is gone, it has to hold for that file as well.
-        size_t moves = history->moves;
+        // Out of turn (Undo went below the stored count, or the game is new) it holds for any
+        // position of the game until the next time falls due, so that each further Undo does
+        // not write it again.
+        size_t moves = context.timeDue ? history->moves : 0;
         if (sameGame && !earlier) moves = std::min(moves, context.replaced->history.moves);
         changes.push_back(
             {timeKey, GameTimeKeyText(*context.seconds, moves, history->start, earlier)});

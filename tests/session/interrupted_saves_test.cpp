@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/move_input.h"
+#include "core/undo.h"
 #include "store/checksum.h"
 #include "store/file_writer.h"
 #include "store/saved_games.h"
@@ -190,13 +191,24 @@ TEST(InterruptedSaves, AKillAtAnyStepKeepsTheGameItsNumberAndItsTime) {
     }
 }
 
-// Play that changes only the position rewrites only the saved game.
-TEST(InterruptedSaves, OneMoveWritesTheSavedGameAlone) {
+// Play that changes only the position rewrites only the saved game; Undo below the move count the
+// time was written at rewrites the time once, not at every step back.
+TEST(InterruptedSaves, PlayRewritesTheSavedGameAlone) {
     SavingSession s;
     Session& session = *s.f.session;
     ASSERT_TRUE(session.OpenTable(Klondike));
     session.DealNumbered(31337);
     ASSERT_TRUE(s.Save());
+    // Three stock presses, the time written with the last; it goes first, so it holds for the
+    // position before as well and takes that one's count.
+    size_t timeCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        timeCount = session.table.UndoLog.size();
+        test::PressPile(session.table, 12);
+        if (i == 2) s.now += Session::TimeWriteMs;
+        ASSERT_TRUE(s.Save());
+    }
+    ASSERT_GT(timeCount, 0u);
     const std::string savedPath = SavedGamePath(s.f.folder.Path(), 1, Klondike);
     int savedWrites = 0, settingsWrites = 0, others = 0;
     s.writer.SetStepHook([&](const std::string& path, FileWriter::Step step) {
@@ -206,13 +218,34 @@ TEST(InterruptedSaves, OneMoveWritesTheSavedGameAlone) {
                                              : others);
         return true;
     });
-    // The stock's top card goes to the waste; the clock stands still, so no time falls due.
-    test::PressPile(session.table, 12);
-    ASSERT_FALSE(session.table.UndoLog.empty());
-    ASSERT_TRUE(s.Save());
-    EXPECT_EQ(savedWrites, 1);
-    EXPECT_EQ(settingsWrites, 0);
-    EXPECT_EQ(others, 0);
+    // The clock stands still, so no time falls due.
+    auto expectWrites = [&](const char* what, const std::function<void()>& act, int settings) {
+        SCOPED_TRACE(what);
+        savedWrites = settingsWrites = others = 0;
+        const size_t logBefore = session.table.UndoLog.size();
+        act();
+        ASSERT_NE(session.table.UndoLog.size(), logBefore);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(savedWrites, 1);
+        EXPECT_EQ(settingsWrites, settings);
+        EXPECT_EQ(others, 0);
+    };
+    expectWrites(
+        "a move", [&] { test::PressPile(session.table, 12); }, 0);
+    while (session.table.UndoLog.size() > timeCount)
+        expectWrites(
+            "Undo down to the time's count", [&] { Undo(session.table); }, 0);
+    ASSERT_EQ(session.table.UndoLog.size(), timeCount);
+    expectWrites(
+        "Undo below the time's count", [&] { Undo(session.table); }, 1);
+    expectWrites(
+        "a further Undo", [&] { Undo(session.table); }, 0);
+    expectWrites(
+        "Redo", [&] { Redo(session.table); }, 0);
+
+    NextStart next(s.f, Klondike);
+    EXPECT_EQ(next.session.CurrentDealNumber(), 31337u);
+    EXPECT_EQ(next.session.clock.Seconds(), Session::TimeWriteMs / 1000);
 }
 
 // A settings file made read-only in mid-game: play goes on and the next start keeps the number,
