@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -152,5 +154,59 @@ void BM_HandOverOneSave1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HandOverOneSave1000)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// What saving as play goes writes to the disk for one move of a numbered game: the bytes of the
+// saved game and of the settings file, counted as the writer carries its requests out. A move
+// comes every second; with seconds set, the clock runs with them, so that the time falls due
+// every tenth move, and without it the clock stands still.
+void BM_BytesWrittenPerMove1000(benchmark::State& state) {
+    const bool clockRuns = state.range(0) != 0;
+    ManyPlayersSession f;
+    cw::FileWriter writer([](std::function<void()>) {}, nullptr);
+    f.settings.UseWriter(&writer);
+    long long now = 1'000'000;
+    f.session->clock.Now = [&now] { return now; };
+    f.session->OpenTable(1);
+    f.session->DealNumbered(2026);
+    cw::Placement placement{1200, 900, 12600, 9600, 0};
+    f.session->SaveProgress(&placement);
+    writer.WaitIdle();
+    const std::string settingsPath = f.settings.Path();
+    std::atomic<long long> savedBytes = 0, settingsBytes = 0, settingsWrites = 0;
+    writer.SetStepHook([&](const std::string& path, cw::FileWriter::Step step) {
+        if (step != cw::FileWriter::Step::After) return true;
+        std::error_code ec;
+        const auto size = static_cast<long long>(std::filesystem::file_size(path, ec));
+        if (path == settingsPath) {
+            settingsBytes += size;
+            ++settingsWrites;
+        } else {
+            savedBytes += size;
+        }
+        return true;
+    });
+    int round = 0;
+    for (auto _ : state) {
+        if (round++ % 2 == 0)
+            cw::test::PressPile(f.table(), 12);
+        else
+            cw::Undo(f.table());
+        if (clockRuns) now += 1000;
+        f.session->SaveProgress(&placement);
+        f.session->KeepGameTime();
+        writer.WaitIdle();
+    }
+    const double moves = static_cast<double>(state.iterations());
+    state.counters["saved_game_bytes_per_move"] = static_cast<double>(savedBytes) / moves;
+    state.counters["settings_bytes_per_move"] = static_cast<double>(settingsBytes) / moves;
+    state.counters["settings_writes_per_move"] = static_cast<double>(settingsWrites) / moves;
+    state.counters["bytes_per_move"] = static_cast<double>(savedBytes + settingsBytes) / moves;
+}
+BENCHMARK(BM_BytesWrittenPerMove1000)
+    ->ArgName("clock_runs")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -125,6 +125,7 @@ public:
     }
 
     bool Broken() const { return broken_; }
+    PileCards TakePiles() { return std::move(piles_); }
 
 private:
     static constexpr int InHand = 0;
@@ -208,8 +209,9 @@ bool UndoTakesStepBefore(const MoveRecord& r) {
     return r.Kind == MoveKind::TurnUp;
 }
 
-bool LogFits(PileCards piles, std::span<const MoveRecord> log, LogSide side) {
-    PileModel m(std::move(piles));
+namespace {
+
+bool WalkLog(PileModel& m, std::span<const MoveRecord> log, LogSide side) {
     while (!log.empty() && !m.Broken()) {
         const size_t length = StepLength(log);
         if (length == 0) return false;
@@ -217,6 +219,19 @@ bool LogFits(PileCards piles, std::span<const MoveRecord> log, LogSide side) {
         log = log.first(log.size() - length);
     }
     return !m.Broken();
+}
+
+}  // namespace
+
+bool LogFits(PileCards piles, std::span<const MoveRecord> log, LogSide side) {
+    PileModel m(std::move(piles));
+    return WalkLog(m, log, side);
+}
+
+std::optional<PileCards> HistoryStart(PileCards piles, std::span<const MoveRecord> undoLog) {
+    PileModel m(std::move(piles));
+    if (!WalkLog(m, undoLog, LogSide::Undo)) return std::nullopt;
+    return m.TakePiles();
 }
 
 void Undo(Table& t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,5 +39,9 @@ enum class LogSide { Undo, Redo };
 // of the pile it is taken from, and a step that moves a number of top cards finds them there. A
 // log that fails would have Undo take cards from inside piles, or Undo and Redo part ways.
 bool LogFits(PileCards piles, std::span<const MoveRecord> log, LogSide side);
+
+// The piles as Undo leaves them once it has taken the whole undo log back: where the history
+// starts. nullopt where LogFits would refuse the log.
+std::optional<PileCards> HistoryStart(PileCards piles, std::span<const MoveRecord> undoLog);
 
 }  // namespace cw

@@ -226,56 +226,61 @@ void Session::CountLoss() {
 
 bool Session::RestoreSavedGame() {
     if (!app_.players.CurrentSaving()) return false;
+    SavedGameState restored;
     if (!LoadSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                       app_.players.SavedGamePosition()))
+                       app_.players.SavedGamePosition(), &restored))
         return false;
-    clock.Restore(ReadGameTime(app_.settings, table.GameSection, PlayerName(), SavedGameFile()));
+    savedState_ = restored;
+    clock.Restore(ReadGameTime(app_.settings, table.GameSection, PlayerName(), savedState_));
     return true;
 }
 
-std::string Session::SavedGameFile() const {
-    return SavedGamePath(app_.dataFolder, app_.players.SavedGamePosition(), table.GameNumber);
-}
-
-void Session::WriteGameTime() {
-    std::optional<long long> seconds = clock.Seconds();
-    lastTimeWrite_ = clock.Now();
-    if (!seconds) return;
-    cw::WriteGameTime(app_.settings, table.GameSection, PlayerName(), *seconds, SavedGameFile());
-}
-
-// Only a game that has a saved-game file to belong to has a time worth keeping before close.
+// Also while no move is made, so that the time of a game left open is kept; it belongs to the
+// saved-game file last handed over, not to a position still waiting for its save.
 void Session::KeepGameTime() {
     if (table.GameOver || !app_.players.CurrentSaving() || table.GameNumber == 0) return;
-    if (clock.Now() - lastTimeWrite_ < 60'000) return;
-    if (!FileChecksum(app_.settings, SavedGameFile())) return;
-    WriteGameTime();
+    if (!savedState_.known || !TimeDue()) return;
+    std::optional<long long> seconds = clock.Seconds();
+    lastTimeWrite_ = clock.Now();
+    if (seconds)
+        cw::WriteGameTime(app_.settings, table.GameSection, PlayerName(), *seconds, savedState_);
 }
 
 void Session::ForgetSavedGame() {
     savedText_.clear();
+    savedState_ = {};
     cw::ForgetSavedGame(table, app_.settings, app_.dataFolder, PlayerName(),
                         app_.players.SavedGamePosition());
 }
 
-void Session::SaveGame() {
-    if (cw::SaveGame(table, app_.settings, app_.dataFolder, PlayerName(),
-                     app_.players.SavedGamePosition()))
-        WriteGameTime();
+bool Session::SaveGame(std::string text, bool timeDue, const std::function<bool()>& otherKeys) {
+    SaveContext context{&savedState_, clock.Seconds(), timeDue, otherKeys};
+    SavedGameState saved;
+    if (!SaveGameText(table, app_.settings, app_.dataFolder, PlayerName(),
+                      app_.players.SavedGamePosition(), text, context, &saved))
+        return false;
+    if (timeDue) lastTimeWrite_ = clock.Now();
+    savedText_ = std::move(text);
+    savedState_ = saved;
+    return true;
 }
 
 void Session::CloseDown(const Placement* placement) {
     Table& t = table;
     if (t.GameNumber == 0) return;
-    SettingsFile& s = app_.settings;
-    // Every key of the close-down reaches the file in one replacement, after the saved game.
-    SettingsBatch batch(s);
-    if (!WriteTableSettings(placement)) return;
+    auto tableSettings = [this, placement] { return WriteTableSettings(placement); };
+    if (app_.players.CurrentSaving() && t.Close == CloseReason::Unfinished &&
+        PlayerKeysStored(PlayerName())) {
+        // The keys of the close-down reach the settings file in one replacement with the saved
+        // game's own.
+        SaveGame(WriteSavedGameText(t), true, tableSettings);
+        t.RedealsDone = 0;
+        return;
+    }
+    SettingsBatch batch(app_.settings);
+    if (!tableSettings()) return;
     if (app_.players.CurrentSaving()) {
-        if (t.Close == CloseReason::Unfinished)
-            SaveGame();
-        else if (t.Close == CloseReason::Ended)
-            ForgetSavedGame();
+        if (t.Close == CloseReason::Ended) ForgetSavedGame();
     } else if (t.Close == CloseReason::Unfinished) {
         CountLoss();
     }
@@ -303,19 +308,15 @@ bool Session::SaveProgress(const Placement* placement) {
     if (t.GameNumber == 0 || t.GameOver || t.Close != CloseReason::Unfinished ||
         t.Drag != DragMode::None || !app_.players.CurrentSaving() || !app_.settings.Writer())
         return false;
-    std::string text = WriteSavedGameText(t);
-    SettingsBatch batch(app_.settings);
+    auto tableSettings = [this, placement] { return WriteTableSettings(placement); };
     // Keys that did not change leave the file as it is.
-    if (!WriteTableSettings(placement)) return false;
-    if (text != savedText_) {
-        if (!SaveGameText(t, app_.settings, app_.dataFolder, PlayerName(),
-                          app_.players.SavedGamePosition(), text))
-            return false;
-        savedText_ = std::move(text);
-        // The time belongs to the file just handed over.
-        WriteGameTime();
+    std::string text = WriteSavedGameText(t);
+    if (text == savedText_ || !PlayerKeysStored(PlayerName())) {
+        SettingsBatch batch(app_.settings);
+        if (!tableSettings()) return false;
+        return batch.End() && PlayerKeysStored(PlayerName());
     }
-    return batch.End();
+    return SaveGame(std::move(text), TimeDue(), tableSettings);
 }
 
 void Session::RedrawTable() {

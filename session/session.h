@@ -8,6 +8,7 @@
 #include "core/table.h"
 #include "games/catalogue.h"
 #include "session/game_clock.h"
+#include "store/saved_game_values.h"
 
 namespace cw {
 
@@ -98,8 +99,10 @@ public:
     // it differs from the one last handed over, with the options and placement that changed.
     // Nothing for a game that is over. True when everything asked for was accepted.
     bool SaveProgress(const Placement* placement);
-    // Writes the time of the saved game, at most once a minute; call it as the clock goes.
+    // Writes the time of the saved game, at most every TimeWriteMs; call it as the clock goes.
     void KeepGameTime();
+    // How often the time is written: a kill loses at most this much of it.
+    static constexpr long long TimeWriteMs = 10'000;
 
     // Game options and their menus.
     void LoadGameOptions();
@@ -138,7 +141,8 @@ private:
     // The counting and forgetting of an unfinished game that the player leaves for a new deal.
     void AbandonGame();
     void ForgetSavedGame();
-    void SaveGame();
+    // The unfinished game saved with the keys that vouch for it and those otherKeys writes.
+    bool SaveGame(std::string text, bool timeDue, const std::function<bool()>& otherKeys);
     // A won or lost game's saved copy goes at once, so that a kill while its box is open cannot
     // bring the finished game back.
     void ForgetEndedGame();
@@ -147,12 +151,13 @@ private:
     void Announce(const std::string& text, const std::string& title, Icon icon);
     void SyncOptionMenus();
     void MenuChanged() { table.host.MenuChanged(); }
-    void WriteGameTime();
-    std::string SavedGameFile() const;
+    bool TimeDue() const { return clock.Now() - lastTimeWrite_ >= TimeWriteMs; }
 
     AppContext& app_;
     // The saved-game text last handed to the writer for this table.
     std::string savedText_;
+    // What the saved-game file holds once the writes asked for are made, where it is known.
+    SavedGameState savedState_;
     long long lastTimeWrite_ = 0;
     bool solvedForPlayer_ = false;
 };

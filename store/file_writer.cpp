@@ -85,6 +85,20 @@ bool FileWriter::Failed() const {
     return failed_;
 }
 
+void FileWriter::SetStepHook(StepHook hook) {
+    std::lock_guard lock(mutex_);
+    stepHook_ = std::move(hook);
+}
+
+bool FileWriter::StepAllowed(const Request& r, Step step) {
+    StepHook hook;
+    {
+        std::lock_guard lock(mutex_);
+        hook = stepHook_;
+    }
+    return !hook || hook(r.path, step);
+}
+
 bool FileWriter::Carry(const Request& r, int& error) {
     errno = 0;
     switch (r.kind) {
@@ -118,7 +132,9 @@ void FileWriter::Run() {
         current_ = &r;
         lock.unlock();
         int error = 0;
-        bool ok = Carry(r, error);
+        bool ended = !StepAllowed(r, Step::Before);
+        bool ok = ended || Carry(r, error);
+        ended = ended || (ok && !StepAllowed(r, Step::After));
         lock.lock();
         busy_ = false;
         current_ = nullptr;
@@ -128,11 +144,11 @@ void FileWriter::Run() {
         };
         done(r.path);
         if (r.kind == Kind::Rename) done(r.other);
-        if (!ok) {
+        if (!ok || ended) {
             failed_ = true;
             queue_.clear();
             waiting_.clear();
-            if (post_ && onFailure_) {
+            if (!ended && post_ && onFailure_) {
                 FailureFn report = onFailure_;
                 std::string path = r.path;
                 post_([report, path, error] { report(path, error); });

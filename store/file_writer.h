@@ -61,6 +61,14 @@ public:
     void WaitIdle();
     bool Failed() const;
 
+    // For tests that end the program at each step of the writes: the hook is asked before each
+    // request is carried out and after it; false ends the writing there as a kill would, with
+    // that request (before) or the next one the first not made, and nothing reported. The
+    // program sets none.
+    enum class Step { Before, After };
+    using StepHook = std::function<bool(const std::string& path, Step step)>;
+    void SetStepHook(StepHook hook);
+
 private:
     enum class Kind { Replace, Remove, Rename };
     struct Request {
@@ -73,9 +81,11 @@ private:
     bool Enqueue(Request request);
     void Run();
     bool Carry(const Request& r, int& error);
+    bool StepAllowed(const Request& r, Step step);
 
     PostFn post_;
     FailureFn onFailure_;
+    StepHook stepHook_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

@@ -84,16 +84,17 @@ const GameOptionKey* GameOption(std::string_view name) {
 }  // namespace keys
 
 std::optional<long long> ReadGameTime(const SettingsFile& settings, const std::string& section,
-                                      std::string_view player, const std::string& savedGamePath) {
+                                      std::string_view player, const SavedGameState& file) {
     if (!PlayerKeysStored(player)) return std::nullopt;
-    return ReadSavedGameValue(settings, section, keys::GameTime.Key(player), savedGamePath);
+    return VouchedGameTime(settings.ReadSetting(section, keys::GameTime.Key(player), ""), file);
 }
 
 bool WriteGameTime(SettingsFile& settings, const std::string& section, std::string_view player,
-                   long long seconds, const std::string& savedGamePath) {
-    if (!PlayerKeysStored(player)) return true;
-    return WriteSavedGameValue(settings, section, keys::GameTime.Key(player), seconds,
-                               savedGamePath);
+                   long long seconds, const SavedGameState& file) {
+    if (!PlayerKeysStored(player) || !file.known) return true;
+    return settings.WriteSetting(
+        section, keys::GameTime.Key(player),
+        GameTimeKeyText(seconds, file.history.moves, file.history.start, std::nullopt));
 }
 
 void ForgetSavedGameValues(SettingsFile& settings, const std::string& section,

@@ -8,6 +8,7 @@
 namespace cw {
 
 class SettingsFile;
+struct SavedGameState;
 
 // Whether the player's own keys (its switches, options, counts, colours and saved-game markers)
 // are kept in the settings file. A hand-edited name that would be refused when typed cannot form
@@ -201,12 +202,13 @@ inline constexpr std::string_view PlayerSuffixes[] = {
 inline constexpr std::string_view SavedGameSuffixes[] = {keys::GameTime.suffix,
                                                          keys::DealNumber.suffix};
 
-// The player's time in the saved game of section, believed only while the saved-game file at
-// savedGamePath is the one it was written with; nothing is written when that file cannot be read.
+// The player's time in the saved game of section, believed only where the saved game file
+// vouches for it (see saved_game_values.h).
 std::optional<long long> ReadGameTime(const SettingsFile& settings, const std::string& section,
-                                      std::string_view player, const std::string& savedGamePath);
+                                      std::string_view player, const SavedGameState& file);
+// The time as it is at the saved game file; a file whose state is unknown takes none.
 bool WriteGameTime(SettingsFile& settings, const std::string& section, std::string_view player,
-                   long long seconds, const std::string& savedGamePath);
+                   long long seconds, const SavedGameState& file);
 
 // Removes the player's values tied to the saved game of section.
 void ForgetSavedGameValues(SettingsFile& settings, const std::string& section,

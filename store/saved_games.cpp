@@ -328,59 +328,113 @@ bool ReadSavedGameText(Table& t, const std::string& text) {
     return true;
 }
 
-bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
-              const std::string& playerName, int playerPosition) {
+namespace {
+
+// A key to write, or to remove where value is empty.
+struct KeyChange {
+    std::string key;
+    std::optional<std::string> value;
+};
+
+// The vouching keys that must change for a save of t with this history.
+std::vector<KeyChange> VouchingKeyChanges(const Table& t, const SettingsFile& settings,
+                                          const std::string& playerName,
+                                          const std::optional<SavedHistory>& history,
+                                          const SaveContext& context, bool sameGame) {
+    std::vector<KeyChange> changes;
+    const std::string numberKey = keys::DealNumber.Key(playerName);
+    const std::string timeKey = keys::GameTime.Key(playerName);
+    const std::string storedNumber = settings.ReadSetting(t.GameSection, numberKey, "");
+    const std::string storedTime = settings.ReadSetting(t.GameSection, timeKey, "");
+    if (!history) {
+        if (!storedNumber.empty()) changes.push_back({numberKey, std::nullopt});
+        if (!storedTime.empty()) changes.push_back({timeKey, std::nullopt});
+        return changes;
+    }
+    // The start of the replaced file's history, where it is not the new file's: the history a
+    // redeal or Restart cleared.
+    std::optional<uint32_t> earlier;
+    if (sameGame && context.replaced->history.start != history->start)
+        earlier = context.replaced->history.start;
+
+    if (t.DealNumber == NoDealNumber) {
+        if (!storedNumber.empty()) changes.push_back({numberKey, std::nullopt});
+    } else if (!DealNumberKeyHolds(storedNumber, t.DealNumber, history->start)) {
+        std::vector<uint32_t> starts{history->start};
+        if (earlier) starts.push_back(*earlier);
+        changes.push_back({numberKey, DealNumberKeyText(t.DealNumber, starts)});
+    }
+
+    const SavedGameState next{true, t.DealNumber, *history, 0};
+    if (context.seconds && (context.timeDue || !VouchedGameTime(storedTime, next))) {
+        // Written before the file it replaces is gone, it has to hold for that file as well.
+        // Out of turn (Undo went below the stored count, or the game is new) it holds for any
+        // position of the game until the next time falls due, so that each further Undo does
+        // not write it again.
+        size_t moves = context.timeDue ? history->moves : 0;
+        if (sameGame && !earlier) moves = std::min(moves, context.replaced->history.moves);
+        changes.push_back(
+            {timeKey, GameTimeKeyText(*context.seconds, moves, history->start, earlier)});
+    }
+    return changes;
+}
+
+bool WriteKeyChanges(const Table& t, SettingsFile& settings, const std::string& playerName,
+                     const std::vector<KeyChange>& changes) {
+    if (!settings.WriteFlag(t.GameSection, keys::Save.Key(playerName), true)) return false;
+    for (const KeyChange& change : changes) {
+        if (!change.value)
+            settings.DeleteSettingKey(t.GameSection, change.key);
+        else if (!settings.WriteSetting(t.GameSection, change.key, *change.value))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
+                  const std::string& playerName, int playerPosition, const std::string& text,
+                  const SaveContext& context, SavedGameState* saved) {
     // Without a marker of its own a saved game could never be found again.
     if (!PlayerKeysStored(playerName)) return false;
-    const std::string key = keys::Save.Key(playerName);
-    if (settings.Writer())
-        return SaveGameText(t, settings, folder, playerName, playerPosition, WriteSavedGameText(t));
-    if (!settings.WriteFlag(t.GameSection, key, true)) return false;
+    const std::optional<SavedHistory> history = HistoryOf(t);
+    const bool sameGame = history && context.replaced && context.replaced->known &&
+                          context.replaced->dealNumber == t.DealNumber;
+    const std::vector<KeyChange> changes =
+        VouchingKeyChanges(t, settings, playerName, history, context, sameGame);
+    auto writeKeys = [&] {
+        SettingsBatch batch(settings);
+        if (!WriteKeyChanges(t, settings, playerName, changes)) return false;
+        if (context.otherKeys && !context.otherKeys()) return false;
+        return batch.End();
+    };
+    if (sameGame && !writeKeys()) return false;
     // A temporary file in the same folder is renamed over the old one, so a crash leaves the
     // old saved game or the new one, never a mixture.
     const std::string path = SavedGamePath(folder, playerPosition, t.GameNumber);
-    const std::string text = WriteSavedGameText(t);
-    const std::string numberKey = keys::DealNumber.Key(playerName);
-    if (!ini::ReplaceFile(path, ini::UniqueTempPath(path), text)) {
-        settings.WriteFlag(t.GameSection, key, false);
-        settings.DeleteSettingKey(t.GameSection, numberKey);
+    if (FileWriter* writer = settings.Writer()) {
+        if (!writer->Replace(path, text)) return false;
+    } else if (!ini::ReplaceFile(path, ini::UniqueTempPath(path), text)) {
+        settings.WriteFlag(t.GameSection, keys::Save.Key(playerName), false);
+        ForgetSavedGameValues(settings, t.GameSection, playerName);
         return false;
     }
-    if (t.DealNumber == NoDealNumber) {
-        settings.DeleteSettingKey(t.GameSection, numberKey);
-        return true;
-    }
-    return settings.WriteSetting(t.GameSection, numberKey, DealNumberKeyValue(t.DealNumber, text));
+    if (!sameGame && !writeKeys()) return false;
+    if (saved) *saved = {history.has_value(), t.DealNumber, history.value_or(SavedHistory{}), 0};
+    return true;
 }
 
-bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
-                  const std::string& playerName, int playerPosition, const std::string& text) {
-    if (!PlayerKeysStored(playerName)) return false;
-    FileWriter* writer = settings.Writer();
-    if (!writer) return false;
-    // The file goes first and its keys after it, in one replacement of the settings file: a
-    // kill between the two leaves the old keys, whose checksum then vouches for nothing.
-    if (!writer->Replace(SavedGamePath(folder, playerPosition, t.GameNumber), text)) return false;
-    SettingsBatch batch(settings);
-    if (!settings.WriteFlag(t.GameSection, keys::Save.Key(playerName), true)) return false;
-    const std::string numberKey = keys::DealNumber.Key(playerName);
-    if (t.DealNumber == NoDealNumber)
-        settings.DeleteSettingKey(t.GameSection, numberKey);
-    else if (!settings.WriteSetting(t.GameSection, numberKey,
-                                    DealNumberKeyValue(t.DealNumber, text)))
-        return false;
-    return batch.End();
+bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
+              const std::string& playerName, int playerPosition) {
+    return SaveGameText(t, settings, folder, playerName, playerPosition, WriteSavedGameText(t));
 }
 
-std::string DealNumberKeyValue(uint32_t number, const std::string& savedText) {
-    return SavedGameValueText(number, Crc32(savedText));
-}
-
-uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& savedText) {
-    std::optional<long long> number = ParseSavedGameValue(keyValue, Crc32(savedText));
-    if (!number || *number <= 0 || *number > static_cast<long long>(LastDealNumber))
-        return NoDealNumber;
-    return static_cast<uint32_t>(*number);
+SavedGameState StateOfSavedText(Table& t, const std::string& text) {
+    if (!ReadSavedGameText(t, text)) return {};
+    std::optional<SavedHistory> history = HistoryOf(t);
+    if (!history) return {};
+    return {true, t.DealNumber, *history, Crc32(text)};
 }
 
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName) {
@@ -389,7 +443,7 @@ bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::strin
 }
 
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
-                   const std::string& playerName, int playerPosition) {
+                   const std::string& playerName, int playerPosition, SavedGameState* restored) {
     if (!PlayerKeysStored(playerName) ||
         settings.ReadInt16(t.GameSection, keys::Save.Key(playerName), 0) != -1)
         return false;
@@ -398,9 +452,12 @@ bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
         ClearRestoredPosition(t);
         return false;
     }
-    if (!ReadSavedGameText(t, text)) return false;
+    SavedGameState state = StateOfSavedText(t, text);
+    if (!state.known) return false;
     t.DealNumber = VouchedDealNumber(
-        settings.ReadSetting(t.GameSection, keys::DealNumber.Key(playerName), ""), text);
+        settings.ReadSetting(t.GameSection, keys::DealNumber.Key(playerName), ""), state);
+    state.dealNumber = t.DealNumber;
+    if (restored) *restored = state;
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "core/table.h"
+#include "store/saved_game_values.h"
 
 namespace cw {
 
@@ -34,26 +37,43 @@ bool ReadSavedGameText(Table& t, const std::string& text);
 void ClearRestoredPosition(Table& t);
 
 // The marker of a saved game is the key player name + "Save" in t.GameSection. Beside it, the
-// key player name + "DealNumber" holds the saved game's deal number and the CRC-32 of the file
-// ("12345,1a2b3c4d"); a number whose checksum does not match the file is not believed.
+// keys player name + "DealNumber" and + "GameTime" hold the saved game's deal number and time,
+// each vouched for by the saved game's history (saved_game_values.h).
 
-// Writes the marker -1, then the file atomically, then the deal number key (removed when the
-// table's number is not known). When the file cannot be written the marker
-// becomes 0 again and false is returned; no message is shown.
+// How one save goes along with what the disk holds already.
+struct SaveContext {
+    // The saved-game file this save replaces, as the last save or the restore left it; null or
+    // not known where there is none, or it belongs to no known game.
+    const SavedGameState* replaced = nullptr;
+    // The time to keep with the saved game: written when due, and otherwise only where the
+    // stored one would not vouch for the new file.
+    std::optional<long long> seconds;
+    bool timeDue = false;
+    // More keys for the same replacement of the settings file (options, window placement).
+    std::function<bool()> otherKeys;
+};
+
+// Saves t's position (text, as WriteSavedGameText gives it) with the marker and the keys that
+// vouch for it, through the settings file's writer when it has one. Keys that still vouch are
+// not written again, so that a move rewrites the saved game alone. Where the file replaced
+// belongs to the same game (a redeal that cleared the history, Undo), the settings file goes
+// first, with keys that vouch for both files; for a new game the saved game goes first. A kill
+// between the two then leaves keys that vouch for the file on the disk. saved, when given,
+// receives what the new file holds. False when a write failed or the player's keys are not
+// stored; where the file cannot be written here, the marker becomes 0 again.
+bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
+                  const std::string& playerName, int playerPosition, const std::string& text,
+                  const SaveContext& context = {}, SavedGameState* saved = nullptr);
 bool SaveGame(Table& t, SettingsFile& settings, const std::string& folder,
               const std::string& playerName, int playerPosition);
 
-// Hands text (t's position as WriteSavedGameText gives it) to the settings file's writer as the
-// saved game, then the marker and the deal number key that vouches for text, in one replacement
-// of the settings file. False without a writer or when the writer has failed.
-bool SaveGameText(const Table& t, SettingsFile& settings, const std::string& folder,
-                  const std::string& playerName, int playerPosition, const std::string& text);
-
 // True when the player's saved game of t's game was restored; its DealNumber is then the
 // stored one, or NoDealNumber. A missing or damaged file leaves the table empty (see
-// ReadSavedGameText) and the marker unchanged.
+// ReadSavedGameText) and the marker unchanged. restored, when given, receives what the file
+// holds.
 bool LoadSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
-                   const std::string& playerName, int playerPosition);
+                   const std::string& playerName, int playerPosition,
+                   SavedGameState* restored = nullptr);
 
 // Whether a saved game of t's game is marked for the player, as LoadSavedGame would try it.
 bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::string& playerName);
@@ -62,9 +82,9 @@ bool HasSavedGame(const Table& t, const SettingsFile& settings, const std::strin
 void ForgetSavedGame(Table& t, SettingsFile& settings, const std::string& folder,
                      const std::string& playerName, int playerPosition);
 
-// The deal number that a deal number key's value vouches for in this saved-game text.
-uint32_t VouchedDealNumber(const std::string& keyValue, const std::string& savedText);
-std::string DealNumberKeyValue(uint32_t number, const std::string& savedText);
+// What a saved-game text holds, read with a table set up for its game (the table is left as
+// ReadSavedGameText leaves it); not known for a damaged text.
+SavedGameState StateOfSavedText(Table& t, const std::string& text);
 
 // Forgets the player's saved games in every game; gameNames[g - 1] is the section of game g.
 void DeleteSavedGames(SettingsFile& settings, const std::string& folder,

@@ -7,6 +7,8 @@
 #include "core/piles.h"
 #include "support/fixtures.h"
 #include "support/layout.h"
+#include "support/numbered_deal.h"
+#include "support/playout.h"
 
 namespace cw {
 namespace {
@@ -493,6 +495,38 @@ TEST(UndoSteps, AStepMissingAPartIsRefusedAndNotTaken) {
         EXPECT_EQ(r.RedoLog, redoCut);
         EXPECT_EQ(Snapshot(r), before);
     }
+}
+
+PileCards CardsOnTable(const Table& t) {
+    PileCards piles(static_cast<size_t>(t.PileTotal) + 1);
+    for (int p = 1; p <= t.PileTotal; ++p)
+        for (int k = 1; k <= t.PileAt(p).CardCount; ++k)
+            piles[static_cast<size_t>(p)].push_back(t.PileAt(p).Cards[static_cast<size_t>(k)]);
+    return piles;
+}
+
+// The bare walk back through the log ends where Undo itself ends, in every game, so that a
+// checksum of the start taken from a saved position matches the one taken at the deal.
+TEST(HistoryStart, IsWhereUndoingEverythingLeadsInEveryGame) {
+    for (int game = 1; game <= 30; ++game)
+        for (uint64_t seed : {1u, 2u}) {
+            SCOPED_TRACE("game " + std::to_string(game) + " seed " + std::to_string(seed));
+            test::NumberedDeal deal(game, static_cast<uint32_t>(100 + seed));
+            Table& t = deal.table;
+            test::RandomPlayout(t, seed, 120, false);
+            std::optional<PileCards> start = HistoryStart(CardsOnTable(t), t.UndoLog);
+            ASSERT_TRUE(start.has_value());
+            const bool moved = !t.UndoLog.empty();
+            test::UndoAll(t);
+            EXPECT_TRUE(t.UndoLog.empty());
+            EXPECT_EQ(*start, CardsOnTable(t));
+            if (moved) {
+                // A damaged log has no start.
+                t.UndoLog.push_back({MoveKind::Single, 1, 1, 1});
+                t.UndoLog.push_back({MoveKind::Single, 1, 1, 1});
+                EXPECT_FALSE(HistoryStart(CardsOnTable(t), t.UndoLog).has_value());
+            }
+        }
 }
 
 }  // namespace

@@ -121,26 +121,33 @@ TEST(DealNumbers, OpeningADealCountsOnlyASavedGameThatWouldComeBack) {
     }
 }
 
-// The saved game's number comes back only while the key's checksum matches the file.
-TEST(DealNumbers, ASavedGameKeepsItsNumberWhileTheChecksumMatches) {
+// The saved game's number comes back only while the key vouches for the saved game: the newer
+// form through the game's history, the older one while its checksum matches the file.
+TEST(DealNumbers, ASavedGameKeepsItsNumberWhileTheKeyVouchesForIt) {
     struct Case {
         const char* name;
-        std::string key;  // "" keeps what was written, "<none>" removes it
+        std::string key;  // "" keeps what was written, "<none>" removes it, "<old>" the older form
         uint32_t restored;
     };
     for (const Case& c : {Case{"as written", "", 4000000000u}, Case{"removed", "<none>", 0},
+                          Case{"older form", "<old>", 4000000000u},
                           Case{"other checksum", "4000000000,00000000", 0},
+                          Case{"other position", "4000000000,p00000000", 0},
                           Case{"no checksum", "4000000000", 0}, Case{"garbage", "x,y", 0}}) {
         SCOPED_TRACE(c.name);
         test::SessionFixture f;
         ASSERT_TRUE(f.session->OpenTable(Klondike));
         f.session->DealNumbered(4000000000u);
         f.session->CloseDown(nullptr);
+        const std::string written = f.Setting("Klondike", "AnnDealNumber");
+        ASSERT_TRUE(written.starts_with("4000000000,p")) << written;
         char crc[9];
         std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(Crc32(SavedText(f, 1))));
-        ASSERT_EQ(f.Setting("Klondike", "AnnDealNumber"), std::string("4000000000,") + crc);
         if (c.key == "<none>") {
             f.settings.DeleteSettingKey("Klondike", "AnnDealNumber");
+        } else if (c.key == "<old>") {
+            ASSERT_TRUE(f.settings.WriteSetting("Klondike", "AnnDealNumber",
+                                                std::string("4000000000,") + crc));
         } else if (!c.key.empty()) {
             ASSERT_TRUE(f.settings.WriteSetting("Klondike", "AnnDealNumber", c.key));
         }
@@ -149,10 +156,9 @@ TEST(DealNumbers, ASavedGameKeepsItsNumberWhileTheChecksumMatches) {
         f.session->NewGame();
         EXPECT_EQ(f.Setting("Klondike", "AnnSave"), "-1");
         EXPECT_EQ(f.session->CurrentDealNumber(), c.restored);
-        // Closing again writes the key afresh, or leaves none for an unknown number.
+        // Closing again writes the key in the newer form, or leaves none for an unknown number.
         f.session->CloseDown(nullptr);
-        EXPECT_EQ(f.Setting("Klondike", "AnnDealNumber"),
-                  c.restored ? std::string("4000000000,") + crc : "");
+        EXPECT_EQ(f.Setting("Klondike", "AnnDealNumber"), c.restored ? written : "");
     }
 }
 

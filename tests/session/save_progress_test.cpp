@@ -6,6 +6,8 @@
 
 #include "core/undo.h"
 #include "store/file_writer.h"
+#include "store/player_keys.h"
+#include "store/saved_game_table.h"
 #include "store/saved_game_values.h"
 #include "store/saved_games.h"
 #include "support/fixtures.h"
@@ -59,9 +61,12 @@ TEST_F(SavingFixture, EveryChangeOfThePositionIsSavedWithItsHistory) {
     // The file and the deal number key beside it belong together.
     const std::string text = *OnDisk(SavedPath());
     EXPECT_EQ(text, WriteSavedGameText(f.table()));
-    EXPECT_EQ(VouchedDealNumber(f.Setting("Klondike", "AnnDealNumber"), text), 31337u);
+    test::TestTable restored;
+    test::SetUpKlondikeTable(restored.table);
+    const SavedGameState state = StateOfSavedText(restored.table, text);
+    EXPECT_EQ(VouchedDealNumber(f.Setting("Klondike", "AnnDealNumber"), state), 31337u);
     // So does the time key, though the file was still on its way when the time was written.
-    EXPECT_EQ(ReadSavedGameValue(f.settings, "Klondike", "AnnGameTime", SavedPath()), 75);
+    EXPECT_EQ(ReadGameTime(f.settings, "Klondike", "Ann", state), 75);
     EXPECT_EQ(f.Setting("Global", "Width"), "9000");
 
     // Nothing changed: neither file is replaced.

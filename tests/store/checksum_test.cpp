@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "store/saved_games.h"
+#include "store/saved_game_values.h"
 
 namespace cw {
 namespace {
@@ -14,9 +14,11 @@ TEST(Checksum, MatchesTheStandardCheckValue) {
     EXPECT_EQ(Crc32(""), 0u);
 }
 
-TEST(Checksum, ADealNumberIsVouchedForOnlyByItsOwnFileAndRange) {
+// A key of the older form is believed while it names the file's checksum and a number in range.
+TEST(Checksum, AnOlderDealNumberKeyIsVouchedForOnlyByItsOwnFileAndRange) {
     const std::string text = "21\r\n0 0 0 0\r\n";
-    const std::string crc = DealNumberKeyValue(1, text).substr(2);
+    const SavedGameState file{true, 0, {}, Crc32(text)};
+    const std::string crc = SavedGameValueText(1, Crc32(text)).substr(2);
     ASSERT_EQ(crc.size(), 8u);
     struct Case {
         std::string value;
@@ -26,9 +28,10 @@ TEST(Checksum, ADealNumberIsVouchedForOnlyByItsOwnFileAndRange) {
          {Case{"1," + crc, 1}, Case{"4294967295," + crc, 4294967295u}, Case{"4294967296," + crc, 0},
           Case{"0," + crc, 0}, Case{"+5," + crc, 0}, Case{"5 ," + crc, 0}, Case{"," + crc, 0},
           Case{"5," + crc + "0", 0}, Case{"5", 0}, Case{"", 0}}) {
-        EXPECT_EQ(VouchedDealNumber(c.value, text), c.number) << c.value;
+        EXPECT_EQ(VouchedDealNumber(c.value, file), c.number) << c.value;
     }
-    EXPECT_EQ(VouchedDealNumber("1," + crc, text + " "), 0u);
+    const SavedGameState other{true, 0, {}, Crc32(text + " ")};
+    EXPECT_EQ(VouchedDealNumber("1," + crc, other), 0u);
 }
 
 }  // namespace

@@ -162,10 +162,11 @@ TEST(CrashWhileWriting, SavingAsPlayGoesLeavesEveryFileOldOrNew) {
         ASSERT_TRUE(text == textA || text == textB);
         seen[text == textB] += 1;
         std::string key = settings.ReadSetting("Klondike", "AnnDealNumber", "");
-        EXPECT_TRUE(VouchedDealNumber(key, textA) == 1111 || VouchedDealNumber(key, textB) == 2222)
-            << key;
         test::TestTable restored;
         test::SetUpKlondikeTable(restored.table);
+        EXPECT_TRUE(VouchedDealNumber(key, StateOfSavedText(restored.table, textA)) == 1111 ||
+                    VouchedDealNumber(key, StateOfSavedText(restored.table, textB)) == 2222)
+            << key;
         EXPECT_TRUE(ReadSavedGameText(restored.table, text));
     }
     std::cout << "saved game held position A " << seen[0] << " times, B " << seen[1] << " times\n";
