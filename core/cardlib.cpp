@@ -21,17 +21,12 @@ CardLibrary::CardLibrary() {
     SetDefaultValues();
 }
 
-bool CardLibrary::InitializeDeck() {
-    return !ImageBuilder || ImageBuilder();
-}
-
 void CardLibrary::SetDefaultValues() {
     for (CardState& c : cards_) {
         c.faceUp = false;
         c.disabled = false;
         c.blocked = false;
     }
-    dragCard_ = 0;
     DamageAll();
 }
 
@@ -126,7 +121,6 @@ void CardLibrary::ClearTable() {
     shownCount_ = 0;
     markCount_ = 0;
     outlineCount_ = 0;
-    dragCard_ = 0;
     DamageAll();
 }
 
@@ -138,41 +132,41 @@ bool CardLibrary::SameCards(const CardLibrary& other, int count) const {
            std::memcmp(order_.data(), other.order_.data(), static_cast<size_t>(shownCount_)) == 0;
 }
 
-int CardLibrary::InitDrag(int x, int y) {
-    dragCard_ = 0;
-    dragMoved_ = false;
+int CardLibrary::InitDrag(CardDrag& drag, int x, int y) const {
+    drag.card_ = 0;
+    drag.moved_ = false;
     for (int i = shownCount_ - 1; i >= 0; --i) {
         int card = order_[static_cast<size_t>(i)];
         const CardState& c = state(card);
         if (c.disabled) continue;
         if (x >= c.x && x < c.x + CardWidth && y >= c.y && y < c.y + CardHeight) {
-            dragCard_ = card;
-            grabDx_ = x - c.x;
-            grabDy_ = y - c.y;
+            drag.card_ = card;
+            drag.grabDx_ = x - c.x;
+            drag.grabDy_ = y - c.y;
             return card;
         }
     }
     return 0;
 }
 
-void CardLibrary::FollowPointer(const int16_t* cards, int count, int x, int y) {
-    if (dragCard_ == 0) return;
-    if (!dragMoved_) {
+void CardLibrary::FollowPointer(CardDrag& drag, const int16_t* cards, int count, int x, int y) {
+    if (drag.card_ == 0) return;
+    if (!drag.moved_) {
         for (int i = 0; i < count; ++i) RaiseToTop(cards[i]);
-        dragMoved_ = true;
+        drag.moved_ = true;
     }
-    int left = x - grabDx_;
-    int top = y - grabDy_;
+    int left = x - drag.grabDx_;
+    int top = y - drag.grabDy_;
     for (int i = 0; i < count; ++i) MoveTo(cards[i], left, top + i * blockStep_);
 }
 
-void CardLibrary::DoDrag(int x, int y) {
-    int16_t card = static_cast<int16_t>(dragCard_);
-    FollowPointer(&card, 1, x, y);
+void CardLibrary::DoDrag(CardDrag& drag, int x, int y) {
+    int16_t card = static_cast<int16_t>(drag.card_);
+    FollowPointer(drag, &card, 1, x, y);
 }
 
-void CardLibrary::BlockDrag(const int16_t* cards, int count, int x, int y) {
-    FollowPointer(cards, count, x, y);
+void CardLibrary::BlockDrag(CardDrag& drag, const int16_t* cards, int count, int x, int y) {
+    FollowPointer(drag, cards, count, x, y);
 }
 
 int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
@@ -196,18 +190,18 @@ int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
     return best;
 }
 
-int CardLibrary::EndDrag(int x, int y) {
-    if (dragCard_ == 0) return 0;
-    int16_t card = static_cast<int16_t>(dragCard_);
-    FollowPointer(&card, 1, x, y);
-    dragCard_ = 0;
+int CardLibrary::EndDrag(CardDrag& drag, int x, int y) {
+    if (drag.card_ == 0) return 0;
+    int16_t card = static_cast<int16_t>(drag.card_);
+    FollowPointer(drag, &card, 1, x, y);
+    drag.card_ = 0;
     return BestTarget(&card, 1);
 }
 
-int CardLibrary::EndBlockDrag(const int16_t* cards, int count, int x, int y) {
-    if (dragCard_ == 0 || count <= 0) return 0;
-    FollowPointer(cards, count, x, y);
-    dragCard_ = 0;
+int CardLibrary::EndBlockDrag(CardDrag& drag, const int16_t* cards, int count, int x, int y) {
+    if (drag.card_ == 0 || count <= 0) return 0;
+    FollowPointer(drag, cards, count, x, y);
+    drag.card_ = 0;
     return BestTarget(cards, count);
 }
 

@@ -48,61 +48,10 @@ constexpr uint8_t ShownBit = 4;
 SearchTable::SearchTable(const Table& position) {
     Size size = position.host.TableSize();
     silent.host.SizeTable(size.width, size.height);
-    CopyPosition(table, position);
+    static_cast<Position&>(table) = position;
 }
 
-void CopyPosition(Table& to, const Table& from) {
-    to.game = from.game;
-    to.Hooks = from.Hooks;
-    to.Lib = from.Lib;
-    to.Lib.ImageBuilder = nullptr;
-    to.Menu = from.Menu;
-    to.GameNumber = from.GameNumber;
-    to.CardTotal = from.CardTotal;
-    to.PileTotal = from.PileTotal;
-    to.ColumnCount = from.ColumnCount;
-    to.FirstTableau = from.FirstTableau;
-    to.LastTableau = from.LastTableau;
-    to.FirstFoundation = from.FirstFoundation;
-    to.LastFoundation = from.LastFoundation;
-    to.StockPile = from.StockPile;
-    to.WastePile = from.WastePile;
-    to.ReservePile = from.ReservePile;
-    to.FaceUpOffset = from.FaceUpOffset;
-    to.FaceDownOffset = from.FaceDownOffset;
-    to.SequenceRule = from.SequenceRule;
-    to.SafeAutoPlay = from.SafeAutoPlay;
-    to.AutoPlay = from.AutoPlay;
-    to.KingOnly = from.KingOnly;
-    to.RuleType = from.RuleType;
-    to.MaxShuffles = from.MaxShuffles;
-    to.NumTrunk = from.NumTrunk;
-    to.CardBack = from.CardBack;
-    to.RedealsDone = from.RedealsDone;
-    to.CountsRedeals = from.CountsRedeals;
-    to.FaceDownUncounted = from.FaceDownUncounted;
-    to.ClickInput = from.ClickInput;
-    to.GameOver = from.GameOver;
-    to.DealNumber = from.DealNumber;
-    to.DealSerial = from.DealSerial;
-    to.Piles = from.Piles;
-    to.Deck = from.Deck;
-    to.UndoLog = from.UndoLog;
-    to.RedoLog = from.RedoLog;
-    to.Redoing = false;
-    to.Drag = DragMode::None;
-    to.DragCard = 0;
-    to.TargetCard = 0;
-    to.BlockCount = 0;
-    to.LastMouseX = from.LastMouseX;
-    to.LastMouseY = from.LastMouseY;
-    to.PaintSuspended = false;
-    to.ScreenOk = from.ScreenOk;
-    to.Close = from.Close;
-    to.GameSection = from.GameSection;
-}
-
-PositionCoder::PositionCoder(const Table& t) : pileTotal_(t.PileTotal) {
+PositionCoder::PositionCoder(const Position& t) : pileTotal_(t.PileTotal) {
     if (t.game && t.game->solver.progress == ProgressPiles::Waste && t.WastePile >= 1 &&
         t.WastePile <= t.PileTotal)
         discardPile_ = t.WastePile;
@@ -117,7 +66,7 @@ PositionCoder::Fields PositionCoder::FieldsOf(const Pile& s) {
             s.FanDown, s.EmptyMark, s.EmptyRank, s.DropRule,   s.AutoSource};
 }
 
-bool PositionCoder::Matches(const Table& t, const Layout& layout) const {
+bool PositionCoder::Matches(const Position& t, const Layout& layout) const {
     // Without early exits: nearly always every field matches, and the compare runs for every
     // action the search tries.
     int differ = 0;
@@ -132,7 +81,7 @@ bool PositionCoder::Matches(const Table& t, const Layout& layout) const {
     return differ == 0;
 }
 
-int PositionCoder::FieldsIndex(const Table& t) {
+int PositionCoder::FieldsIndex(const Position& t) {
     // Play seldom changes these fields: the layout of the last position is nearly always it.
     if (last_ < layouts_.size() && Matches(t, layouts_[last_])) return static_cast<int>(last_);
     for (std::size_t i = 0; i < layouts_.size(); ++i)
@@ -166,7 +115,7 @@ int PositionCoder::FieldsIndex(const Table& t) {
     return static_cast<int>(last_);
 }
 
-void PositionCoder::Encode(const Table& t, PositionCode& out) {
+void PositionCoder::Encode(const Position& t, PositionCode& out) {
     int layout = FieldsIndex(t);
     std::size_t size = HeaderBytes;
     for (int p = 1; p <= pileTotal_; ++p)
@@ -249,7 +198,7 @@ void ClearPlayState(Table& t) {
     t.DragCard = 0;
     t.TargetCard = 0;
     t.BlockCount = 0;
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
 }
 
 Fingerprint PositionCoder::Print(const PositionCode& code) const {

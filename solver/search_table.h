@@ -9,8 +9,8 @@
 
 namespace cw {
 
-// A silent table of the search's own holding a copy of a position: a win or a loss there is
-// only noted, and its host reports the size of the table the position came from.
+// A silent table of the search's own holding a copy of a table's position: a win or a loss
+// there is only noted, and its host reports the size of the table the position came from.
 struct SearchTable {
     explicit SearchTable(const Table& position);
     SilentTable silent;
@@ -20,10 +20,6 @@ struct SearchTable {
     bool Lost() const { return silent.events.result == SilentResult::Lost; }
     void ClearResult() { silent.events.result = SilentResult::Playing; }
 };
-
-// Copies everything that makes up a position (game values, piles, cards, menus, logs) from
-// one table to another; the copy keeps its own host, random source and lifecycle.
-void CopyPosition(Table& to, const Table& from);
 
 // Empties the move logs and lets go of anything held: a position as a search starts from it.
 void ClearPlayState(Table& t);
@@ -41,8 +37,8 @@ struct Fingerprint {
 // play changes seldom (marks, rules) are kept once in a list, the code naming the entry.
 class PositionCoder {
 public:
-    explicit PositionCoder(const Table& t);
-    void Encode(const Table& t, PositionCode& out);
+    explicit PositionCoder(const Position& t);
+    void Encode(const Position& t, PositionCode& out);
     // Lays the position out as a saved game is restored: piles in number order, each card at
     // the place its pile gives it; the move logs and drag state start empty.
     void Decode(Table& t, const PositionCode& code) const;
@@ -60,8 +56,8 @@ private:
     };
     using Layout = std::vector<Fields>;
     static Fields FieldsOf(const Pile& pile);
-    bool Matches(const Table& t, const Layout& layout) const;
-    int FieldsIndex(const Table& t);
+    bool Matches(const Position& t, const Layout& layout) const;
+    int FieldsIndex(const Position& t);
 
     int pileTotal_;
     int discardPile_ = 0;
