@@ -94,14 +94,16 @@ void CardLibrary::RemoveCard(int card) {
 
 void CardLibrary::AddMark(MarkKind kind, int value, int x, int y) {
     AddDamage(Rect::OfCard(x, y));
+    const TableMark mark{kind, static_cast<int16_t>(value), static_cast<int16_t>(x),
+                         static_cast<int16_t>(y)};
     for (int i = 0; i < markCount_; ++i) {
         TableMark& m = marks_[static_cast<size_t>(i)];
-        if (m.x == x && m.y == y) {
-            m = {kind, value, x, y};
+        if (m.x == mark.x && m.y == mark.y) {
+            m = mark;
             return;
         }
     }
-    if (markCount_ < MaxMarks) marks_[static_cast<size_t>(markCount_++)] = {kind, value, x, y};
+    if (markCount_ < MaxMarks) marks_[static_cast<size_t>(markCount_++)] = mark;
 }
 
 void CardLibrary::DrawOutline(const Rect& r) {

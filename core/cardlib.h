@@ -36,12 +36,13 @@ struct CardState {
 
 enum class MarkKind : uint8_t { Symbol, Back };
 
-// An empty-pile mark or a lone back, lying under every card.
+// An empty-pile mark or a lone back, lying under every card. At a pile's place, so 16 bits as
+// the pile's own fields: the scene is copied with every position a search tries.
 struct TableMark {
     MarkKind kind = MarkKind::Symbol;
-    int value = 0;  // symbol 1..3 or back design 1..6
-    int x = 0;
-    int y = 0;
+    int16_t value = 0;  // symbol 1..3 or back design 1..6
+    int16_t x = 0;
+    int16_t y = 0;
 };
 
 class CardLibrary;
