@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "games/catalogue.h"
 
@@ -38,6 +40,16 @@ Fingerprint HashBytes(const uint8_t* data, std::size_t n, uint64_t salt) {
     return {a, b};
 }
 
+// Calls visit with each index of PileLayoutFields from First on, as a constant.
+template <std::size_t First = 0, class Visit>
+void EachLayoutField(Visit&& visit) {
+    constexpr std::size_t count = std::tuple_size_v<decltype(PileLayoutFields)> - First;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (visit(std::integral_constant<std::size_t, First + I>{}), ...);
+    }
+    (std::make_index_sequence<count>{});
+}
+
 constexpr int HeaderBytes = 4;
 constexpr uint8_t FaceUpBit = 1;
 constexpr uint8_t DisabledBit = 2;
@@ -62,23 +74,26 @@ PositionCoder::PositionCoder(const Position& t) : pileTotal_(t.PileTotal) {
 }
 
 PositionCoder::Fields PositionCoder::FieldsOf(const Pile& s) {
-    return {s.Left,    s.Top,       s.DropRight, s.DropBottom, s.StepX,
-            s.FanDown, s.EmptyMark, s.EmptyRank, s.DropRule,   s.AutoSource};
+    return std::apply([&](auto... field) { return Fields{s.*field...}; }, PileLayoutFields);
+}
+
+bool PositionCoder::SameRules(const Fields& a, const Fields& b) {
+    bool same = true;
+    EachLayoutField<FirstPileRuleField>([&](auto k) { same &= std::get<k>(a) == std::get<k>(b); });
+    return same;
 }
 
 bool PositionCoder::Matches(const Position& t, const Layout& layout) const {
     // Without early exits: nearly always every field matches, and the compare runs for every
     // action the search tries.
-    int differ = 0;
+    bool differ = false;
     for (int p = 1; p <= pileTotal_; ++p) {
         const Pile& s = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
-        differ |= (s.Left ^ f.left) | (s.Top ^ f.top) | (s.DropRight ^ f.dropRight) |
-                  (s.DropBottom ^ f.dropBottom) | (s.StepX ^ f.stepX) | (s.FanDown ^ f.fanDown) |
-                  (s.EmptyMark ^ f.emptyMark) | (s.EmptyRank ^ f.emptyRank) |
-                  (s.DropRule ^ f.dropRule) | (s.AutoSource != f.autoSource ? 1 : 0);
+        EachLayoutField(
+            [&](auto k) { differ |= s.*std::get<k>(PileLayoutFields) != std::get<k>(f); });
     }
-    return differ == 0;
+    return !differ;
 }
 
 int PositionCoder::FieldsIndex(const Position& t) {
@@ -101,10 +116,7 @@ int PositionCoder::FieldsIndex(const Position& t) {
             int id = next++;
             for (int q = p; q <= last; ++q) {
                 const Fields& g = layout[static_cast<std::size_t>(q)];
-                bool alike = g.stepX == f.stepX && g.fanDown == f.fanDown &&
-                             g.emptyMark == f.emptyMark && g.emptyRank == f.emptyRank &&
-                             g.dropRule == f.dropRule && g.autoSource == f.autoSource;
-                if (alike && cls[static_cast<std::size_t>(q)] < 0)
+                if (SameRules(f, g) && cls[static_cast<std::size_t>(q)] < 0)
                     cls[static_cast<std::size_t>(q)] = id;
             }
         }
@@ -153,16 +165,7 @@ void PositionCoder::Decode(Table& t, const PositionCode& code) const {
     for (int p = 1; p <= pileTotal_; ++p) {
         Pile& pile = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
-        pile.Left = f.left;
-        pile.Top = f.top;
-        pile.DropRight = f.dropRight;
-        pile.DropBottom = f.dropBottom;
-        pile.StepX = f.stepX;
-        pile.FanDown = f.fanDown;
-        pile.EmptyMark = f.emptyMark;
-        pile.EmptyRank = f.emptyRank;
-        pile.DropRule = f.dropRule;
-        pile.AutoSource = f.autoSource;
+        EachLayoutField([&](auto k) { pile.*std::get<k>(PileLayoutFields) = std::get<k>(f); });
         int count = code[i];
         int oldCount = pile.CardCount;
         pile.CardCount = static_cast<int16_t>(count);

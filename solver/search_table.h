@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/silent_table.h"
@@ -33,6 +35,13 @@ struct Fingerprint {
     bool operator==(const Fingerprint&) const = default;
 };
 
+// The fields of a pile that play changes seldom: its place, then its fan and rules from
+// FirstPileRuleField on, which the piles of a group must share to be interchangeable.
+inline constexpr auto PileLayoutFields = std::tuple{
+    &Pile::Left,    &Pile::Top,       &Pile::DropRight, &Pile::DropBottom, &Pile::StepX,
+    &Pile::FanDown, &Pile::EmptyMark, &Pile::EmptyRank, &Pile::DropRule,   &Pile::AutoSource};
+inline constexpr std::size_t FirstPileRuleField = 4;
+
 // Writes positions of one game as codes and lays codes out on a table again. Pile fields that
 // play changes seldom (marks, rules) are kept once in a list, the code naming the entry.
 class PositionCoder {
@@ -49,13 +58,13 @@ public:
     int DiscardPile() const { return discardPile_; }
 
 private:
-    struct Fields {
-        int16_t left, top, dropRight, dropBottom, stepX, fanDown, emptyMark, emptyRank, dropRule;
-        bool autoSource;
-        bool operator==(const Fields&) const = default;
-    };
+    // A pile's values of PileLayoutFields, in that order.
+    using Fields = decltype(std::apply(
+        [](auto... field) { return std::tuple<std::remove_cvref_t<decltype(Pile{}.*field)>...>{}; },
+        PileLayoutFields));
     using Layout = std::vector<Fields>;
     static Fields FieldsOf(const Pile& pile);
+    static bool SameRules(const Fields& a, const Fields& b);
     bool Matches(const Position& t, const Layout& layout) const;
     int FieldsIndex(const Position& t);
 
