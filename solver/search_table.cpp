@@ -86,14 +86,16 @@ bool PositionCoder::SameRules(const Fields& a, const Fields& b) {
 bool PositionCoder::Matches(const Position& t, const Layout& layout) const {
     // Without early exits: nearly always every field matches, and the compare runs for every
     // action the search tries.
-    bool differ = false;
+    int differ = 0;
     for (int p = 1; p <= pileTotal_; ++p) {
         const Pile& s = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
-        EachLayoutField(
-            [&](auto k) { differ |= s.*std::get<k>(PileLayoutFields) != std::get<k>(f); });
+        EachLayoutField([&](auto k) {
+            differ |= static_cast<int>(s.*std::get<k>(PileLayoutFields)) ^
+                      static_cast<int>(std::get<k>(f));
+        });
     }
-    return !differ;
+    return differ == 0;
 }
 
 int PositionCoder::FieldsIndex(const Position& t) {
