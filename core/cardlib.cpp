@@ -75,8 +75,9 @@ void CardLibrary::Hide(int card) {
 void CardLibrary::MoveTo(int card, int x, int y) {
     CardState& c = state(card);
     if (c.shown) DamageCard(card);
-    c.x = x;
-    c.y = y;
+    // A card dragged past the range lies at its edge, far from every other card.
+    c.x = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+    c.y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
     c.shown = true;
     DamageCard(card);
 }
@@ -180,8 +181,8 @@ int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
         int card = order_[static_cast<size_t>(i)];
         const CardState& c = state(card);
         if (c.blocked) continue;
-        long w = std::min(area.right, c.x + CardWidth) - std::max(area.left, c.x);
-        long h = std::min(area.bottom, c.y + CardHeight) - std::max(area.top, c.y);
+        long w = std::min(area.right, c.x + CardWidth) - std::max(area.left, int{c.x});
+        long h = std::min(area.bottom, c.y + CardHeight) - std::max(area.top, int{c.y});
         // Later in paint order wins a tie.
         if (w <= 0 || h <= 0 || w * h < bestOverlap) continue;
         // Only the few cards under the dragged ones get this far.

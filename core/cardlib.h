@@ -30,8 +30,9 @@ struct CardState {
     bool shown = false;
     int16_t user2 = 0;
     int16_t user3 = 0;
-    int x = 0;
-    int y = 0;
+    // 16 bits, as the piles' places: the scene is copied with every position a search tries.
+    int16_t x = 0;
+    int16_t y = 0;
 };
 
 enum class MarkKind : uint8_t { Symbol, Back };

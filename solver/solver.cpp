@@ -318,9 +318,16 @@ void Search::TakeSnapshot() {
     snapshot_ = T();
 }
 
+// Sets back only what an action can change, not the whole position: this runs after nearly
+// every action the search tries, and a copy of the game's set-up with it cost a twentieth of the
+// search's time.
 void Search::Reset() {
     Table& t = T();
-    static_cast<Position&>(t) = snapshot_;
+    t.Lib = snapshot_.Lib;
+    std::copy(snapshot_.Piles.begin(), snapshot_.Piles.end(), t.Piles.begin());
+    t.RedealsDone = snapshot_.RedealsDone;
+    t.GameOver = snapshot_.GameOver;
+    t.Menu = snapshot_.Menu;
     ClearPlayState(t);
     work_.ClearResult();
     dirty_ = false;

@@ -232,5 +232,12 @@ TEST(CardLibrary, RemovedCardIsNeitherPaintedNorHit) {
     EXPECT_EQ(lib.InitDrag(drag, 5, 5), 1);
 }
 
+TEST(CardLibrary, APlaceBeyondSixteenBitsLiesAtTheEdgeInsteadOfWrappingRound) {
+    CardLibrary lib;
+    lib.DealCard(1, 40000, -40000);
+    EXPECT_EQ(lib.GetCardX(1), 32767);
+    EXPECT_EQ(lib.GetCardY(1), -32768);
+}
+
 }  // namespace
 }  // namespace cw
