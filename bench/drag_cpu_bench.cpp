@@ -42,6 +42,7 @@ double ProcessCpuSeconds() {
 void BM_DragBlockThroughTheWindow(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0));
     CardLibrary lib;
+    CardDrag drag;
     lib.ClearTable();
     lib.SetOffSet(18);
     for (int card = 1; card <= MaxCards; ++card) {
@@ -66,9 +67,9 @@ void BM_DragBlockThroughTheWindow(benchmark::State& state) {
     int drags = 0;
     for (auto _ : state) {
         double before = ProcessCpuSeconds();
-        lib.InitDrag(430, 130);
+        lib.InitDrag(drag, 430, 130);
         for (int step = 0; step < 200; ++step) {
-            lib.BlockDrag(block.data(), 13, 430 + step, 130 + step / 2);
+            lib.BlockDrag(drag, block.data(), 13, 430 + step, 130 + step / 2);
             view.SyncDamage();
             QCoreApplication::processEvents();
         }

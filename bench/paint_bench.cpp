@@ -109,6 +109,7 @@ void BM_PaintDragStep(benchmark::State& state) {
     std::optional<BusyWriter> saving;
     if (state.range(1) != 0) saving.emplace();
     CardLibrary lib;
+    CardDrag drag;
     lib.ClearTable();
     lib.SetOffSet(18);
     std::array<int16_t, 13> block{};
@@ -123,11 +124,11 @@ void BM_PaintDragStep(benchmark::State& state) {
     QImage image = TableImage(dpr);
     PaintArea(image, lib, cards, QRect(0, 0, TableWidth, TableHeight));
     lib.TakeDamage();
-    lib.InitDrag(430, 130);
+    lib.InitDrag(drag, 430, 130);
     int step = 0;
     for (auto _ : state) {
         int dx = (step++ % 2) ? 3 : -3;
-        lib.BlockDrag(block.data(), 13, 430 + dx, 130 + dx);
+        lib.BlockDrag(drag, block.data(), 13, 430 + dx, 130 + dx);
         Rect d = lib.TakeDamage();
         PaintArea(image, lib, cards, QRect(d.left, d.top, d.right - d.left, d.bottom - d.top));
         benchmark::DoNotOptimize(image.constBits());

@@ -21,17 +21,12 @@ CardLibrary::CardLibrary() {
     SetDefaultValues();
 }
 
-bool CardLibrary::InitializeDeck() {
-    return !ImageBuilder || ImageBuilder();
-}
-
 void CardLibrary::SetDefaultValues() {
     for (CardState& c : cards_) {
         c.faceUp = false;
         c.disabled = false;
         c.blocked = false;
     }
-    dragCard_ = 0;
     DamageAll();
 }
 
@@ -80,8 +75,9 @@ void CardLibrary::Hide(int card) {
 void CardLibrary::MoveTo(int card, int x, int y) {
     CardState& c = state(card);
     if (c.shown) DamageCard(card);
-    c.x = x;
-    c.y = y;
+    // A card dragged past the range lies at its edge, far from every other card.
+    c.x = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+    c.y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
     c.shown = true;
     DamageCard(card);
 }
@@ -99,14 +95,16 @@ void CardLibrary::RemoveCard(int card) {
 
 void CardLibrary::AddMark(MarkKind kind, int value, int x, int y) {
     AddDamage(Rect::OfCard(x, y));
+    const TableMark mark{kind, static_cast<int16_t>(value), static_cast<int16_t>(x),
+                         static_cast<int16_t>(y)};
     for (int i = 0; i < markCount_; ++i) {
         TableMark& m = marks_[static_cast<size_t>(i)];
-        if (m.x == x && m.y == y) {
-            m = {kind, value, x, y};
+        if (m.x == mark.x && m.y == mark.y) {
+            m = mark;
             return;
         }
     }
-    if (markCount_ < MaxMarks) marks_[static_cast<size_t>(markCount_++)] = {kind, value, x, y};
+    if (markCount_ < MaxMarks) marks_[static_cast<size_t>(markCount_++)] = mark;
 }
 
 void CardLibrary::DrawOutline(const Rect& r) {
@@ -126,7 +124,6 @@ void CardLibrary::ClearTable() {
     shownCount_ = 0;
     markCount_ = 0;
     outlineCount_ = 0;
-    dragCard_ = 0;
     DamageAll();
 }
 
@@ -138,41 +135,41 @@ bool CardLibrary::SameCards(const CardLibrary& other, int count) const {
            std::memcmp(order_.data(), other.order_.data(), static_cast<size_t>(shownCount_)) == 0;
 }
 
-int CardLibrary::InitDrag(int x, int y) {
-    dragCard_ = 0;
-    dragMoved_ = false;
+int CardLibrary::InitDrag(CardDrag& drag, int x, int y) const {
+    drag.card_ = 0;
+    drag.moved_ = false;
     for (int i = shownCount_ - 1; i >= 0; --i) {
         int card = order_[static_cast<size_t>(i)];
         const CardState& c = state(card);
         if (c.disabled) continue;
         if (x >= c.x && x < c.x + CardWidth && y >= c.y && y < c.y + CardHeight) {
-            dragCard_ = card;
-            grabDx_ = x - c.x;
-            grabDy_ = y - c.y;
+            drag.card_ = card;
+            drag.grabDx_ = x - c.x;
+            drag.grabDy_ = y - c.y;
             return card;
         }
     }
     return 0;
 }
 
-void CardLibrary::FollowPointer(const int16_t* cards, int count, int x, int y) {
-    if (dragCard_ == 0) return;
-    if (!dragMoved_) {
+void CardLibrary::FollowPointer(CardDrag& drag, const int16_t* cards, int count, int x, int y) {
+    if (drag.card_ == 0) return;
+    if (!drag.moved_) {
         for (int i = 0; i < count; ++i) RaiseToTop(cards[i]);
-        dragMoved_ = true;
+        drag.moved_ = true;
     }
-    int left = x - grabDx_;
-    int top = y - grabDy_;
+    int left = x - drag.grabDx_;
+    int top = y - drag.grabDy_;
     for (int i = 0; i < count; ++i) MoveTo(cards[i], left, top + i * blockStep_);
 }
 
-void CardLibrary::DoDrag(int x, int y) {
-    int16_t card = static_cast<int16_t>(dragCard_);
-    FollowPointer(&card, 1, x, y);
+void CardLibrary::DoDrag(CardDrag& drag, int x, int y) {
+    int16_t card = static_cast<int16_t>(drag.card_);
+    FollowPointer(drag, &card, 1, x, y);
 }
 
-void CardLibrary::BlockDrag(const int16_t* cards, int count, int x, int y) {
-    FollowPointer(cards, count, x, y);
+void CardLibrary::BlockDrag(CardDrag& drag, const int16_t* cards, int count, int x, int y) {
+    FollowPointer(drag, cards, count, x, y);
 }
 
 int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
@@ -184,8 +181,8 @@ int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
         int card = order_[static_cast<size_t>(i)];
         const CardState& c = state(card);
         if (c.blocked) continue;
-        long w = std::min(area.right, c.x + CardWidth) - std::max(area.left, c.x);
-        long h = std::min(area.bottom, c.y + CardHeight) - std::max(area.top, c.y);
+        long w = std::min(area.right, c.x + CardWidth) - std::max(area.left, int{c.x});
+        long h = std::min(area.bottom, c.y + CardHeight) - std::max(area.top, int{c.y});
         // Later in paint order wins a tie.
         if (w <= 0 || h <= 0 || w * h < bestOverlap) continue;
         // Only the few cards under the dragged ones get this far.
@@ -196,18 +193,18 @@ int CardLibrary::BestTarget(const int16_t* dragged, int count) const {
     return best;
 }
 
-int CardLibrary::EndDrag(int x, int y) {
-    if (dragCard_ == 0) return 0;
-    int16_t card = static_cast<int16_t>(dragCard_);
-    FollowPointer(&card, 1, x, y);
-    dragCard_ = 0;
+int CardLibrary::EndDrag(CardDrag& drag, int x, int y) {
+    if (drag.card_ == 0) return 0;
+    int16_t card = static_cast<int16_t>(drag.card_);
+    FollowPointer(drag, &card, 1, x, y);
+    drag.card_ = 0;
     return BestTarget(&card, 1);
 }
 
-int CardLibrary::EndBlockDrag(const int16_t* cards, int count, int x, int y) {
-    if (dragCard_ == 0 || count <= 0) return 0;
-    FollowPointer(cards, count, x, y);
-    dragCard_ = 0;
+int CardLibrary::EndBlockDrag(CardDrag& drag, const int16_t* cards, int count, int x, int y) {
+    if (drag.card_ == 0 || count <= 0) return 0;
+    FollowPointer(drag, cards, count, x, y);
+    drag.card_ = 0;
     return BestTarget(cards, count);
 }
 

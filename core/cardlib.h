@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace cw {
 
@@ -30,32 +30,48 @@ struct CardState {
     bool shown = false;
     int16_t user2 = 0;
     int16_t user3 = 0;
-    int x = 0;
-    int y = 0;
+    // 16 bits, as the piles' places: the scene is copied with every position a search tries.
+    int16_t x = 0;
+    int16_t y = 0;
 };
 
 enum class MarkKind : uint8_t { Symbol, Back };
 
-// An empty-pile mark or a lone back, lying under every card.
+// An empty-pile mark or a lone back, lying under every card. At a pile's place, so 16 bits as
+// the pile's own fields: the scene is copied with every position a search tries.
 struct TableMark {
     MarkKind kind = MarkKind::Symbol;
-    int value = 0;  // symbol 1..3 or back design 1..6
-    int x = 0;
-    int y = 0;
+    int16_t value = 0;  // symbol 1..3 or back design 1..6
+    int16_t x = 0;
+    int16_t y = 0;
+};
+
+class CardLibrary;
+
+// The card held by a drag while it lasts, apart from the scene, so that a copy of the scene
+// never holds a drag.
+class CardDrag {
+public:
+    void Abort() { card_ = 0; }
+    bool Dragging() const { return card_ != 0 && moved_; }
+
+private:
+    friend class CardLibrary;
+    int card_ = 0;
+    bool moved_ = false;
+    int grabDx_ = 0;
+    int grabDy_ = 0;
 };
 
 // The card-drawing library as a retained scene: every call changes state and widens the
-// damaged area; a view paints marks, then the shown cards in paint order.
+// damaged area; a view paints marks, then the shown cards in paint order. A plain value: a
+// copy shows the same.
 class CardLibrary {
 public:
     static constexpr int MaxMarks = 64;
 
     CardLibrary();
 
-    // The painter sets this to build its images; without one the library always starts.
-    std::function<bool()> ImageBuilder;
-
-    bool InitializeDeck();
     void SetDefaultValues();
     void SetCurrentBack(int back);
     int CurrentBack() const { return back_; }
@@ -91,14 +107,13 @@ public:
     // An outline rectangle around a group of piles, drawn in the window's drawing colour.
     void DrawOutline(const Rect& r);
 
-    int InitDrag(int x, int y);
-    void DoDrag(int x, int y);
-    int EndDrag(int x, int y);
+    int InitDrag(CardDrag& drag, int x, int y) const;
+    void DoDrag(CardDrag& drag, int x, int y);
+    int EndDrag(CardDrag& drag, int x, int y);
     void ReturnDrag(int card, int x, int y) { Place(card, x, y); }
-    void BlockDrag(const int16_t* cards, int count, int x, int y);
-    int EndBlockDrag(const int16_t* cards, int count, int x, int y);
+    void BlockDrag(CardDrag& drag, const int16_t* cards, int count, int x, int y);
+    int EndBlockDrag(CardDrag& drag, const int16_t* cards, int count, int x, int y);
     void ReturnBlockDrag(const int16_t* cards, int count, int x, int y);
-    void AbortDrag() { dragCard_ = 0; }
 
     // Erases everything drawn: cards and marks. Card states are kept.
     void ClearTable();
@@ -116,7 +131,6 @@ public:
     Rect TakeDamage();
     const Rect& PendingDamage() const { return damage_; }
     void DamageAll() { AddDamage(Rect{0, 0, 32767, 32767}); }
-    bool Dragging() const { return dragCard_ != 0 && dragMoved_; }
     // True when cards 1..count show the same, in the same place and paint order, as on
     // `other`; marks and damage are left out.
     bool SameCards(const CardLibrary& other, int count) const;
@@ -131,7 +145,7 @@ private:
     void AddMark(MarkKind kind, int value, int x, int y);
     void AddDamage(const Rect& r) { damage_ = damage_.United(r); }
     void DamageCard(int card) { AddDamage(Rect::OfCard(state(card).x, state(card).y)); }
-    void FollowPointer(const int16_t* cards, int count, int x, int y);
+    void FollowPointer(CardDrag& drag, const int16_t* cards, int count, int x, int y);
     int BestTarget(const int16_t* dragged, int count) const;
     int OrderIndex(int card) const;
     // Takes the card out of the paint order, closing the gap.
@@ -150,10 +164,6 @@ private:
     Rect damage_{};
     int back_ = DefaultBack;
     int blockStep_ = 0;
-    int dragCard_ = 0;
-    bool dragMoved_ = false;
-    int grabDx_ = 0;
-    int grabDy_ = 0;
 };
 
 }  // namespace cw

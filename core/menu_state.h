@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace cw {
 
@@ -9,7 +9,9 @@ struct MenuEntry {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
-    std::string caption;
+    // Always one of the program's own texts, which live as long as it: a position with its
+    // menus then copies as plain values, as often as a search copies it.
+    std::string_view caption;
 };
 
 // The table window's menu entries and redeal button as data; the window mirrors them.

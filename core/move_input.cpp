@@ -130,7 +130,7 @@ void MousePress(Table& t, MouseButton button, double x, double y) {
         if (t.Hooks.ClickPress)
             t.Hooks.ClickPress(t, ix, iy);
         else
-            t.Lib.AbortDrag();
+            t.LibDrag.Abort();
         return;
     }
     StartDrag(t, ix, iy);
@@ -138,7 +138,7 @@ void MousePress(Table& t, MouseButton button, double x, double y) {
 
 void StartDrag(Table& t, int x, int y) {
     t.Drag = DragMode::None;
-    t.DragCard = t.Lib.InitDrag(x, y);
+    t.DragCard = t.Lib.InitDrag(t.LibDrag, x, y);
     if (t.DragCard == 0) {
         if (t.Hooks.TableClicked) t.Hooks.TableClicked(t, x, y);
         return;
@@ -151,7 +151,7 @@ void StartDrag(Table& t, int x, int y) {
         if (CanMoveBlock(t)) {
             PickUpBlock(t);
         } else {
-            t.Lib.AbortDrag();
+            t.LibDrag.Abort();
             return;
         }
     } else {
@@ -164,16 +164,16 @@ void StartDrag(Table& t, int x, int y) {
 
 void MouseMove(Table& t, double x, double y) {
     if (t.Drag == DragMode::Single)
-        t.Lib.DoDrag(Round(x), Round(y));
+        t.Lib.DoDrag(t.LibDrag, Round(x), Round(y));
     else if (t.Drag == DragMode::Block)
-        t.Lib.BlockDrag(t.BlockCards.data(), t.BlockCount, Round(x), Round(y));
+        t.Lib.BlockDrag(t.LibDrag, t.BlockCards.data(), t.BlockCount, Round(x), Round(y));
 }
 
 void CancelDrag(Table& t) {
     if (t.Drag == DragMode::None) return;
     ReturnHome(t);
     t.Drag = DragMode::None;
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
 }
 
 void MouseRelease(Table& t, MouseButton button, double x, double y) {
@@ -181,9 +181,9 @@ void MouseRelease(Table& t, MouseButton button, double x, double y) {
     int ix = Round(x);
     int iy = Round(y);
     if (t.Drag == DragMode::Single)
-        t.TargetCard = t.Lib.EndDrag(ix, iy);
+        t.TargetCard = t.Lib.EndDrag(t.LibDrag, ix, iy);
     else if (t.Drag == DragMode::Block)
-        t.TargetCard = t.Lib.EndBlockDrag(t.BlockCards.data(), t.BlockCount, ix, iy);
+        t.TargetCard = t.Lib.EndBlockDrag(t.LibDrag, t.BlockCards.data(), t.BlockCount, ix, iy);
     else
         return;
     Drop(t, ix, iy);
@@ -252,8 +252,8 @@ void MouseSecondPress(Table& t, MouseButton button, double x, double y) {
 void MouseDoubleClick(Table& t) {
     if (t.FirstFoundation == 0) return;
     t.Drag = DragMode::None;
-    t.DragCard = t.Lib.InitDrag(t.LastMouseX, t.LastMouseY);
-    t.Lib.AbortDrag();
+    t.DragCard = t.Lib.InitDrag(t.LibDrag, t.LastMouseX, t.LastMouseY);
+    t.LibDrag.Abort();
     if (t.DragCard == 0 || t.Lib.GetCardBlocked(t.DragCard) || !t.Lib.GetCardStatus(t.DragCard))
         return;
     int p = t.Lib.GetUser2(t.DragCard);

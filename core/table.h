@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/cardlib.h"
@@ -86,17 +88,21 @@ enum class CloseReason { Unfinished, Ended, NotOpened };
 
 enum class DragMode { None = 0, Block = 1, Single = 2 };
 
-// One card table: the game-wide values, the piles, the deck, the move logs and the drag state
-// of the current game, with the card library that shows them.
-class Table {
-public:
-    Table(Host& host, RandomSource& random) : host(host), random(random) {}
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
+// The options a player picks for a game, as the rules read them.
+struct PlayOptions {
+    int SequenceRule = 0;
+    bool AutoPlay = false;
+    bool KingOnly = false;
+    int RuleType = 0;
+    int MaxShuffles = 2;
+    int NumTrunk = 13;
+    bool operator==(const PlayOptions&) const = default;
+};
 
-    Host& host;
-    RandomSource& random;
-    TableEvents* events = nullptr;
+// The part of a position held in plain values: the game with its values and options, the deck,
+// the cards as the card library shows them and the menus. Kept together so that a copy of it is
+// one block, as a search copies a position after every move it tries.
+struct PositionValues : PlayOptions {
     const GameRecord* game = nullptr;
     GameHooks Hooks;
     CardLibrary Lib;
@@ -115,13 +121,7 @@ public:
     int ReservePile = 0;
     int FaceUpOffset = 0;
     int FaceDownOffset = 0;
-    int SequenceRule = 0;
     int SafeAutoPlay = 0;
-    bool AutoPlay = false;
-    bool KingOnly = false;
-    int RuleType = 0;
-    int MaxShuffles = 2;
-    int NumTrunk = 13;
     int CardBack = 3;
     int RedealsDone = 0;
     // Whether redeals are limited and counted in RedealsDone (Undo and Redo keep the count).
@@ -136,15 +136,51 @@ public:
     // Grows with every deal, so that automatic actions started before a deal stop after it.
     unsigned DealSerial = 0;
 
+    bool ScreenOk = true;
+    CloseReason Close = CloseReason::Unfinished;
+    std::array<int16_t, MaxCards + 1> Deck{};
+};
+static_assert(std::is_trivially_copyable_v<PositionValues>,
+              "a member that owns memory belongs in Position, not among its plain values");
+
+// Everything a position is: its values, the piles and the move logs. Copying a position is one
+// assignment; what a table only passes through (a drag, a redo under way, a suspended paint)
+// and the services it uses lie outside, in the table.
+struct Position : PositionValues {
     // 1-based: Piles[1..PileTotal]; Piles[0] is never used.
     std::vector<Pile> Piles = std::vector<Pile>(1);
-    std::array<int16_t, MaxCards + 1> Deck{};
-
     std::vector<MoveRecord> UndoLog;
     std::vector<MoveRecord> RedoLog;
+    std::string GameSection;
+
+    Pile& PileAt(int p) { return Piles[static_cast<size_t>(p)]; }
+    const Pile& PileAt(int p) const { return Piles[static_cast<size_t>(p)]; }
+    Pile& PileOf(int card) { return PileAt(Lib.GetUser2(card)); }
+    bool IsFoundation(int p) const {
+        return FirstFoundation != 0 && p >= FirstFoundation && p <= LastFoundation;
+    }
+    bool IsTableau(int p) const { return p >= FirstTableau && p <= LastTableau && p > 0; }
+};
+
+// One card table: a position, the services it uses (host, random source, lifecycle) and what
+// play passes through on it.
+class Table : public Position {
+public:
+    Table(Host& host, RandomSource& random) : host(host), random(random) {}
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    Host& host;
+    RandomSource& random;
+    TableEvents* events = nullptr;
+    // The painter sets this to build its images; without one the deck always starts.
+    std::function<bool()> ImageBuilder;
+    bool InitializeDeck() { return !ImageBuilder || ImageBuilder(); }
+
     bool Redoing = false;
 
     DragMode Drag = DragMode::None;
+    CardDrag LibDrag;
     int DragCard = 0;
     int TargetCard = 0;
     int DragHomeX = 0;
@@ -155,17 +191,6 @@ public:
     int LastMouseY = 0;
 
     bool PaintSuspended = false;
-    bool ScreenOk = true;
-    CloseReason Close = CloseReason::Unfinished;
-    std::string GameSection;
-
-    Pile& PileAt(int p) { return Piles[static_cast<size_t>(p)]; }
-    const Pile& PileAt(int p) const { return Piles[static_cast<size_t>(p)]; }
-    Pile& PileOf(int card) { return PileAt(Lib.GetUser2(card)); }
-    bool IsFoundation(int p) const {
-        return FirstFoundation != 0 && p >= FirstFoundation && p <= LastFoundation;
-    }
-    bool IsTableau(int p) const { return p >= FirstTableau && p <= LastTableau && p > 0; }
 };
 
 }  // namespace cw

@@ -108,7 +108,7 @@ void DealRow(Table& t) {
 void DealRowWhenFilled(Table& t) {
     if (!PressedOnStock(t)) return;
     if (AnyTableauEmpty(t)) {
-        t.Lib.AbortDrag();
+        t.LibDrag.Abort();
         t.host.ShowMessage("All tableau piles must be filled prior to a deal.", "Fill 'em up!",
                            Icon::Stop, Buttons::Ok);
         return;
@@ -117,11 +117,11 @@ void DealRowWhenFilled(Table& t) {
 }
 
 void CancelPress(Table& t) {
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
 }
 
 void CancelTablePress(Table& t, double, double) {
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
 }
 
 bool InsideStock(const Table& t, double x, double y) {
@@ -132,7 +132,7 @@ bool InsideStock(const Table& t, double x, double y) {
 }
 
 void RedealUnlimited(Table& t, double x, double y) {
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     if (InsideStock(t, x, y)) TurnOverPile(t, t.WastePile, t.StockPile);
 }
 
@@ -150,7 +150,7 @@ bool CountRedeal(Table& t, double x, double y) {
 // With the waste empty there is nothing to redeal; counting it would spend a redeal that no
 // Undo gives back.
 void RedealLimited(Table& t, double x, double y) {
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     if (t.PileAt(t.WastePile).CardCount == 0) return;
     if (CountRedeal(t, x, y)) TurnOverPile(t, t.WastePile, t.StockPile);
 }

@@ -12,7 +12,7 @@ void ClickPress(Table& t, int x, int y) {
     if (t.game && t.game->clickPress)
         t.game->clickPress(t, x, y);
     else
-        t.Lib.AbortDrag();
+        t.LibDrag.Abort();
 }
 
 void ApplyConfig(Table& t, const GameConfig& c) {

@@ -131,7 +131,7 @@ void RedealFans(Table& t) {
 }
 
 void LaBelleLucieTableClicked(Table& t, double x, double y) {
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     if (!CountRedeal(t, x, y)) return;
     RedealFans(t);
     RunAfterMove(t);
@@ -139,9 +139,9 @@ void LaBelleLucieTableClicked(Table& t, double x, double y) {
 
 void LaBelleLuciePress(Table& t, int x, int y) {
     if (t.RuleType == 1) {
-        int card = t.Lib.InitDrag(x, y);
+        int card = t.Lib.InitDrag(t.LibDrag, x, y);
         if (card != 0 && t.IsTableau(t.Lib.GetUser2(card))) {
-            t.Lib.AbortDrag();
+            t.LibDrag.Abort();
             t.DragCard = card;
             ClickToFan(t);
             return;

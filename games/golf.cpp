@@ -44,8 +44,8 @@ void DealGolf(Table& t) {
 }
 
 void GolfClick(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(x, y);
-    t.Lib.AbortDrag();
+    int card = t.Lib.InitDrag(t.LibDrag, x, y);
+    t.LibDrag.Abort();
     t.Drag = DragMode::None;
     if (t.GameOver) return;
     int p = card != 0 ? t.Lib.GetUser2(card) : 0;

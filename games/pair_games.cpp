@@ -101,10 +101,10 @@ void DiscardKing(Table& t, int king) {
 }
 
 void FivePilesPress(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(x, y);
+    int card = t.Lib.InitDrag(t.LibDrag, x, y);
     if (card == 0 || !t.Lib.GetCardStatus(card) || CardLibrary::GetCardValue(card) != 13)
         return StartDrag(t, x, y);
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     t.DragCard = card;
     DiscardKing(t, card);
     RunAfterMove(t);

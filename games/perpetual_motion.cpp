@@ -74,7 +74,7 @@ bool DiscardFourOfAKind(Table& t) {
     }
     for (int p = 4; p >= 1; --p) LogMove(t, MoveKind::Single, tops[p - 1], p, Discard);
     LogMove(t, MoveKind::Block, 4, 1, Discard);
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     t.Drag = DragMode::None;
     RunAfterMove(t);
     return true;
@@ -94,14 +94,14 @@ void ClickToMatchingPile(Table& t) {
 }
 
 void PerpetualMotionPress(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(x, y);
+    int card = t.Lib.InitDrag(t.LibDrag, x, y);
     if (card == 0) return;
     if (t.RuleType == 0) {
         // Once the pressed card has gone to the discard pile there is nothing left to drag.
         if (t.Lib.GetCardStatus(card) && DiscardFourOfAKind(t)) return;
         return StartDrag(t, x, y);
     }
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     t.DragCard = card;
     int p = t.Lib.GetUser2(card);
     if (t.IsTableau(p))

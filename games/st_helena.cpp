@@ -112,7 +112,7 @@ void StHelenaAfterMove(Table& t) {
 }
 
 void StHelenaTableClicked(Table& t, double x, double y) {
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     if (CountRedeal(t, x, y)) GatherAndRedeal(t);
 }
 

@@ -45,9 +45,9 @@ void PlaceStockCard(Table& t, int p, int x, int y) {
 }
 
 void StrategyPress(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(x, y);
+    int card = t.Lib.InitDrag(t.LibDrag, x, y);
     if (card != 0 && t.Lib.GetUser2(card) == Stock) return StartDrag(t, x, y);
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
     PlaceStockCard(t, card == 0 ? 0 : t.Lib.GetUser2(card), x, y);
 }
 

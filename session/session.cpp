@@ -53,7 +53,7 @@ bool Session::OpenTable(int gameNumber) {
     t.Close = CloseReason::NotOpened;
     if (!FindGame(gameNumber)) return false;
     if (app_.libraryPending) {
-        if (!t.Lib.InitializeDeck()) {
+        if (!t.InitializeDeck()) {
             t.host.ShowMessage("Sorry. Another application is using the card library.", "Error",
                                Icon::Stop, Buttons::Ok);
             t.host.Quit();
@@ -99,6 +99,7 @@ void DealNumberOn(Table& t, uint32_t number) {
     ++t.DealSerial;
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
+    t.LibDrag.Abort();
     Shuffle(t);
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
     ClearMoveLogs(t);
@@ -123,6 +124,7 @@ void Session::Restart() {
     clock.Reset();
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
+    t.LibDrag.Abort();
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
     ClearMoveLogs(t);
     DealGame(t);

@@ -1,7 +1,5 @@
 #include "session/solver_runner.h"
 
-#include "solver/search_table.h"
-
 namespace cw {
 
 void SolverRunner::Start(const Table& position, const SolverLimits& limits) {
@@ -9,7 +7,7 @@ void SolverRunner::Start(const Table& position, const SolverLimits& limits) {
     snapshot_ = std::make_unique<SilentTable>();
     Size size = position.host.TableSize();
     snapshot_->host.SizeTable(size.width, size.height);
-    CopyPosition(snapshot_->table, position);
+    static_cast<Position&>(snapshot_->table) = position;
     control_ = std::make_unique<SolverControl>();
     control_->paused = paused_;
     {

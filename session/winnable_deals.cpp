@@ -9,12 +9,7 @@ namespace cw {
 
 WinnableDealFinder::WinnableDealFinder(const Table& options, uint64_t seed, double secondsEach)
     : game_(options.GameNumber),
-      autoPlay_(options.AutoPlay),
-      kingOnly_(options.KingOnly),
-      ruleType_(options.RuleType),
-      maxShuffles_(options.MaxShuffles),
-      numTrunk_(options.NumTrunk),
-      sequenceRule_(options.SequenceRule),
+      options_(options),
       tableSize_(options.host.TableSize()),
       random_(seed),
       secondsEach_(secondsEach) {
@@ -40,12 +35,7 @@ void WinnableDealFinder::Run() {
         SilentTable s;
         s.host.SizeTable(tableSize_.width, tableSize_.height);
         SetUpGame(s.table, game_);
-        s.table.AutoPlay = autoPlay_;
-        s.table.KingOnly = kingOnly_;
-        s.table.RuleType = ruleType_;
-        s.table.MaxShuffles = maxShuffles_;
-        s.table.NumTrunk = numTrunk_;
-        s.table.SequenceRule = sequenceRule_;
+        static_cast<PlayOptions&>(s.table) = options_;
         s.table.Lib.SetOffSet(s.table.FaceUpOffset);
         DealNumberOn(s.table, number);
         SolverResult r = Solve(s.table, {.cpuSeconds = secondsEach_}, &control_);

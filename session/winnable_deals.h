@@ -38,17 +38,14 @@ public:
     int Tried() const { return tried_.load(); }
     // Whether the finder searches with these options.
     bool SameOptions(const Table& t) const {
-        return t.GameNumber == game_ && t.AutoPlay == autoPlay_ && t.KingOnly == kingOnly_ &&
-               t.RuleType == ruleType_ && t.MaxShuffles == maxShuffles_ &&
-               t.NumTrunk == numTrunk_ && t.SequenceRule == sequenceRule_;
+        return t.GameNumber == game_ && static_cast<const PlayOptions&>(t) == options_;
     }
 
 private:
     void Run();
 
     int game_;
-    bool autoPlay_, kingOnly_;
-    int ruleType_, maxShuffles_, numTrunk_, sequenceRule_;
+    PlayOptions options_;
     Size tableSize_;
     RandomSource random_;
     double secondsEach_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "games/catalogue.h"
 
@@ -38,6 +40,16 @@ Fingerprint HashBytes(const uint8_t* data, std::size_t n, uint64_t salt) {
     return {a, b};
 }
 
+// Calls visit with each index of PileLayoutFields from First on, as a constant.
+template <std::size_t First = 0, class Visit>
+void EachLayoutField(Visit&& visit) {
+    constexpr std::size_t count = std::tuple_size_v<decltype(PileLayoutFields)> - First;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (visit(std::integral_constant<std::size_t, First + I>{}), ...);
+    }
+    (std::make_index_sequence<count>{});
+}
+
 constexpr int HeaderBytes = 4;
 constexpr uint8_t FaceUpBit = 1;
 constexpr uint8_t DisabledBit = 2;
@@ -48,61 +60,10 @@ constexpr uint8_t ShownBit = 4;
 SearchTable::SearchTable(const Table& position) {
     Size size = position.host.TableSize();
     silent.host.SizeTable(size.width, size.height);
-    CopyPosition(table, position);
+    static_cast<Position&>(table) = position;
 }
 
-void CopyPosition(Table& to, const Table& from) {
-    to.game = from.game;
-    to.Hooks = from.Hooks;
-    to.Lib = from.Lib;
-    to.Lib.ImageBuilder = nullptr;
-    to.Menu = from.Menu;
-    to.GameNumber = from.GameNumber;
-    to.CardTotal = from.CardTotal;
-    to.PileTotal = from.PileTotal;
-    to.ColumnCount = from.ColumnCount;
-    to.FirstTableau = from.FirstTableau;
-    to.LastTableau = from.LastTableau;
-    to.FirstFoundation = from.FirstFoundation;
-    to.LastFoundation = from.LastFoundation;
-    to.StockPile = from.StockPile;
-    to.WastePile = from.WastePile;
-    to.ReservePile = from.ReservePile;
-    to.FaceUpOffset = from.FaceUpOffset;
-    to.FaceDownOffset = from.FaceDownOffset;
-    to.SequenceRule = from.SequenceRule;
-    to.SafeAutoPlay = from.SafeAutoPlay;
-    to.AutoPlay = from.AutoPlay;
-    to.KingOnly = from.KingOnly;
-    to.RuleType = from.RuleType;
-    to.MaxShuffles = from.MaxShuffles;
-    to.NumTrunk = from.NumTrunk;
-    to.CardBack = from.CardBack;
-    to.RedealsDone = from.RedealsDone;
-    to.CountsRedeals = from.CountsRedeals;
-    to.FaceDownUncounted = from.FaceDownUncounted;
-    to.ClickInput = from.ClickInput;
-    to.GameOver = from.GameOver;
-    to.DealNumber = from.DealNumber;
-    to.DealSerial = from.DealSerial;
-    to.Piles = from.Piles;
-    to.Deck = from.Deck;
-    to.UndoLog = from.UndoLog;
-    to.RedoLog = from.RedoLog;
-    to.Redoing = false;
-    to.Drag = DragMode::None;
-    to.DragCard = 0;
-    to.TargetCard = 0;
-    to.BlockCount = 0;
-    to.LastMouseX = from.LastMouseX;
-    to.LastMouseY = from.LastMouseY;
-    to.PaintSuspended = false;
-    to.ScreenOk = from.ScreenOk;
-    to.Close = from.Close;
-    to.GameSection = from.GameSection;
-}
-
-PositionCoder::PositionCoder(const Table& t) : pileTotal_(t.PileTotal) {
+PositionCoder::PositionCoder(const Position& t) : pileTotal_(t.PileTotal) {
     if (t.game && t.game->gathering == Gathering::Waste && t.WastePile >= 1 &&
         t.WastePile <= t.PileTotal)
         discardPile_ = t.WastePile;
@@ -113,11 +74,16 @@ PositionCoder::PositionCoder(const Table& t) : pileTotal_(t.PileTotal) {
 }
 
 PositionCoder::Fields PositionCoder::FieldsOf(const Pile& s) {
-    return {s.Left,    s.Top,       s.DropRight, s.DropBottom, s.StepX,
-            s.FanDown, s.EmptyMark, s.EmptyRank, s.DropRule,   s.AutoSource};
+    return std::apply([&](auto... field) { return Fields{s.*field...}; }, PileLayoutFields);
 }
 
-bool PositionCoder::Matches(const Table& t, const Layout& layout) const {
+bool PositionCoder::SameRules(const Fields& a, const Fields& b) {
+    bool same = true;
+    EachLayoutField<FirstPileRuleField>([&](auto k) { same &= std::get<k>(a) == std::get<k>(b); });
+    return same;
+}
+
+bool PositionCoder::Matches(const Position& t, const Layout& layout) const {
     // Without early exits: nearly always every field matches, and the compare runs for every
     // action the search tries.
     auto code = [](auto rule) { return static_cast<int>(rule); };
@@ -125,16 +91,15 @@ bool PositionCoder::Matches(const Table& t, const Layout& layout) const {
     for (int p = 1; p <= pileTotal_; ++p) {
         const Pile& s = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
-        differ |= (s.Left ^ f.left) | (s.Top ^ f.top) | (s.DropRight ^ f.dropRight) |
-                  (s.DropBottom ^ f.dropBottom) | (s.StepX ^ f.stepX) | (s.FanDown ^ f.fanDown) |
-                  (code(s.EmptyMark) ^ code(f.emptyMark)) |
-                  (code(s.EmptyRank) ^ code(f.emptyRank)) | (code(s.DropRule) ^ code(f.dropRule)) |
-                  (s.AutoSource != f.autoSource ? 1 : 0);
+        EachLayoutField([&](auto k) {
+            differ |= static_cast<int>(s.*std::get<k>(PileLayoutFields)) ^
+                      static_cast<int>(std::get<k>(f));
+        });
     }
     return differ == 0;
 }
 
-int PositionCoder::FieldsIndex(const Table& t) {
+int PositionCoder::FieldsIndex(const Position& t) {
     // Play seldom changes these fields: the layout of the last position is nearly always it.
     if (last_ < layouts_.size() && Matches(t, layouts_[last_])) return static_cast<int>(last_);
     for (std::size_t i = 0; i < layouts_.size(); ++i)
@@ -154,10 +119,7 @@ int PositionCoder::FieldsIndex(const Table& t) {
             int id = next++;
             for (int q = p; q <= last; ++q) {
                 const Fields& g = layout[static_cast<std::size_t>(q)];
-                bool alike = g.stepX == f.stepX && g.fanDown == f.fanDown &&
-                             g.emptyMark == f.emptyMark && g.emptyRank == f.emptyRank &&
-                             g.dropRule == f.dropRule && g.autoSource == f.autoSource;
-                if (alike && cls[static_cast<std::size_t>(q)] < 0)
+                if (SameRules(f, g) && cls[static_cast<std::size_t>(q)] < 0)
                     cls[static_cast<std::size_t>(q)] = id;
             }
         }
@@ -168,7 +130,7 @@ int PositionCoder::FieldsIndex(const Table& t) {
     return static_cast<int>(last_);
 }
 
-void PositionCoder::Encode(const Table& t, PositionCode& out) {
+void PositionCoder::Encode(const Position& t, PositionCode& out) {
     int layout = FieldsIndex(t);
     std::size_t size = HeaderBytes;
     for (int p = 1; p <= pileTotal_; ++p)
@@ -206,16 +168,7 @@ void PositionCoder::Decode(Table& t, const PositionCode& code) const {
     for (int p = 1; p <= pileTotal_; ++p) {
         Pile& pile = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
-        pile.Left = f.left;
-        pile.Top = f.top;
-        pile.DropRight = f.dropRight;
-        pile.DropBottom = f.dropBottom;
-        pile.StepX = f.stepX;
-        pile.FanDown = f.fanDown;
-        pile.EmptyMark = f.emptyMark;
-        pile.EmptyRank = f.emptyRank;
-        pile.DropRule = f.dropRule;
-        pile.AutoSource = f.autoSource;
+        EachLayoutField([&](auto k) { pile.*std::get<k>(PileLayoutFields) = std::get<k>(f); });
         int count = code[i];
         int oldCount = pile.CardCount;
         pile.CardCount = static_cast<int16_t>(count);
@@ -251,7 +204,7 @@ void ClearPlayState(Table& t) {
     t.DragCard = 0;
     t.TargetCard = 0;
     t.BlockCount = 0;
-    t.Lib.AbortDrag();
+    t.LibDrag.Abort();
 }
 
 Fingerprint PositionCoder::Print(const PositionCode& code) const {

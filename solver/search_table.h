@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/silent_table.h"
@@ -9,8 +11,8 @@
 
 namespace cw {
 
-// A silent table of the search's own holding a copy of a position: a win or a loss there is
-// only noted, and its host reports the size of the table the position came from.
+// A silent table of the search's own holding a copy of a table's position: a win or a loss
+// there is only noted, and its host reports the size of the table the position came from.
 struct SearchTable {
     explicit SearchTable(const Table& position);
     SilentTable silent;
@@ -20,10 +22,6 @@ struct SearchTable {
     bool Lost() const { return silent.events.result == SilentResult::Lost; }
     void ClearResult() { silent.events.result = SilentResult::Playing; }
 };
-
-// Copies everything that makes up a position (game values, piles, cards, menus, logs) from
-// one table to another; the copy keeps its own host, random source and lifecycle.
-void CopyPosition(Table& to, const Table& from);
 
 // Empties the move logs and lets go of anything held: a position as a search starts from it.
 void ClearPlayState(Table& t);
@@ -37,12 +35,19 @@ struct Fingerprint {
     bool operator==(const Fingerprint&) const = default;
 };
 
+// The fields of a pile that play changes seldom: its place, then its fan and rules from
+// FirstPileRuleField on, which the piles of a group must share to be interchangeable.
+inline constexpr auto PileLayoutFields = std::tuple{
+    &Pile::Left,    &Pile::Top,       &Pile::DropRight, &Pile::DropBottom, &Pile::StepX,
+    &Pile::FanDown, &Pile::EmptyMark, &Pile::EmptyRank, &Pile::DropRule,   &Pile::AutoSource};
+inline constexpr std::size_t FirstPileRuleField = 4;
+
 // Writes positions of one game as codes and lays codes out on a table again. Pile fields that
 // play changes seldom (marks, rules) are kept once in a list, the code naming the entry.
 class PositionCoder {
 public:
-    explicit PositionCoder(const Table& t);
-    void Encode(const Table& t, PositionCode& out);
+    explicit PositionCoder(const Position& t);
+    void Encode(const Position& t, PositionCode& out);
     // Lays the position out as a saved game is restored: piles in number order, each card at
     // the place its pile gives it; the move logs and drag state start empty.
     void Decode(Table& t, const PositionCode& code) const;
@@ -53,18 +58,15 @@ public:
     int DiscardPile() const { return discardPile_; }
 
 private:
-    struct Fields {
-        int16_t left, top, dropRight, dropBottom, stepX, fanDown;
-        EmptyMark emptyMark;
-        EmptyRank emptyRank;
-        DropRule dropRule;
-        bool autoSource;
-        bool operator==(const Fields&) const = default;
-    };
+    // A pile's values of PileLayoutFields, in that order.
+    using Fields = decltype(std::apply(
+        [](auto... field) { return std::tuple<std::remove_cvref_t<decltype(Pile{}.*field)>...>{}; },
+        PileLayoutFields));
     using Layout = std::vector<Fields>;
     static Fields FieldsOf(const Pile& pile);
-    bool Matches(const Table& t, const Layout& layout) const;
-    int FieldsIndex(const Table& t);
+    static bool SameRules(const Fields& a, const Fields& b);
+    bool Matches(const Position& t, const Layout& layout) const;
+    int FieldsIndex(const Position& t);
 
     int pileTotal_;
     int discardPile_ = 0;

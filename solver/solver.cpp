@@ -281,13 +281,7 @@ private:
     uint32_t current_ = 0;
     uint64_t serial_ = 0;
     PositionCode scratch_;
-    struct Snapshot {
-        CardLibrary lib;
-        std::vector<Pile> piles;
-        int redealsDone = 0;
-        bool gameOver = false;
-        MenuEntry reDeal;
-    } snapshot_;
+    Position snapshot_;
     bool dirty_ = false;
     bool chance_ = false;
     bool found_ = false;
@@ -309,21 +303,19 @@ void Search::Restore(const PositionCode& code) {
 }
 
 void Search::TakeSnapshot() {
-    const Table& t = T();
-    snapshot_.lib = t.Lib;
-    snapshot_.piles = t.Piles;
-    snapshot_.redealsDone = t.RedealsDone;
-    snapshot_.gameOver = t.GameOver;
-    snapshot_.reDeal = t.Menu.cmdReDeal;
+    snapshot_ = T();
 }
 
+// Sets back only what an action can change, not the whole position: this runs after nearly
+// every action the search tries, and a copy of the game's set-up with it cost a twentieth of the
+// search's time.
 void Search::Reset() {
     Table& t = T();
-    t.Lib = snapshot_.lib;
-    std::copy(snapshot_.piles.begin(), snapshot_.piles.end(), t.Piles.begin());
-    t.RedealsDone = snapshot_.redealsDone;
-    t.GameOver = snapshot_.gameOver;
-    t.Menu.cmdReDeal = snapshot_.reDeal;
+    t.Lib = snapshot_.Lib;
+    std::copy(snapshot_.Piles.begin(), snapshot_.Piles.end(), t.Piles.begin());
+    t.RedealsDone = snapshot_.RedealsDone;
+    t.GameOver = snapshot_.GameOver;
+    t.Menu = snapshot_.Menu;
     ClearPlayState(t);
     work_.ClearResult();
     dirty_ = false;
@@ -332,18 +324,18 @@ void Search::Reset() {
 
 bool Search::Unchanged() const {
     const Table& t = work_.table;
-    const MenuEntry& r = snapshot_.reDeal;
-    if (t.RedealsDone != snapshot_.redealsDone || t.GameOver != snapshot_.gameOver ||
+    const MenuEntry& r = snapshot_.Menu.cmdReDeal;
+    if (t.RedealsDone != snapshot_.RedealsDone || t.GameOver != snapshot_.GameOver ||
         t.Menu.cmdReDeal.visible != r.visible || t.Menu.cmdReDeal.enabled != r.enabled ||
         work_.silent.events.result != SilentResult::Playing ||
-        !t.Lib.SameCards(snapshot_.lib, t.CardTotal))
+        !t.Lib.SameCards(snapshot_.Lib, t.CardTotal))
         return false;
     // Every byte of each pile up to its top card, padding included: a difference the position
     // does not hold costs only a needless reset. Equal counts are checked before the cards.
     constexpr std::size_t head = offsetof(Pile, Cards);
     for (std::size_t p = 1; p < t.Piles.size(); ++p) {
         const Pile& a = t.Piles[p];
-        const Pile& b = snapshot_.piles[p];
+        const Pile& b = snapshot_.Piles[p];
         std::size_t bytes = head + sizeof(int16_t) * (static_cast<std::size_t>(b.CardCount) + 1);
         if (std::memcmp(&a, &b, head) != 0 || std::memcmp(&a, &b, bytes) != 0) return false;
     }

@@ -66,7 +66,8 @@ void Mirror(QAction* action, const MenuEntry& entry) {
     action->setVisible(entry.visible);
     action->setEnabled(entry.enabled);
     if (action->isCheckable()) action->setChecked(entry.checked);
-    action->setText(QString::fromStdString(entry.caption));
+    action->setText(
+        QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())));
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     setCentralWidget(view_);
     scaler_ = std::make_unique<TableScaler>(*view_);
     view_->onMappingChanged = [this] { PlaceReDeal(); };
-    session_.table.Lib.ImageBuilder = [this] { return view_->BuildImages(); };
+    session_.table.ImageBuilder = [this] { return view_->BuildImages(); };
     motion_ = new TableMotion(*view_, session_.table, this);
     motion_->WatchKeys(this);
     input_ = std::make_unique<TableInput>(InputSteps{
@@ -109,8 +110,10 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
             },
     });
 
-    cmdReDeal_ =
-        new QPushButton(QString::fromStdString(session_.table.Menu.cmdReDeal.caption), view_);
+    cmdReDeal_ = new QPushButton(
+        QString::fromUtf8(session_.table.Menu.cmdReDeal.caption.data(),
+                          static_cast<qsizetype>(session_.table.Menu.cmdReDeal.caption.size())),
+        view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
     connect(cmdReDeal_, &QPushButton::clicked, this,

@@ -47,7 +47,7 @@ void TableMotion::AfterChange() {
     if (table_.Drag == DragMode::None) {
         marked_ = false;
         marks_.Clear();
-    } else if (table_.Lib.Dragging() && dropTargets_ && !marked_) {
+    } else if (table_.LibDrag.Dragging() && dropTargets_ && !marked_) {
         // Cards held from the keyboard: they glide with the focus, over the marks.
         MarkTargets();
         marked_ = true;
@@ -68,7 +68,7 @@ void TableMotion::AfterChange() {
 
 void TableMotion::WhileHeld() {
     animator_.ShowAtOnce();
-    if (table_.Drag == DragMode::None || !table_.Lib.Dragging()) {
+    if (table_.Drag == DragMode::None || !table_.LibDrag.Dragging()) {
         marked_ = false;
         return marks_.Clear();
     }

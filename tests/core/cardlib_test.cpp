@@ -25,34 +25,36 @@ TEST(CardLibrary, CardFacesFollowTheCardNumber) {
 
 TEST(CardLibrary, InitDragTakesTheTopmostShownEnabledCard) {
     CardLibrary lib;
+    CardDrag drag;
     lib.DealCard(1, 0, 0);
     lib.DealCard(2, 10, 10);
     lib.DealCard(3, 20, 20);
-    EXPECT_EQ(lib.InitDrag(25, 25), 3);
-    EXPECT_EQ(lib.InitDrag(5, 5), 1);
-    EXPECT_EQ(lib.InitDrag(15, 15), 2);
-    EXPECT_EQ(lib.InitDrag(90, 115), 3);
-    EXPECT_EQ(lib.InitDrag(91, 50), 0);
+    EXPECT_EQ(lib.InitDrag(drag, 25, 25), 3);
+    EXPECT_EQ(lib.InitDrag(drag, 5, 5), 1);
+    EXPECT_EQ(lib.InitDrag(drag, 15, 15), 2);
+    EXPECT_EQ(lib.InitDrag(drag, 90, 115), 3);
+    EXPECT_EQ(lib.InitDrag(drag, 91, 50), 0);
 
     lib.SetCardDisabled(3, true);
-    EXPECT_EQ(lib.InitDrag(25, 25), 2);
+    EXPECT_EQ(lib.InitDrag(drag, 25, 25), 2);
     lib.RemoveCard(2);
-    EXPECT_EQ(lib.InitDrag(25, 25), 1);
+    EXPECT_EQ(lib.InitDrag(drag, 25, 25), 1);
     lib.DealCard(2, 10, 10);  // drawing a card puts it on top again
-    EXPECT_EQ(lib.InitDrag(25, 25), 2);
+    EXPECT_EQ(lib.InitDrag(drag, 25, 25), 2);
     lib.DrawCard(1, 0, 0);
-    EXPECT_EQ(lib.InitDrag(25, 25), 1);
+    EXPECT_EQ(lib.InitDrag(drag, 25, 25), 1);
 }
 
 TEST(CardLibrary, DragMovesOnlyTheDraggedCardsAndDamagesOldAndNewPlaces) {
     CardLibrary lib;
+    CardDrag drag;
     lib.SetOffSet(15);
     lib.DealCard(1, 0, 0);
     lib.DealCard(2, 300, 0);
     lib.TakeDamage();
 
-    ASSERT_EQ(lib.InitDrag(10, 10), 1);
-    lib.DoDrag(110, 210);
+    ASSERT_EQ(lib.InitDrag(drag, 10, 10), 1);
+    lib.DoDrag(drag, 110, 210);
     EXPECT_EQ(lib.GetCardX(1), 100);
     EXPECT_EQ(lib.GetCardY(1), 200);
     EXPECT_EQ(lib.GetCardX(2), 300);
@@ -67,8 +69,8 @@ TEST(CardLibrary, DragMovesOnlyTheDraggedCardsAndDamagesOldAndNewPlaces) {
     lib.DealCard(5, 400, 30);
     lib.TakeDamage();
     const int16_t block[] = {4, 5};
-    ASSERT_EQ(lib.InitDrag(410, 20), 4);
-    lib.BlockDrag(block, 2, 510, 220);
+    ASSERT_EQ(lib.InitDrag(drag, 410, 20), 4);
+    lib.BlockDrag(drag, block, 2, 510, 220);
     EXPECT_EQ(lib.GetCardX(4), 500);
     EXPECT_EQ(lib.GetCardY(4), 215);
     EXPECT_EQ(lib.GetCardY(5), 230);
@@ -111,15 +113,16 @@ TEST(CardLibrary, EndDragTargetsTheUncoveredCardOverlappedMost) {
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(c.name);
         CardLibrary lib;
+        CardDrag drag;
         for (const Placed& p : c.others) {
             lib.DealCard(p.card, p.x, p.y);
             lib.AdjustCardBlocked(p.card, p.blocked);
             if (p.removed) lib.RemoveCard(p.card);
         }
         lib.DealCard(40, 500, 500);
-        ASSERT_EQ(lib.InitDrag(505, 505), 40);
-        lib.DoDrag(c.landX + 5, c.landY + 5);
-        EXPECT_EQ(lib.EndDrag(c.landX + 5, c.landY + 5), c.expected);
+        ASSERT_EQ(lib.InitDrag(drag, 505, 505), 40);
+        lib.DoDrag(drag, c.landX + 5, c.landY + 5);
+        EXPECT_EQ(lib.EndDrag(drag, c.landX + 5, c.landY + 5), c.expected);
         EXPECT_EQ(lib.GetCardX(40), c.landX);
         EXPECT_EQ(lib.GetCardY(40), c.landY);
     }
@@ -127,6 +130,7 @@ TEST(CardLibrary, EndDragTargetsTheUncoveredCardOverlappedMost) {
 
 TEST(CardLibrary, EndBlockDragIgnoresTheDraggedCardsAndUsesTheFirstCard) {
     CardLibrary lib;
+    CardDrag drag;
     lib.SetOffSet(20);
     // Card 1 lies under the block's second card only, more of it than card 2 under the first.
     lib.DealCard(1, 180, 100);
@@ -134,28 +138,29 @@ TEST(CardLibrary, EndBlockDragIgnoresTheDraggedCardsAndUsesTheFirstCard) {
     lib.DealCard(3, 400, 400);
     lib.DealCard(4, 400, 420);
     const int16_t block[] = {3, 4};
-    ASSERT_EQ(lib.InitDrag(405, 405), 3);
-    lib.BlockDrag(block, 2, 185, 5);
-    EXPECT_EQ(lib.EndBlockDrag(block, 2, 185, 5), 2);
+    ASSERT_EQ(lib.InitDrag(drag, 405, 405), 3);
+    lib.BlockDrag(drag, block, 2, 185, 5);
+    EXPECT_EQ(lib.EndBlockDrag(drag, block, 2, 185, 5), 2);
     lib.ReturnBlockDrag(block, 2, 400, 400);
     EXPECT_EQ(lib.GetCardY(4), 420);
 
     // The block's own cards overlap the first card most, but never count.
-    ASSERT_EQ(lib.InitDrag(405, 405), 3);
-    EXPECT_EQ(lib.EndBlockDrag(block, 2, 405, 405), 0);
+    ASSERT_EQ(lib.InitDrag(drag, 405, 405), 3);
+    EXPECT_EQ(lib.EndBlockDrag(drag, block, 2, 405, 405), 0);
 }
 
 TEST(CardLibrary, EndDragWithoutAPreparedDragReturnsNothing) {
     CardLibrary lib;
+    CardDrag drag;
     lib.DealCard(1, 0, 0);
     lib.DealCard(2, 10, 0);
-    ASSERT_EQ(lib.InitDrag(15, 5), 2);
-    lib.AbortDrag();
-    lib.DoDrag(15, 5);
-    EXPECT_EQ(lib.EndDrag(15, 5), 0);
+    ASSERT_EQ(lib.InitDrag(drag, 15, 5), 2);
+    drag.Abort();
+    lib.DoDrag(drag, 15, 5);
+    EXPECT_EQ(lib.EndDrag(drag, 15, 5), 0);
     EXPECT_EQ(lib.GetCardX(2), 10);
-    EXPECT_EQ(lib.InitDrag(300, 300), 0);
-    EXPECT_EQ(lib.EndDrag(15, 5), 0);
+    EXPECT_EQ(lib.InitDrag(drag, 300, 300), 0);
+    EXPECT_EQ(lib.EndDrag(drag, 15, 5), 0);
 }
 
 TEST(CardLibrary, MarksReplaceTheMarkAtTheSamePlace) {
@@ -176,6 +181,7 @@ TEST(CardLibrary, MarksReplaceTheMarkAtTheSamePlace) {
 
 TEST(CardLibrary, ClearTableErasesCardsMarksAndOutlinesButKeepsCardStates) {
     CardLibrary lib;
+    CardDrag drag;
     lib.SetCardStatus(7, true);
     lib.SetUser2(7, 3);
     lib.DealCard(7, 50, 50);
@@ -188,7 +194,7 @@ TEST(CardLibrary, ClearTableErasesCardsMarksAndOutlinesButKeepsCardStates) {
     EXPECT_EQ(lib.MarkCount(), 0);
     EXPECT_EQ(lib.OutlineCount(), 0);
     EXPECT_FALSE(lib.Card(7).shown);
-    EXPECT_EQ(lib.InitDrag(55, 55), 0);
+    EXPECT_EQ(lib.InitDrag(drag, 55, 55), 0);
     EXPECT_TRUE(Covers(lib.TakeDamage(), Rect::OfCard(50, 50)));
     EXPECT_TRUE(lib.GetCardStatus(7));
     EXPECT_EQ(lib.GetUser2(7), 3);
@@ -213,6 +219,7 @@ TEST(CardLibrary, SetDefaultValuesTurnsEveryCardDownEnabledAndUncovered) {
 
 TEST(CardLibrary, RemovedCardIsNeitherPaintedNorHit) {
     CardLibrary lib;
+    CardDrag drag;
     lib.DealCard(1, 0, 0);
     lib.DealCard(2, 0, 0);
     lib.DealCard(3, 0, 0);
@@ -222,7 +229,14 @@ TEST(CardLibrary, RemovedCardIsNeitherPaintedNorHit) {
     EXPECT_EQ(lib.PaintOrder()[0], 1);
     EXPECT_EQ(lib.PaintOrder()[1], 3);
     lib.RemoveCard(3);
-    EXPECT_EQ(lib.InitDrag(5, 5), 1);
+    EXPECT_EQ(lib.InitDrag(drag, 5, 5), 1);
+}
+
+TEST(CardLibrary, APlaceBeyondSixteenBitsLiesAtTheEdgeInsteadOfWrappingRound) {
+    CardLibrary lib;
+    lib.DealCard(1, 40000, -40000);
+    EXPECT_EQ(lib.GetCardX(1), 32767);
+    EXPECT_EQ(lib.GetCardY(1), -32768);
 }
 
 }  // namespace

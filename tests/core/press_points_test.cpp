@@ -18,11 +18,11 @@ namespace {
 
 using test::CardFromName;
 
-// The card the card library's own press picks up at a point, asked of a copy so that the
+// The card the card library's own press picks up at a point, with a drag of its own so that the
 // table's drag state stays as it was.
 int LibraryPress(const Table& t, TablePoint at) {
-    CardLibrary lib = t.Lib;
-    return lib.InitDrag(at.x, at.y);
+    CardDrag drag;
+    return t.Lib.InitDrag(drag, at.x, at.y);
 }
 
 struct SmallTable : test::TestTable {

@@ -149,7 +149,7 @@ TEST(ShamrocksDeal, AKingAboveACardOfItsSuitSinksToTheBottom) {
             EXPECT_EQ(t.Lib.GetCardBlocked(card), k < 3);
         }
         // The fan's top card is the one a press finds.
-        EXPECT_EQ(t.Lib.InitDrag(pile.Left + 8 * 2 + 20, pile.Top + 20), pile.Cards[3]);
+        EXPECT_EQ(t.Lib.InitDrag(t.LibDrag, pile.Left + 8 * 2 + 20, pile.Top + 20), pile.Cards[3]);
         ++fan;
     }
     EXPECT_TRUE(t.UndoLog.empty());

@@ -117,7 +117,7 @@ TEST(GolfClick, CoveredCardsTheWasteAndEmptyPlacesMoveNothing) {
     Click(t, 630, 470);
     EXPECT_EQ(test::Snapshot(t), before);
     EXPECT_TRUE(t.UndoLog.empty());
-    EXPECT_FALSE(t.Lib.Dragging());
+    EXPECT_FALSE(t.LibDrag.Dragging());
     // A press does not start a drag: moving and releasing afterwards moves nothing either.
     int x, y;
     test::PressPoint(t, CardFromName("9D"), x, y);

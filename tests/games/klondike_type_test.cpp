@@ -81,7 +81,7 @@ TEST(EastHavenDeal, OnlyTheStocksTopCardCanBePressed) {
     EXPECT_EQ(stock.CardCount, 31);
     for (int k = 1; k <= 31; ++k)
         EXPECT_EQ(t.Lib.GetCardDisabled(stock.Cards[static_cast<size_t>(k)]), k < 31);
-    EXPECT_EQ(t.Lib.InitDrag(stock.Left + 5, stock.Top + 5), TopCard(t, 12));
+    EXPECT_EQ(t.Lib.InitDrag(t.LibDrag, stock.Left + 5, stock.Top + 5), TopCard(t, 12));
 }
 
 TEST(EastHavenDeal, AStockPressDealsARowFaceUpAndUndoTakesItBack) {

@@ -60,14 +60,15 @@ protected:
     }
 
     CardLibrary lib;
+    CardDrag drag;
     int16_t block[13];
     TableView view;
     PaintSpy spy;
 };
 
 TEST_F(TableViewTest, DragStepRepaintsOnlyTheOldAndNewPlaceOfTheBlock) {
-    ASSERT_EQ(lib.InitDrag(110, 30), 13);
-    lib.BlockDrag(block, 13, 140, 70);  // 30 right, 40 down
+    ASSERT_EQ(lib.InitDrag(drag, 110, 30), 13);
+    lib.BlockDrag(drag, block, 13, 140, 70);  // 30 right, 40 down
     view.SyncDamage();
     ProcessEventsFor(30);
 
