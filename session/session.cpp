@@ -27,6 +27,34 @@ std::array<uint32_t, GameSlots> DefaultBackColors() {
     return table;
 }
 
+void VerdictMemory::GameStarted(Start how) {
+    ++game_;
+    beforeLastMove_.reset();
+    asDealt_ = how != Start::Restore;
+    if (how != Start::Restart) dealLost_ = false;
+}
+
+void VerdictMemory::Moved(std::optional<Verdict> left) {
+    beforeLastMove_ = left;
+    asDealt_ = false;
+}
+
+std::string VerdictMemory::Proven(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Winnable:
+            return "Winnable";
+        case Verdict::Unknown:
+            return "Unknown";
+        case Verdict::Lost:
+            break;
+    }
+    if (asDealt_) dealLost_ = true;
+    if (dealLost_) return "This deal cannot be won";
+    // A move that threw a won game away is named as such, so the player can undo it.
+    return beforeLastMove_ == Verdict::Winnable ? "Cannot be won from here since your last move"
+                                                : "Cannot be won from here";
+}
+
 Session::Session(Host& host, AppContext& app)
     : dealing_(0, app.random.FollowsClock()), table(host, dealing_), app_(app) {
     table.events = this;
@@ -89,7 +117,25 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
-    DealNumbered(pickDealNumber ? pickDealNumber() : app_.random.PickDealNumber());
+    StartNewGame(false);
+}
+
+// The number comes first: counting and forgetting the game on the table are of no use until a
+// deal can take its place at once.
+void Session::StartNewGame(bool abandons) {
+    waiting_.reset();
+    std::optional<uint32_t> number =
+        pickDealNumber ? pickDealNumber() : std::optional(app_.random.PickDealNumber());
+    waiting_ = abandons;
+    if (number) DealChosen(*number);
+}
+
+void Session::DealChosen(uint32_t number) {
+    if (!waiting_) return;
+    const bool abandons = *waiting_;
+    waiting_.reset();
+    if (abandons) AbandonGame();
+    DealNumbered(number);
 }
 
 void DealNumberOn(Table& t, uint32_t number) {
@@ -108,6 +154,8 @@ void DealNumberOn(Table& t, uint32_t number) {
 void Session::DealNumbered(uint32_t number) {
     // Before the deal, which may restore a saved game together with its time.
     clock.Reset();
+    waiting_.reset();
+    verdicts.GameStarted(VerdictMemory::Start::Deal);
     LeaveSolvedPosition();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
@@ -121,6 +169,8 @@ void Session::Restart() {
     t.GameOver = false;
     ++t.DealSerial;
     clock.Reset();
+    waiting_.reset();
+    verdicts.GameStarted(VerdictMemory::Start::Restart);
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
     ResetPiles(t, t.game ? t.game->config.pileTotal : t.PileTotal);
@@ -143,8 +193,7 @@ void Session::AbandonGame() {
 }
 
 void Session::MenuNewGame() {
-    AbandonGame();
-    NewGame();
+    StartNewGame(true);
 }
 
 void Session::MenuSelectDeal(uint32_t number) {
@@ -207,8 +256,7 @@ bool Session::ConfirmResign() {
 }
 
 void Session::Resign() {
-    AbandonGame();
-    NewGame();
+    StartNewGame(true);
 }
 
 bool Session::ConfirmRuleChange() {
@@ -230,6 +278,7 @@ bool Session::RestoreSavedGame() {
                        app_.players.SavedGamePosition()))
         return false;
     clock.Restore(ReadGameTime(app_.settings, table.GameSection, PlayerName(), SavedGameFile()));
+    verdicts.GameStarted(VerdictMemory::Start::Restore);
     return true;
 }
 
