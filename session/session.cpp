@@ -156,7 +156,7 @@ void Session::DealNumbered(uint32_t number) {
     clock.Reset();
     waiting_.reset();
     verdicts.GameStarted(VerdictMemory::Start::Deal);
-    LeaveSolvedPosition();
+    LeaveEndedGame();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
 }
@@ -164,7 +164,7 @@ void Session::DealNumbered(uint32_t number) {
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from
 // empty piles.
 void Session::Restart() {
-    LeaveSolvedPosition();
+    LeaveEndedGame();
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
@@ -179,15 +179,15 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
-// A game the solver finished was counted when it ended.
-void Session::LeaveSolvedPosition() {
-    if (!solvedForPlayer_) return;
+// A game that ended (one the solver finished, or one whose Retry waited for its deal) was
+// counted when it ended; the deal that follows is unfinished.
+void Session::LeaveEndedGame() {
     solvedForPlayer_ = false;
-    table.Close = CloseReason::Unfinished;
+    if (table.Close == CloseReason::Ended) table.Close = CloseReason::Unfinished;
 }
 
 void Session::AbandonGame() {
-    if (solvedForPlayer_) return;
+    if (solvedForPlayer_ || table.GameOver) return;
     CountLoss();
     ForgetSavedGame();
 }
@@ -213,6 +213,9 @@ void Session::Announce(const std::string& text, const std::string& title, Icon i
     Answer answer = table.host.ShowMessage(text, title, icon, Buttons::RetryCancel);
     if (answer == Answer::Retry) {
         ForgetSavedGame();
+        // While Retry waits for its deal, the finished game is neither saved nor counted if
+        // the table closes.
+        table.Close = CloseReason::Ended;
         NewGame();
     } else {
         table.Close = CloseReason::Ended;

@@ -168,7 +168,7 @@ public:
     AppContext& App() { return app_; }
 
 private:
-    void LeaveSolvedPosition();
+    void LeaveEndedGame();
     void CountWin();
     void CountLoss();
     // The counting and forgetting of an unfinished game that the player leaves for a new deal.

@@ -35,8 +35,13 @@ SolverAssist::SolverAssist(Session& session, QObject* parent) : QObject(parent),
     connect(&dealTimer_, &QTimer::timeout, this, [this] { PollDeal(); });
 }
 
+// The window that owns the session may be gone by now: only what is this object's own stops.
 SolverAssist::~SolverAssist() {
-    Shutdown();
+    pollTimer_.stop();
+    playTimer_.stop();
+    dealTimer_.stop();
+    runner_.Cancel();
+    finder_.reset();
 }
 
 void SolverAssist::SetPaused(bool paused) {
@@ -77,7 +82,7 @@ void SolverAssist::SetShowVerdict(bool on) {
 void SolverAssist::PositionChanged() {
     if (playing_) return;
     PositionCode code = CurrentCode();
-    if (session_.WaitingForDeal() && code != waitPosition_) EndWait();
+    CallOffWaitOnMove(code);
     if (code == position_ && session_.verdicts.Game() == game_) return;
     StopSolving();
     Follow(std::move(code));
@@ -239,7 +244,7 @@ bool SolverAssist::Play(const SolverMove& m) {
     // A won game's Retry may have dealt anew inside the move.
     const bool sameGame = session_.verdicts.Game() == game_;
     PositionCode code = CurrentCode();
-    if (session_.WaitingForDeal() && code != waitPosition_) EndWait();
+    CallOffWaitOnMove(code);
     if (code == position_ && sameGame) return false;
     if (played && sameGame && !line_.empty() && line_.front() == m) {
         line_.erase(line_.begin());
@@ -291,6 +296,12 @@ std::optional<uint32_t> SolverAssist::PickWinnableDeal() {
     waitClock_.start();
     dealTimer_.start();
     return std::nullopt;
+}
+
+// Going on with the game on the table calls off the New Game that waits. A game that is over
+// has nothing to go on with: its Retry's deal comes whatever happens on the table meanwhile.
+void SolverAssist::CallOffWaitOnMove(const PositionCode& code) {
+    if (session_.WaitingForDeal() && !session_.table.GameOver && code != waitPosition_) EndWait();
 }
 
 void SolverAssist::EndWait() {

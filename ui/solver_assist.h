@@ -93,6 +93,7 @@ private:
     void MakeFinder();
     void PollDeal();
     void EndWait();
+    void CallOffWaitOnMove(const PositionCode& code);
     std::unique_ptr<WinnableDealFinder> finder_;
     int winnableWaitMs_ = 4000;
     bool holdBack_ = false;
