@@ -1,5 +1,7 @@
 #include "ui/solver_assist.h"
 
+#include <QApplication>
+
 #include "core/card_text.h"
 #include "solver/move_text.h"
 
@@ -318,8 +320,9 @@ void SolverAssist::PollDeal() {
         dealTimer_.stop();
         return;
     }
-    // A card in the player's hand lands first.
-    if (session_.table.Drag != DragMode::None) return;
+    // A card in the player's hand lands first, and a box open over the table belongs to an
+    // input still under way, which must not find another game when it goes on.
+    if (session_.table.Drag != DragMode::None || QApplication::activeModalWidget()) return;
     std::optional<uint32_t> number = finder_->TakeProven();
     bool unproven = false;
     if (!number && waitClock_.elapsed() >= winnableWaitMs_) {

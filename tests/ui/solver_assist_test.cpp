@@ -245,7 +245,13 @@ TEST(SolverAssist, WinnableNewGameWaitsWithTheOldGameOnTheTable) {
     next.NewGame();
     EXPECT_EQ(PilesText(next.table), PilesText(s.table));
 
-    assist.HoldBackDeals(false);
+    // A box open over the table holds the deal back until it closes.
+    test::InsideNextMessageBox(QMessageBox::Ok, [&] {
+        assist.HoldBackDeals(false);
+        f.WaitFor([] { return false; }, 500);
+        EXPECT_EQ(s.CurrentDealNumber(), QuickDeal);
+    });
+    f.form->ShowMessage("A box of the game", "Box", Icon::Information, Buttons::Ok);
     ASSERT_TRUE(f.WaitFor([&] { return s.CurrentDealNumber() != QuickDeal; }, 60000));
     EXPECT_EQ(f.Looking(), "");
     EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
