@@ -265,6 +265,33 @@ TEST(SolverAssist, WinnableNewGameWaitsWithTheOldGameOnTheTable) {
     EXPECT_EQ(Solve(s.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
 }
 
+// When waiting is over with nothing proven, the candidate is dealt first and said to be
+// unproven after: the box opens over the new deal, the game left already counted.
+TEST(SolverAssist, AnUnprovenDealIsNamedSoOverTheNewDeal) {
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+    ASSERT_TRUE(f.opened);
+    Session& s = f.form->session();
+    SolverAssist& assist = *f.form->solverAssist();
+    f.form->action("mnuWinnableOnly")->trigger();
+    assist.HoldBackDeals(true);
+    assist.SetWinnableWait(300);
+    bool shown = false;
+    test::InsideNextMessageBox(QMessageBox::Ok, [&] {
+        shown = true;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith("No deal was proven winnable in time."))
+            << box->text().toStdString();
+        EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
+        EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
+        EXPECT_EQ(f.Looking(), "");
+    });
+    f.form->action("mnuNew")->trigger();
+    EXPECT_EQ(s.CurrentDealNumber(), QuickDeal);
+    ASSERT_TRUE(f.WaitFor([&] { return shown; }, 10000));
+    EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
+}
+
 // While New Game waits, the player's move, Undo or a second New Game calls the wait off: the
 // deal found later is not dealt and nothing is counted.
 TEST(SolverAssist, AMoveUndoOrNewGameCallsTheWaitOff) {
