@@ -91,7 +91,8 @@ public:
     // Everything up to showing the table; false when the table must not open (the library
     // would not start or the screen is too small), with CloseReason NotOpened.
     bool OpenTable(int gameNumber);
-    // A new deal (Retry): its number from pickDealNumber when set, else from the clock.
+    // A new deal that counts nothing (Retry, the table's first deal): its number from
+    // pickDealNumber when set, else from the clock.
     void NewGame() override;
     // The deal of that number, or the saved game where one is restored instead.
     void DealNumbered(uint32_t number);
