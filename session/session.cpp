@@ -27,6 +27,34 @@ std::array<uint32_t, GameSlots> DefaultBackColors() {
     return table;
 }
 
+void VerdictMemory::GameStarted(Start how) {
+    ++game_;
+    beforeLastMove_.reset();
+    asDealt_ = how != Start::Restore;
+    if (how != Start::Restart) dealLost_ = false;
+}
+
+void VerdictMemory::Moved(std::optional<Verdict> left) {
+    beforeLastMove_ = left;
+    asDealt_ = false;
+}
+
+std::string VerdictMemory::Proven(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Winnable:
+            return "Winnable";
+        case Verdict::Unknown:
+            return "Unknown";
+        case Verdict::Lost:
+            break;
+    }
+    if (asDealt_) dealLost_ = true;
+    if (dealLost_) return "This deal cannot be won";
+    // A move that threw a won game away is named as such, so the player can undo it.
+    return beforeLastMove_ == Verdict::Winnable ? "Cannot be won from here since your last move"
+                                                : "Cannot be won from here";
+}
+
 Session::Session(Host& host, AppContext& app)
     : dealing_(0, app.random.FollowsClock()), table(host, dealing_), app_(app) {
     table.events = this;
@@ -89,7 +117,25 @@ bool Session::OpenTable(int gameNumber) {
 }
 
 void Session::NewGame() {
-    DealNumbered(pickDealNumber ? pickDealNumber() : app_.random.PickDealNumber());
+    StartNewGame(false);
+}
+
+// The number comes first: counting and forgetting the game on the table are of no use until a
+// deal can take its place at once.
+void Session::StartNewGame(bool abandons) {
+    waiting_.reset();
+    std::optional<uint32_t> number =
+        pickDealNumber ? pickDealNumber() : std::optional(app_.random.PickDealNumber());
+    waiting_ = abandons;
+    if (number) DealChosen(*number);
+}
+
+void Session::DealChosen(uint32_t number) {
+    if (!waiting_) return;
+    const bool abandons = *waiting_;
+    waiting_.reset();
+    if (abandons) AbandonGame();
+    DealNumbered(number);
 }
 
 void DealNumberOn(Table& t, uint32_t number) {
@@ -109,7 +155,9 @@ void DealNumberOn(Table& t, uint32_t number) {
 void Session::DealNumbered(uint32_t number) {
     // Before the deal, which may restore a saved game together with its time.
     clock.Reset();
-    LeaveSolvedPosition();
+    waiting_.reset();
+    verdicts.GameStarted(VerdictMemory::Start::Deal);
+    LeaveEndedGame();
     DealNumberOn(table, number);
     table.host.RequestRepaint();
 }
@@ -117,11 +165,13 @@ void Session::DealNumbered(uint32_t number) {
 // The same Deck dealt again: the piles are rebuilt empty first, since every deal starts from
 // empty piles.
 void Session::Restart() {
-    LeaveSolvedPosition();
+    LeaveEndedGame();
     Table& t = table;
     t.GameOver = false;
     ++t.DealSerial;
     clock.Reset();
+    waiting_.reset();
+    verdicts.GameStarted(VerdictMemory::Start::Restart);
     t.Lib.ClearTable();
     t.Lib.SetDefaultValues();
     t.LibDrag.Abort();
@@ -131,22 +181,21 @@ void Session::Restart() {
     t.host.RequestRepaint();
 }
 
-// A game the solver finished was counted when it ended.
-void Session::LeaveSolvedPosition() {
-    if (!solvedForPlayer_) return;
+// A game that ended (one the solver finished, or one whose Retry waited for its deal) was
+// counted when it ended; the deal that follows is unfinished.
+void Session::LeaveEndedGame() {
     solvedForPlayer_ = false;
-    table.Close = CloseReason::Unfinished;
+    if (table.Close == CloseReason::Ended) table.Close = CloseReason::Unfinished;
 }
 
 void Session::AbandonGame() {
-    if (solvedForPlayer_) return;
+    if (solvedForPlayer_ || table.GameOver) return;
     CountLoss();
     ForgetSavedGame();
 }
 
 void Session::MenuNewGame() {
-    AbandonGame();
-    NewGame();
+    StartNewGame(true);
 }
 
 void Session::MenuSelectDeal(uint32_t number) {
@@ -166,6 +215,9 @@ void Session::Announce(const std::string& text, const std::string& title, Icon i
     Answer answer = table.host.ShowMessage(text, title, icon, Buttons::RetryCancel);
     if (answer == Answer::Retry) {
         ForgetSavedGame();
+        // While Retry waits for its deal, the finished game is neither saved nor counted if
+        // the table closes.
+        table.Close = CloseReason::Ended;
         NewGame();
     } else {
         table.Close = CloseReason::Ended;
@@ -209,8 +261,7 @@ bool Session::ConfirmResign() {
 }
 
 void Session::Resign() {
-    AbandonGame();
-    NewGame();
+    StartNewGame(true);
 }
 
 bool Session::ConfirmRuleChange() {
@@ -234,6 +285,7 @@ bool Session::RestoreSavedGame() {
         return false;
     savedState_ = restored;
     clock.Restore(ReadGameTime(app_.settings, table.GameSection, PlayerName(), savedState_));
+    verdicts.GameStarted(VerdictMemory::Start::Restore);
     return true;
 }
 

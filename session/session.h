@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/table.h"
 #include "games/catalogue.h"
 #include "session/game_clock.h"
+#include "solver/solver.h"
 #include "store/saved_game_values.h"
 
 namespace cw {
@@ -50,6 +52,32 @@ struct Placement {
 // start empty, then the game deals (or restores its saved game, where the events do).
 void DealNumberOn(Table& t, uint32_t number);
 
+// What the solver proved of the game on the table, for the words of its verdict. A move is
+// blamed ("since your last move") only when the position before it was proven winnable, and a
+// deal proven lost as dealt stays lost whatever the player does, Undo included.
+class VerdictMemory {
+public:
+    enum class Start { Deal, Restart, Restore };
+    // A new game on the table: nothing proven of the one before holds. Restart deals the same
+    // cards again, so a deal proven lost stays lost.
+    void GameStarted(Start how);
+    // The position changed by a move, Undo or Redo: `left` is the verdict proven of the position
+    // left behind, if any.
+    void Moved(std::optional<Verdict> left);
+    // Takes the verdict proven of the position on the table and gives the words for it.
+    std::string Proven(Verdict verdict);
+    bool DealLost() const { return dealLost_; }
+    // Grows with every game started, so that a search of an earlier game is not taken for one
+    // of this game.
+    unsigned Game() const { return game_; }
+
+private:
+    std::optional<Verdict> beforeLastMove_;
+    bool asDealt_ = false;
+    bool dealLost_ = false;
+    unsigned game_ = 0;
+};
+
 // The life of one game table: opening, deals, wins and losses, options, closing.
 class Session : public TableEvents {
     // The table's own source, seeded with each deal's number; the program's source only picks
@@ -66,11 +94,15 @@ public:
     // Everything up to showing the table; false when the table must not open (the library
     // would not start or the screen is too small), with CloseReason NotOpened.
     bool OpenTable(int gameNumber);
-    // A new deal whose number the clock picks.
+    // A new deal that counts nothing (Retry, the table's first deal): its number from
+    // pickDealNumber when set, else from the clock.
     void NewGame() override;
     // The deal of that number, or the saved game where one is restored instead.
     void DealNumbered(uint32_t number);
     void Restart();
+    // New Game: the number is chosen first, then the unfinished game is counted and forgotten
+    // and the deal follows at once; or, when no number is at hand yet, nothing changes until
+    // DealChosen.
     void MenuNewGame();
     // Select Deal: the unfinished game is counted and forgotten as for New Game, then that deal.
     void MenuSelectDeal(uint32_t number);
@@ -126,20 +158,28 @@ public:
     // Options → Winnable Deals Only, per player and game, off by default.
     bool WinnableOnly() const;
     void ToggleWinnableOnly();
-    // Where New Game (and Retry) takes its deal number from when set; the clock's number
-    // otherwise.
-    std::function<uint32_t()> pickDealNumber;
+    // Where New Game, Resign and Retry take their deal number from when set; the clock's number
+    // otherwise. Nothing means that no number is at hand yet: the game on the table then stays
+    // as it is, playable and not counted, while New Game waits for DealChosen.
+    std::function<std::optional<uint32_t>()> pickDealNumber;
+    bool WaitingForDeal() const { return waiting_.has_value(); }
+    // Completes the New Game that waits, with this number; nothing when none waits.
+    void DealChosen(uint32_t number);
+    // The game on the table goes on; the New Game that waited is dropped.
+    void CancelNewGame() { waiting_.reset(); }
+    VerdictMemory verdicts;
 
     uint32_t BackColor() const;
     std::string PlayerName() const;
     AppContext& App() { return app_; }
 
 private:
-    void LeaveSolvedPosition();
+    void LeaveEndedGame();
     void CountWin();
     void CountLoss();
     // The counting and forgetting of an unfinished game that the player leaves for a new deal.
     void AbandonGame();
+    void StartNewGame(bool abandons);
     void ForgetSavedGame();
     // The unfinished game saved with the keys that vouch for it and those otherKeys writes.
     bool SaveGame(std::string text, bool timeDue, const std::function<bool()>& otherKeys);
@@ -160,6 +200,9 @@ private:
     SavedGameState savedState_;
     long long lastTimeWrite_ = 0;
     bool solvedForPlayer_ = false;
+    // While New Game waits for its number: whether the game on the table is to be counted and
+    // forgotten when it comes.
+    std::optional<bool> waiting_;
 };
 
 }  // namespace cw

@@ -17,7 +17,12 @@ WinnableDealFinder::WinnableDealFinder(const Table& options, uint64_t seed, doub
 }
 
 WinnableDealFinder::~WinnableDealFinder() {
-    stop_ = true;
+    {
+        // Set under the lock, so that the thread cannot test the flag, miss it and then sleep
+        // through the wake-up that follows.
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
     control_.cancel = true;
     wanted_.notify_all();
     if (thread_.joinable()) thread_.join();
@@ -28,7 +33,11 @@ void WinnableDealFinder::Run() {
         {
             // One proven number in hand is enough until it is taken.
             std::unique_lock<std::mutex> lock(mutex_);
-            wanted_.wait(lock, [this] { return stop_ || !proven_; });
+            wanted_.wait(lock, [this] {
+                if (stop_ || !proven_) return true;
+                if (sleepHook_) sleepHook_();
+                return false;
+            });
             if (stop_) return;
         }
         uint32_t number = random_.PickDealNumber();
@@ -50,7 +59,13 @@ void WinnableDealFinder::Run() {
     }
 }
 
+void WinnableDealFinder::SetSleepHook(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sleepHook_ = std::move(hook);
+}
+
 std::optional<uint32_t> WinnableDealFinder::TakeProven() {
+    if (heldBack_) return std::nullopt;
     std::lock_guard<std::mutex> lock(mutex_);
     std::optional<uint32_t> n = proven_;
     if (n) {

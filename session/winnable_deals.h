@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -34,6 +35,11 @@ public:
     // got furthest (most cards home), unproven.
     Found TakeBest();
     void SetPaused(bool paused) { control_.paused = paused; }
+    // While held back, a proven number is kept and not handed over, as if none were proven yet.
+    void HoldBack(bool hold) { heldBack_ = hold; }
+    // For tests: runs on the search thread, under the lock, whenever it has found the stop flag
+    // clear and is about to sleep until its proven number is taken.
+    void SetSleepHook(std::function<void()> hook);
     // Candidates tried so far, for a progress display.
     int Tried() const { return tried_.load(); }
     // Whether the finder searches with these options.
@@ -53,9 +59,11 @@ private:
     std::atomic<bool> stop_{false};
     SolverControl control_;
     std::atomic<int> tried_{0};
+    std::atomic<bool> heldBack_{false};
     std::mutex mutex_;
     std::condition_variable wanted_;
     std::optional<uint32_t> proven_;
+    std::function<void()> sleepHook_;
     uint32_t best_ = NoDealNumber;
     int bestProgress_ = -1;
 };

@@ -175,6 +175,10 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     assist_->playAsInput = [this](const std::function<void()>& play) {
         input_->Run(InputKind::SolverMove, play);
     };
+    assist_->commandAsInput = [this](const std::function<void()>& act) {
+        input_->Run(InputKind::Command, act);
+    };
+    assist_->waitChanged = [this] { UpdateStatus(); };
     BuildMenus();
 }
 
@@ -201,7 +205,13 @@ void GameForm::BuildMenus() {
     Session& s = session_;
     QMenu* game = menuBar()->addMenu("&Game");
     game->setObjectName("mnuGame");
-    QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] { s.MenuNewGame(); });
+    // While New Game waits for a winnable deal, pressing it again calls the wait off.
+    QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] {
+        if (s.WaitingForDeal())
+            s.CancelNewGame();
+        else
+            s.MenuNewGame();
+    });
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
     QAction* newGame = a;
     QAction* restart = AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
@@ -400,6 +410,7 @@ void GameForm::UpdateStatus() {
     statusLine_->ShowMoves(UndoSteps(t));
     statusLine_->ShowProgress(Progress(t));
     statusLine_->ShowTime(session_.clock.Seconds());
+    statusLine_->ShowLookingForDeal(session_.WaitingForDeal());
 }
 
 // The clock counts only while the game can be played and the player can see it.

@@ -1,9 +1,6 @@
 #include "ui/solver_assist.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProgressDialog>
-#include <QWidget>
+#include <QApplication>
 
 #include "core/card_text.h"
 #include "solver/move_text.h"
@@ -36,10 +33,17 @@ SolverAssist::SolverAssist(Session& session, QObject* parent) : QObject(parent),
     connect(&pollTimer_, &QTimer::timeout, this, [this] { Poll(); });
     playTimer_.setInterval(SolveStepMs);
     connect(&playTimer_, &QTimer::timeout, this, [this] { PlayNext(); });
+    dealTimer_.setInterval(PollMs);
+    connect(&dealTimer_, &QTimer::timeout, this, [this] { PollDeal(); });
 }
 
+// The window that owns the session may be gone by now: only what is this object's own stops.
 SolverAssist::~SolverAssist() {
-    Shutdown();
+    pollTimer_.stop();
+    playTimer_.stop();
+    dealTimer_.stop();
+    runner_.Cancel();
+    finder_.reset();
 }
 
 void SolverAssist::SetPaused(bool paused) {
@@ -51,6 +55,7 @@ void SolverAssist::Shutdown() {
     pollTimer_.stop();
     playTimer_.stop();
     runner_.Cancel();
+    EndWait();
     finder_.reset();
     session_.pickDealNumber = nullptr;
     searching_ = false;
@@ -79,10 +84,22 @@ void SolverAssist::SetShowVerdict(bool on) {
 void SolverAssist::PositionChanged() {
     if (playing_) return;
     PositionCode code = CurrentCode();
-    if (code == position_) return;
+    CallOffWaitOnMove(code);
+    if (code == position_ && session_.verdicts.Game() == game_) return;
     StopSolving();
-    previous_.reset();
-    if (result_) previous_ = result_->verdict;
+    Follow(std::move(code));
+    if (show_)
+        StartSearch();
+    else
+        SetVerdict(QString());
+}
+
+void SolverAssist::Follow(PositionCode code) {
+    VerdictMemory& memory = session_.verdicts;
+    if (memory.Game() != game_)
+        game_ = memory.Game();
+    else
+        memory.Moved(result_ ? std::optional(result_->verdict) : std::nullopt);
     result_.reset();
     line_.clear();
     pending_ = Pending::None;
@@ -90,10 +107,6 @@ void SolverAssist::PositionChanged() {
     runner_.Cancel();
     searching_ = false;
     pollTimer_.stop();
-    if (show_)
-        StartSearch();
-    else
-        SetVerdict(QString());
 }
 
 void SolverAssist::StartSearch() {
@@ -101,6 +114,12 @@ void SolverAssist::StartSearch() {
     if (session_.SolvedForPlayer()) return SetVerdict("Solved for you");
     if (t.GameOver || !t.game) return SetVerdict(QString());
     position_ = CurrentCode();
+    // Every position of a deal lost as dealt is lost: nothing to search.
+    if (session_.verdicts.DealLost()) {
+        SolverResult lost;
+        lost.verdict = Verdict::Lost;
+        return Settle(lost);
+    }
     runner_.Start(t);
     searching_ = true;
     pollTimer_.start();
@@ -112,26 +131,16 @@ void SolverAssist::Poll() {
     if (!r) return;
     searching_ = false;
     pollTimer_.stop();
+    // A box opened by an input may let this run before the input's end has told of the new
+    // position; the search of the old one is no verdict on it.
+    if (session_.verdicts.Game() != game_ || CurrentCode() != position_) return;
     Settle(*r);
 }
 
 void SolverAssist::Settle(const SolverResult& r) {
     result_ = r;
     line_ = r.verdict == Verdict::Winnable ? r.moves : std::vector<SolverMove>{};
-    switch (r.verdict) {
-        case Verdict::Winnable:
-            SetVerdict("Winnable");
-            break;
-        case Verdict::Lost:
-            // A move that threw a won game away is named as such, so the player can undo it.
-            SetVerdict(previous_ == Verdict::Winnable
-                           ? "Cannot be won from here since your last move"
-                           : "Cannot be won from here");
-            break;
-        case Verdict::Unknown:
-            SetVerdict("Unknown");
-            break;
-    }
+    SetVerdict(QString::fromStdString(session_.verdicts.Proven(r.verdict)));
     Pending pending = pending_;
     pending_ = Pending::None;
     if (pending == Pending::Hint) ActOnHint(r);
@@ -163,9 +172,12 @@ void SolverAssist::ActOnHint(const SolverResult& r) {
         return;
     }
     if (r.verdict == Verdict::Lost) {
+        // Undo cannot help where the deal itself is lost.
         host.ShowMessage(
-            "There is no way to win from here. Undo can take back the moves that led here.", "Hint",
-            Icon::Information, Buttons::Ok);
+            session_.verdicts.DealLost()
+                ? "This deal cannot be won."
+                : "There is no way to win from here. Undo can take back the moves that led here.",
+            "Hint", Icon::Information, Buttons::Ok);
         return;
     }
     if (!r.guess) {
@@ -231,68 +243,107 @@ bool SolverAssist::Play(const SolverMove& m) {
     else
         play();
     playing_ = false;
-    bool onLine = played && !line_.empty() && line_.front() == m;
+    // A won game's Retry may have dealt anew inside the move.
+    const bool sameGame = session_.verdicts.Game() == game_;
     PositionCode code = CurrentCode();
-    if (code == position_) played = false;
-    position_ = std::move(code);
-    if (onLine && played) {
+    CallOffWaitOnMove(code);
+    if (code == position_ && sameGame) return false;
+    if (played && sameGame && !line_.empty() && line_.front() == m) {
         line_.erase(line_.begin());
         result_->moves = line_;
+        position_ = std::move(code);
+        session_.verdicts.Moved(Verdict::Winnable);
         if (session_.SolvedForPlayer()) return true;
         if (!line_.empty()) {
-            previous_ = Verdict::Winnable;
-            SetVerdict("Winnable");
+            SetVerdict(QString::fromStdString(session_.verdicts.Proven(Verdict::Winnable)));
             return true;
         }
+        result_.reset();
+        line_.clear();
+        if (show_ || playTimer_.isActive()) StartSearch();
+        return true;
     }
-    previous_.reset();
-    if (result_) previous_ = result_->verdict;
-    result_.reset();
-    line_.clear();
+    Follow(std::move(code));
     if (show_ || playTimer_.isActive()) StartSearch();
-    return played;
+    return played || !sameGame;
 }
 
 void SolverAssist::SetWinnableOnly(bool on) {
+    EndWait();
     finder_.reset();
     session_.pickDealNumber = nullptr;
     if (!on) return;
     session_.pickDealNumber = [this] { return PickWinnableDeal(); };
-    finder_ = std::make_unique<WinnableDealFinder>(
-        session_.table, session_.App().random.PickDealNumber() ^ (uint64_t{0x5eed} << 32));
+    MakeFinder();
 }
 
-// The next proven deal when the background search has one; else a wait of a few seconds with
-// a progress box, and then the candidate that got furthest, said to be unproven.
-uint32_t SolverAssist::PickWinnableDeal() {
-    Table& t = session_.table;
-    if (!finder_ || !finder_->SameOptions(t))
-        finder_ = std::make_unique<WinnableDealFinder>(
-            t, session_.App().random.PickDealNumber() ^ (uint64_t{0x5eed} << 32));
-    if (std::optional<uint32_t> n = finder_->TakeProven()) return *n;
-    QProgressDialog progress("Looking for a winnable deal...", QString(), 0, winnableWaitMs_,
-                             qobject_cast<QWidget*>(parent()));
-    progress.setObjectName("dlgWinnable");
-    progress.setWindowTitle("Winnable Deals Only");
-    progress.setMinimumDuration(300);
-    progress.setWindowModality(Qt::WindowModal);
-    QElapsedTimer clock;
-    clock.start();
-    std::optional<uint32_t> proven;
-    while (!(proven = finder_->TakeProven()) && clock.elapsed() < winnableWaitMs_) {
-        progress.setValue(static_cast<int>(clock.elapsed()));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+void SolverAssist::HoldBackDeals(bool hold) {
+    holdBack_ = hold;
+    if (finder_) finder_->HoldBack(hold);
+}
+
+void SolverAssist::MakeFinder() {
+    finder_ = std::make_unique<WinnableDealFinder>(
+        session_.table, session_.App().random.PickDealNumber() ^ (uint64_t{0x5eed} << 32));
+    finder_->HoldBack(holdBack_);
+}
+
+// The next proven deal when the background search has one at hand; else New Game waits for it
+// while the window goes on, watched by a timer, since a wait inside an input would let the
+// window's own timers act on a game that is being left.
+std::optional<uint32_t> SolverAssist::PickWinnableDeal() {
+    if (!finder_ || !finder_->SameOptions(session_.table)) MakeFinder();
+    if (std::optional<uint32_t> n = finder_->TakeProven()) return n;
+    waitPosition_ = CurrentCode();
+    waitClock_.start();
+    dealTimer_.start();
+    return std::nullopt;
+}
+
+// Going on with the game on the table calls off the New Game that waits. A game that is over
+// has nothing to go on with: its Retry's deal comes whatever happens on the table meanwhile.
+void SolverAssist::CallOffWaitOnMove(const PositionCode& code) {
+    if (session_.WaitingForDeal() && !session_.table.GameOver && code != waitPosition_) EndWait();
+}
+
+void SolverAssist::EndWait() {
+    dealTimer_.stop();
+    if (!session_.WaitingForDeal()) return;
+    session_.CancelNewGame();
+    if (waitChanged) waitChanged();
+}
+
+// When waiting is over without a proven deal, the candidate that got furthest is dealt and
+// said to be unproven.
+void SolverAssist::PollDeal() {
+    if (!session_.WaitingForDeal() || !finder_) {
+        dealTimer_.stop();
+        return;
     }
-    progress.reset();
-    if (proven) return *proven;
-    WinnableDealFinder::Found best = finder_->TakeBest();
-    uint32_t number =
-        best.number != NoDealNumber ? best.number : session_.App().random.PickDealNumber();
-    t.host.ShowMessage(
-        "No deal was proven winnable in time. This deal got furthest in the "
-        "search, but it may not be winnable.",
-        "Winnable Deals Only", Icon::Information, Buttons::Ok);
-    return number;
+    // A card in the player's hand lands first, and a box open over the table belongs to an
+    // input still under way, which must not find another game when it goes on.
+    if (session_.table.Drag != DragMode::None || QApplication::activeModalWidget()) return;
+    std::optional<uint32_t> number = finder_->TakeProven();
+    bool unproven = false;
+    if (!number && waitClock_.elapsed() >= winnableWaitMs_) {
+        WinnableDealFinder::Found best = finder_->TakeBest();
+        number = best.number != NoDealNumber ? best.number : session_.App().random.PickDealNumber();
+        unproven = !best.proven;
+    }
+    if (!number) return;
+    dealTimer_.stop();
+    auto deal = [this, n = *number, unproven] {
+        session_.DealChosen(n);
+        if (unproven)
+            session_.table.host.ShowMessage(
+                "No deal was proven winnable in time. This deal got furthest in the "
+                "search, but it may not be winnable.",
+                "Winnable Deals Only", Icon::Information, Buttons::Ok);
+    };
+    if (commandAsInput)
+        commandAsInput(deal);
+    else
+        deal();
 }
 
 }  // namespace cw

@@ -34,6 +34,7 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusLine");
     setSizeGripEnabled(false);
     verdict_ = AddField("lblVerdict", false);
+    looking_ = AddField("lblLooking", false);
     deal_ = AddField("lblDeal", true);
     moves_ = AddField("lblMoves", true);
     time_ = new ClockField("Time: 00:00:00", this);
@@ -76,6 +77,10 @@ void StatusLine::SetDealNumber(std::optional<uint32_t> number) {
 
 void StatusLine::SetVerdict(const QString& verdict) {
     SetText(verdict_, verdict);
+}
+
+void StatusLine::ShowLookingForDeal(bool looking) {
+    SetText(looking_, looking ? "Looking for a winnable deal..." : QString());
 }
 
 void StatusLine::ShowMoves(int moves) {

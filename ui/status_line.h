@@ -46,13 +46,15 @@ public:
     // Empty (nullopt / "") leaves the field blank.
     void SetDealNumber(std::optional<uint32_t> number);
     void SetVerdict(const QString& verdict);
+    // While New Game waits for a deal proven winnable.
+    void ShowLookingForDeal(bool looking);
     void ShowMoves(int moves);
     void ShowProgress(const GameProgress& progress);
     // nullopt: the time is not known (a restored game whose time did not belong to it).
     void ShowTime(std::optional<long long> seconds);
 
     // The text of a field by its name: "lblDeal", "lblMoves", "lblTime", "lblHome",
-    // "lblRedeals", "lblVerdict".
+    // "lblRedeals", "lblVerdict", "lblLooking".
     QString FieldText(const QString& name) const;
 
     // Called once a second while the line exists.
@@ -64,6 +66,7 @@ private:
     void SetTime(const QString& text);
 
     QLabel* verdict_;
+    QLabel* looking_;
     QLabel* deal_;
     QLabel* moves_;
     ClockField* time_;

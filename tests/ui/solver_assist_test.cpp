@@ -4,10 +4,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
+#include "core/piles.h"
 #include "games/catalogue.h"
+#include "session/commands.h"
+#include "store/file_writer.h"
 #include "store/saved_games.h"
 #include "store/statistics.h"
 #include "support/fixtures.h"
@@ -15,6 +23,9 @@
 #include "support/session_fixture.h"
 #include "ui/game_form.h"
 #include "ui/message_boxes.h"
+#include "ui/progress_saver.h"
+#include "ui/select_deal_dialog.h"
+#include "ui/status_line.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -34,6 +45,34 @@ struct SolverForm : test::SessionFixture {
         if (form) form->close();
     }
     QString Verdict() const { return form->findChild<QLabel*>("lblVerdict")->text(); }
+    QString Looking() const { return form->statusLine()->FieldText("lblLooking"); }
+    // Drags the card onto the pile with the mouse, as the player would.
+    void DragCard(const std::string& name, int pile) { DragCard(test::CardFromName(name), pile); }
+    void DragCard(int card, int pile) {
+        const Table& t = form->session().table;
+        const QPoint from =
+            form->view()
+                ->ToWindow(QPointF(t.Lib.GetCardX(card) + 20, t.Lib.GetCardY(card) + 10))
+                .toPoint();
+        const Pile& to = t.PileAt(pile);
+        const QPoint onto = form->view()->ToWindow(QPointF(to.Left + 30, to.Top + 40)).toPoint();
+        QTest::mousePress(form->view(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(form->view(), (from + onto) / 2);
+        QTest::mouseMove(form->view(), onto);
+        QTest::mouseRelease(form->view(), Qt::LeftButton, Qt::NoModifier, onto);
+    }
+    // Game → Select Deal, with the number typed into its box.
+    void SelectDeal(uint32_t number) {
+        QTimer::singleShot(0, [number] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<SelectDealDialog*>(w);
+                if (!box || !box->isVisible()) continue;
+                box->field()->setText(QString::number(number));
+                box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        form->action("mnuSelectDeal")->trigger();
+    }
     // Lets the window's events run until the condition holds or the time is up.
     template <class Condition>
     bool WaitFor(Condition done, int ms = 20000) {
@@ -140,9 +179,162 @@ TEST(SolverAssist, WinnableDealsOnlyDealsAProvenDeal) {
     EXPECT_TRUE(s.WinnableOnly());
     f.form->solverAssist()->SetWinnableWait(60000);
     f.form->action("mnuNew")->trigger();
-    EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
+    ASSERT_TRUE(f.WaitFor([&] { return s.CurrentDealNumber() != QuickDeal; }, 60000));
     EXPECT_EQ(Solve(s.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
     EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
+}
+
+// Beleaguered Castle deal 1 is lost as dealt; deal 2 is winnable.
+constexpr uint32_t LostDeal = 1;
+constexpr uint32_t WonDeal = 2;
+
+// Select Deal from a winnable game onto a deal lost as dealt: the deal is named lost, not a
+// move of the player's, and stays so after a move and its Undo; Hint does not point to Undo.
+TEST(SolverAssist, ADealLostAsDealtIsNamedSoForTheWholeGame) {
+    SolverForm f(GameNumberByName("Beleaguered Castle"), WonDeal);
+    ASSERT_TRUE(f.opened);
+    Session& s = f.form->session();
+    ASSERT_TRUE(f.WaitFor([&] { return f.Verdict() == "Winnable"; })) << f.Verdict().toStdString();
+    f.SelectDeal(LostDeal);
+    ASSERT_EQ(s.CurrentDealNumber(), LostDeal);
+    const QString lost = "This deal cannot be won";
+    EXPECT_TRUE(f.WaitFor([&] { return f.Verdict() == lost; })) << f.Verdict().toStdString();
+
+    const std::size_t logged = s.table.UndoLog.size();
+    f.DragCard("4H", 8);
+    ASSERT_GT(s.table.UndoLog.size(), logged);
+    EXPECT_TRUE(f.WaitFor([&] { return f.Verdict() == lost; })) << f.Verdict().toStdString();
+    f.form->action("mnuUndo")->trigger();
+    ASSERT_EQ(s.table.UndoLog.size(), logged);
+    EXPECT_TRUE(f.WaitFor([&] { return f.Verdict() == lost; })) << f.Verdict().toStdString();
+
+    test::MessageRecorder boxes;
+    f.form->action("mnuHint")->trigger();
+    ASSERT_TRUE(f.WaitFor([&] { return !boxes.texts.empty(); }));
+    EXPECT_EQ(boxes.texts.front(), "This deal cannot be won.");
+}
+
+// New Game with no proven deal at hand leaves the game on the table as it is, playable and not
+// counted, while the window goes on: the progress saver keeps the position, so a kill loses
+// nothing. When the number comes, the game is counted and the proven deal dealt.
+TEST(SolverAssist, WinnableNewGameWaitsWithTheOldGameOnTheTable) {
+    FileWriter writer([](std::function<void()> work) { work(); }, nullptr);
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+    ASSERT_TRUE(f.opened);
+    f.settings.UseWriter(&writer);
+    Session& s = f.form->session();
+    SolverAssist& assist = *f.form->solverAssist();
+    f.form->action("mnuWinnableOnly")->trigger();
+    assist.HoldBackDeals(true);
+    assist.SetWinnableWait(60000);
+    f.DragCard("5S", 9);
+    ASSERT_EQ(s.table.PileAt(9).CardCount, 1);
+    ASSERT_TRUE(f.form->progressSaver()->Waiting());
+    const std::string played = test::Snapshot(s.table);
+
+    f.form->action("mnuNew")->trigger();
+    EXPECT_EQ(f.Looking(), "Looking for a winnable deal...");
+    EXPECT_TRUE(f.WaitFor([&] { return !f.form->progressSaver()->Waiting(); }, 3000));
+    EXPECT_EQ(s.CurrentDealNumber(), QuickDeal);
+    EXPECT_EQ(test::Snapshot(s.table), played);
+    EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 0);
+    // What a program started after a kill here would find.
+    writer.WaitIdle();
+    Session& next = f.Reopen();
+    ASSERT_TRUE(next.OpenTable(GameNumberByName("FreeCell")));
+    next.NewGame();
+    EXPECT_EQ(PilesText(next.table), PilesText(s.table));
+
+    // A box open over the table holds the deal back until it closes.
+    test::InsideNextMessageBox(QMessageBox::Ok, [&] {
+        assist.HoldBackDeals(false);
+        f.WaitFor([] { return false; }, 500);
+        EXPECT_EQ(s.CurrentDealNumber(), QuickDeal);
+    });
+    f.form->ShowMessage("A box of the game", "Box", Icon::Information, Buttons::Ok);
+    ASSERT_TRUE(f.WaitFor([&] { return s.CurrentDealNumber() != QuickDeal; }, 60000));
+    EXPECT_EQ(f.Looking(), "");
+    EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
+    EXPECT_NE(test::Snapshot(s.table), played);
+    ASSERT_TRUE(f.WaitFor([&] { return !f.form->progressSaver()->Waiting(); }, 3000));
+    writer.WaitIdle();
+    Session& after = f.Reopen();
+    ASSERT_TRUE(after.OpenTable(GameNumberByName("FreeCell")));
+    after.NewGame();
+    EXPECT_EQ(PilesText(after.table), PilesText(s.table));
+    EXPECT_EQ(Solve(s.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
+}
+
+// When waiting is over with nothing proven, the candidate is dealt first and said to be
+// unproven after: the box opens over the new deal, the game left already counted.
+TEST(SolverAssist, AnUnprovenDealIsNamedSoOverTheNewDeal) {
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+    ASSERT_TRUE(f.opened);
+    Session& s = f.form->session();
+    SolverAssist& assist = *f.form->solverAssist();
+    f.form->action("mnuWinnableOnly")->trigger();
+    assist.HoldBackDeals(true);
+    assist.SetWinnableWait(300);
+    bool shown = false;
+    test::InsideNextMessageBox(QMessageBox::Ok, [&] {
+        shown = true;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith("No deal was proven winnable in time."))
+            << box->text().toStdString();
+        EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
+        EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
+        EXPECT_EQ(f.Looking(), "");
+    });
+    f.form->action("mnuNew")->trigger();
+    EXPECT_EQ(s.CurrentDealNumber(), QuickDeal);
+    ASSERT_TRUE(f.WaitFor([&] { return shown; }, 10000));
+    EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
+}
+
+// While New Game waits, the player's move, Undo or a second New Game calls the wait off: the
+// deal found later is not dealt and nothing is counted.
+TEST(SolverAssist, AMoveUndoOrNewGameCallsTheWaitOff) {
+    struct Case {
+        const char* name;
+        std::function<void(SolverForm&)> act;
+        bool moves;
+    };
+    // The top card of the first tableau pile to the second free cell.
+    auto move = [](SolverForm& f) {
+        const Table& t = f.form->session().table;
+        for (int p = 1; p <= 8; ++p)
+            if (int card = TopCard(t, p)) return f.DragCard(card, 10);
+    };
+    const Case cases[] = {
+        {"move", move, true},
+        {"undo", [](SolverForm& f) { f.form->action("mnuUndo")->trigger(); }, true},
+        {"new game", [](SolverForm& f) { f.form->action("mnuNew")->trigger(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+        ASSERT_TRUE(f.opened);
+        Session& s = f.form->session();
+        SolverAssist& assist = *f.form->solverAssist();
+        f.form->action("mnuWinnableOnly")->trigger();
+        assist.HoldBackDeals(true);
+        assist.SetWinnableWait(60000);
+        f.DragCard("5S", 9);
+        f.form->action("mnuNew")->trigger();
+        ASSERT_TRUE(s.WaitingForDeal());
+        const std::size_t logged = s.table.UndoLog.size();
+        c.act(f);
+        EXPECT_FALSE(s.WaitingForDeal());
+        EXPECT_EQ(f.Looking(), "");
+        const std::string after = test::Snapshot(s.table);
+        assist.HoldBackDeals(false);
+        f.WaitFor([] { return false; }, 1500);
+        EXPECT_EQ(s.CurrentDealNumber(), QuickDeal);
+        EXPECT_EQ(test::Snapshot(s.table), after);
+        EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 0);
+        EXPECT_EQ(s.table.UndoLog.size() != logged, c.moves);
+    }
 }
 
 }  // namespace
