@@ -1,0 +1,196 @@
+// Measures the moment of a win in a real window: deals won by pressing Hint, with animations
+// and autoplay on, each played to its win box. For every win it prints how long after the
+// winning move the last card landed, when the table and the status line were last painted
+// before the box, what the status line said when the box appeared, and how long after the box
+// was shown its text was first painted. Run it under a real X server (or Xvfb):
+//   win_probe [wins] [screenshot folder]
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "core/undo.h"
+#include "games/catalogue.h"
+#include "support/session_fixture.h"
+#include "ui/game_form.h"
+#include "ui/solver_assist.h"
+#include "ui/status_line.h"
+#include "ui/table_motion.h"
+#include "ui/table_view.h"
+
+namespace {
+
+using namespace cw;
+
+bool Inside(QObject* o, QObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// Times in milliseconds of a monotonic clock, taken from the window's own events.
+struct WinTimes {
+    QElapsedTimer clock;
+    QWidget* view = nullptr;
+    QWidget* status = nullptr;
+    qint64 move = -1;
+    qint64 landed = -1;
+    qint64 tablePainted = -1;
+    qint64 statusPainted = -1;
+    qint64 boxShown = -1;
+    qint64 boxTextPainted = -1;
+    bool boxOpen = false;
+};
+
+class Recorder : public QObject {
+public:
+    explicit Recorder(WinTimes& times) : times_(times) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Paint && type != QEvent::Show) return false;
+        const qint64 now = times_.clock.elapsed();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        if (auto* box = qobject_cast<QMessageBox*>(widget->window())) {
+            if (type == QEvent::Show && widget == box && times_.boxShown < 0) times_.boxShown = now;
+            if (type == QEvent::Paint && qobject_cast<QLabel*>(widget) &&
+                widget->objectName() == "qt_msgbox_label" && times_.boxTextPainted < 0)
+                times_.boxTextPainted = now;
+            return false;
+        }
+        if (type != QEvent::Paint || times_.boxShown >= 0) return false;
+        if (widget == times_.view) times_.tablePainted = now;
+        if (Inside(widget, times_.status)) times_.statusPainted = now;
+        return false;
+    }
+
+private:
+    WinTimes& times_;
+};
+
+struct Result {
+    int game = 0;
+    uint32_t deal = 0;
+    WinTimes times;
+    QString moves, home, time;
+    bool busyAtBox = false;
+};
+
+std::optional<Result> PlayToWin(test::SessionFixture& fixture, int game, uint32_t deal,
+                                const QString& shot) {
+    fixture.settings.WriteFlag(GameName(game), "AnnAutoPlay", true);
+    fixture.settings.WriteFlag("Global", "AnnAnimations", true);
+    GameForm form(fixture.app, "");
+    form.resize(840, 640);
+    if (!form.OpenGame(game, deal)) return std::nullopt;
+    QTest::qWait(1300);  // the deal lands and the first second's suspended painting ends
+
+    Result r;
+    r.game = game;
+    r.deal = deal;
+    WinTimes& times = r.times;
+    times.clock.start();
+    times.view = form.view();
+    times.status = form.statusLine();
+    Recorder recorder(times);
+    qApp->installEventFilter(&recorder);
+    QObject::connect(&form.motion().Animator(), &CardAnimator::landed, &form,
+                     [&] { times.landed = times.clock.elapsed(); });
+
+    // Inside the box's own loop: what the line says, a screenshot, then Cancel.
+    QTimer look;
+    look.setInterval(2);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || times.boxOpen) return;
+        times.boxOpen = true;
+        r.busyAtBox = form.motion().Animator().Busy();
+        r.moves = form.statusLine()->FieldText("lblMoves");
+        r.home = form.statusLine()->FieldText("lblHome");
+        r.time = form.statusLine()->FieldText("lblTime");
+        QTimer::singleShot(400, box, [box, &shot] {
+            if (!shot.isEmpty()) QProcess::execute("import", {"-window", "root", shot});
+            box->button(QMessageBox::Cancel)->click();
+        });
+    });
+    look.start();
+
+    QAction* hint = form.action("mnuHint");
+    QElapsedTimer limit;
+    limit.start();
+    while (!form.session().table.GameOver && limit.elapsed() < 120000 && form.isVisible()) {
+        const int before = UndoSteps(form.session().table);
+        times.move = times.clock.elapsed();
+        times.landed = -1;
+        hint->trigger();
+        // A move played at a player's pace; the first waits for the search.
+        QElapsedTimer wait;
+        wait.start();
+        while (UndoSteps(form.session().table) == before && !form.session().table.GameOver &&
+               wait.elapsed() < 15000)
+            QTest::qWait(5);
+        if (!form.session().table.GameOver) QTest::qWait(60);
+    }
+    qApp->removeEventFilter(&recorder);
+    if (!times.boxOpen) return std::nullopt;
+    return r;
+}
+
+void Print(const Result& r) {
+    const WinTimes& t = r.times;
+    auto rel = [&](qint64 v) { return v < 0 ? -1LL : static_cast<long long>(v - t.move); };
+    std::printf(
+        "%s deal %u: landed %lld ms, table painted %lld, status painted %lld, box shown %lld, box "
+        "text painted %lld ms after shown; cards moving at box: %s; line: %s | %s | %s\n",
+        GameName(r.game), r.deal, rel(t.landed), rel(t.tablePainted), rel(t.statusPainted),
+        rel(t.boxShown),
+        t.boxTextPainted < 0 ? -1LL : static_cast<long long>(t.boxTextPainted - t.boxShown),
+        r.busyAtBox ? "yes" : "no", qPrintable(r.moves), qPrintable(r.time), qPrintable(r.home));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int wins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const QString shots = argc > 2 ? QString(argv[2]) : QString();
+    struct Deal {
+        int game;
+        uint32_t number;
+        const char* shot;
+    };
+    const Deal deals[] = {{11, 1, "win-freecell"}, {1, 1, "win-klondike"}};
+    std::vector<Result> results;
+    for (int k = 0; k < wins; ++k) {
+        const Deal& d = deals[k % 2];
+        test::SessionFixture fixture;
+        const QString shot = shots.isEmpty() || k >= 2 ? QString() : shots + "/" + d.shot + ".png";
+        std::optional<Result> r = PlayToWin(fixture, d.game, d.number, shot);
+        if (!r) {
+            std::printf("%s deal %u: no win box\n", GameName(d.game), d.number);
+            continue;
+        }
+        Print(*r);
+        results.push_back(*r);
+    }
+    qint64 worstLanding = 0, worstText = 0;
+    for (const Result& r : results) {
+        worstLanding = std::max(worstLanding, r.times.landed - r.times.move);
+        worstText = std::max(worstText, r.times.boxTextPainted - r.times.boxShown);
+    }
+    std::printf(
+        "%zu wins: latest landing %lld ms after the winning move; box text painted at "
+        "most %lld ms after the box was shown\n",
+        results.size(), static_cast<long long>(worstLanding), static_cast<long long>(worstText));
+    return 0;
+}
