@@ -3,13 +3,16 @@
 // winning move the last card landed, when the table and the status line were last painted
 // before the box, what the status line said when the box appeared, and how long after the box
 // was shown its text was first painted. Run it under a real X server (or Xvfb):
-//   win_probe [wins] [screenshot folder]
+//   DISPLAY=:57 QT_QPA_PLATFORM=xcb cardwright_win_probe [wins] [screenshot folder] [WxH]
+// The first two wins leave screenshots of the screen at the box in the folder.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSize>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -87,12 +90,13 @@ struct Result {
 };
 
 std::optional<Result> PlayToWin(test::SessionFixture& fixture, int game, uint32_t deal,
-                                const QString& shot) {
+                                const QString& shot, QSize size) {
     fixture.settings.WriteFlag(GameName(game), "AnnAutoPlay", true);
     fixture.settings.WriteFlag("Global", "AnnAnimations", true);
     GameForm form(fixture.app, "");
-    form.resize(840, 640);
     if (!form.OpenGame(game, deal)) return std::nullopt;
+    // The window opens at its stored or designed size; the table's size is the probe's.
+    form.resize(size);
     QTest::qWait(1300);  // the deal lands and the first second's suspended painting ends
 
     Result r;
@@ -164,6 +168,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int wins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const QString shots = argc > 2 ? QString(argv[2]) : QString();
+    QSize size(840, 640);
+    if (argc > 3) {
+        const QStringList wh = QString(argv[3]).split('x');
+        if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
     struct Deal {
         int game;
         uint32_t number;
@@ -175,7 +184,7 @@ int main(int argc, char** argv) {
         const Deal& d = deals[k % 2];
         test::SessionFixture fixture;
         const QString shot = shots.isEmpty() || k >= 2 ? QString() : shots + "/" + d.shot + ".png";
-        std::optional<Result> r = PlayToWin(fixture, d.game, d.number, shot);
+        std::optional<Result> r = PlayToWin(fixture, d.game, d.number, shot, size);
         if (!r) {
             std::printf("%s deal %u: no win box\n", GameName(d.game), d.number);
             continue;
