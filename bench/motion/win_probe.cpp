@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -49,6 +50,9 @@ struct WinTimes {
     qint64 tablePainted = -1;
     qint64 statusPainted = -1;
     qint64 boxShown = -1;
+    // When the window system first showed the box's window on the screen.
+    qint64 boxExposed = -1;
+    QWidget* box = nullptr;
     qint64 boxTextPainted = -1;
     bool boxOpen = false;
 };
@@ -60,12 +64,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Paint && type != QEvent::Show) return false;
         const qint64 now = times_.clock.elapsed();
+        if (type == QEvent::Expose && times_.box && times_.boxExposed < 0 &&
+            watched == times_.box->windowHandle() && times_.box->windowHandle()->isExposed())
+            times_.boxExposed = now;
+        if (type != QEvent::Paint && type != QEvent::Show) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) return false;
         if (auto* box = qobject_cast<QMessageBox*>(widget->window())) {
-            if (type == QEvent::Show && widget == box && times_.boxShown < 0) times_.boxShown = now;
+            if (type == QEvent::Show && widget == box && times_.boxShown < 0) {
+                times_.boxShown = now;
+                times_.box = box;
+            }
             if (type == QEvent::Paint && qobject_cast<QLabel*>(widget) &&
                 widget->objectName() == "qt_msgbox_label" && times_.boxTextPainted < 0)
                 times_.boxTextPainted = now;
@@ -150,15 +160,19 @@ std::optional<Result> PlayToWin(test::SessionFixture& fixture, int game, uint32_
     return r;
 }
 
+long long Since(qint64 later, qint64 earlier) {
+    return later < 0 || earlier < 0 ? -1LL : static_cast<long long>(later - earlier);
+}
+
 void Print(const Result& r) {
     const WinTimes& t = r.times;
     auto rel = [&](qint64 v) { return v < 0 ? -1LL : static_cast<long long>(v - t.move); };
     std::printf(
-        "%s deal %u: landed %lld ms, table painted %lld, status painted %lld, box shown %lld, box "
-        "text painted %lld ms after shown; cards moving at box: %s; line: %s | %s | %s\n",
+        "%s deal %u: landed %lld ms, table painted %lld, status painted %lld, box shown %lld, "
+        "exposed %lld, its text painted %lld ms after it was exposed; cards moving at box: %s; "
+        "line: %s | %s | %s\n",
         GameName(r.game), r.deal, rel(t.landed), rel(t.tablePainted), rel(t.statusPainted),
-        rel(t.boxShown),
-        t.boxTextPainted < 0 ? -1LL : static_cast<long long>(t.boxTextPainted - t.boxShown),
+        rel(t.boxShown), rel(t.boxExposed), Since(t.boxTextPainted, t.boxExposed),
         r.busyAtBox ? "yes" : "no", qPrintable(r.moves), qPrintable(r.time), qPrintable(r.home));
 }
 
@@ -193,13 +207,17 @@ int main(int argc, char** argv) {
         results.push_back(*r);
     }
     qint64 worstLanding = 0, worstText = 0;
+    int unknown = 0;
     for (const Result& r : results) {
-        worstLanding = std::max(worstLanding, r.times.landed - r.times.move);
-        worstText = std::max(worstText, r.times.boxTextPainted - r.times.boxShown);
+        const WinTimes& t = r.times;
+        if (t.landed < 0 || t.boxTextPainted < 0 || t.boxExposed < 0) ++unknown;
+        worstLanding = std::max(worstLanding, t.landed - t.move);
+        worstText = std::max(worstText, t.boxTextPainted - t.boxExposed);
     }
     std::printf(
         "%zu wins: latest landing %lld ms after the winning move; box text painted at "
-        "most %lld ms after the box was shown\n",
-        results.size(), static_cast<long long>(worstLanding), static_cast<long long>(worstText));
+        "most %lld ms after its window was exposed; %d wins with a time missing\n",
+        results.size(), static_cast<long long>(worstLanding), static_cast<long long>(worstText),
+        unknown);
     return 0;
 }
