@@ -510,9 +510,9 @@ void GameForm::closeEvent(QCloseEvent* event) {
 }
 
 // A box opens in the middle of a move, before the input that made it has returned: whatever the
-// move changed is brought on screen first, so the player sees the position the box speaks of.
-// Every box the table opens comes through here.
-// The status line too: the window updates it after the input, and the box comes before that.
+// move changed is brought on screen first, the status line with it (the window would update it
+// only after the input), so the player sees the position the box speaks of. Every box the table
+// opens comes through here.
 void GameForm::ShowPositionBeforeBox() {
     if (!view_ || !isVisible()) return;
     motion_->LandBeforeBox();
