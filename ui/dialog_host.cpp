@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
+#include <utility>
 
 namespace cw {
 
@@ -65,8 +67,16 @@ Answer FromQtButton(int button) {
 class TitledMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+    std::function<void()> painted;
 
 protected:
+    // The box paints before its children in one pass; once the pass is over, the whole first
+    // frame is done.
+    void paintEvent(QPaintEvent* event) override {
+        QMessageBox::paintEvent(event);
+        if (painted) QTimer::singleShot(0, this, std::exchange(painted, nullptr));
+    }
+
     // The box rebuilds its layout whenever its contents change and takes its size from it when
     // shown, so the room for the title is added here, last.
     void showEvent(QShowEvent* event) override {
@@ -91,7 +101,7 @@ void SetMessagesToStderr(bool on) {
 }
 
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
-                     Buttons buttons, const std::string& detail) {
+                     Buttons buttons, const std::string& detail, std::function<void()> painted) {
     if (messagesToStderr) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
@@ -112,6 +122,7 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
                          ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
     if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
+    box.painted = std::move(painted);
     return FromQtButton(box.exec());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "core/host.h"
 
@@ -36,9 +37,11 @@ private:
 void SetMessagesToStderr(bool on);
 
 // The shared message box of every window; a detail goes under the text, in the box's smaller
-// informative text, adding no button.
+// informative text, adding no button. `painted` runs once the box's first frame, its text and
+// buttons in it, has been painted.
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
-                     Buttons buttons, const std::string& detail = "");
+                     Buttons buttons, const std::string& detail = "",
+                     std::function<void()> painted = {});
 std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title);
 

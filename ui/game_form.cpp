@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <cstdlib>
+#include <utility>
 
 #include "core/move_input.h"
 #include "core/undo.h"
@@ -535,16 +536,25 @@ void GameForm::closeEvent(QCloseEvent* event) {
 }
 
 // A box opens in the middle of a move, before the input that made it has returned: whatever the
-// move changed is brought on screen first, so the player sees the position the box speaks of.
-// Every box the table opens comes through here.
+// move changed is brought on screen first, the status line with it (the window would update it
+// only after the input), so the player sees the position the box speaks of. Every box the table
+// opens comes through here.
 void GameForm::ShowPositionBeforeBox() {
-    if (view_ && isVisible()) motion_->LandBeforeBox();
+    if (!view_ || !isVisible()) return;
+    motion_->LandBeforeBox();
+    UpdateStatus();
+    statusLine_->PaintNow();
 }
 
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                              Buttons buttons) {
     ShowPositionBeforeBox();
-    return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons);
+    // The celebration waits for the win box's first frame: its own frames, one every few
+    // milliseconds, must not keep the box from painting its message.
+    std::function<void()> painted;
+    if (std::exchange(celebrateBehindBox_, false)) painted = [this] { motion_->Celebrate(); };
+    return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons, "",
+                         std::move(painted));
 }
 
 std::optional<std::string> GameForm::AskText(const std::string& prompt, const std::string& title) {
@@ -592,7 +602,7 @@ void GameForm::RequestRepaint() {
 }
 
 void GameForm::CelebrateWin() {
-    if (view_ && isVisible()) motion_->Celebrate();
+    celebrateBehindBox_ = view_ && isVisible();
 }
 
 void GameForm::MenuChanged() {

@@ -140,6 +140,8 @@ private:
     QTimer timer1_;
     bool closedDown_ = false;
     bool syncing_ = false;
+    // The game was won: the next box is the win's, and the celebration runs behind it.
+    bool celebrateBehindBox_ = false;
 
     QAction* mnuUndo_ = nullptr;
     QAction* mnuRedo_ = nullptr;

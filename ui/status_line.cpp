@@ -1,6 +1,7 @@
 #include "ui/status_line.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -101,6 +102,12 @@ void StatusLine::ShowTime(std::optional<long long> seconds) {
 void StatusLine::SetTime(const QString& text) {
     time_->setText(text);
     time_->setVisible(!text.isEmpty());
+}
+
+void StatusLine::PaintNow() {
+    if (!isVisible()) return;
+    if (layout()) layout()->activate();
+    repaint();
 }
 
 QString StatusLine::FieldText(const QString& name) const {

@@ -53,6 +53,10 @@ public:
     // nullopt: the time is not known (a restored game whose time did not belong to it).
     void ShowTime(std::optional<long long> seconds);
 
+    // Lays the fields out for their texts and paints them before this returns: for a box about
+    // to open, whose own event loop would come too late for the player looking at the line.
+    void PaintNow();
+
     // The text of a field by its name: "lblDeal", "lblMoves", "lblTime", "lblHome",
     // "lblRedeals", "lblVerdict", "lblLooking".
     QString FieldText(const QString& name) const;

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/move_input.h"
 #include "core/piles.h"
@@ -39,6 +40,7 @@ void TableMotion::SetDropTargets(bool on) {
 }
 
 void TableMotion::FinishAll() {
+    sinceInput_.start();
     animator_.FinishAll();
     celebration_.Stop();
 }
@@ -91,18 +93,27 @@ void TableMotion::MarkTargets() {
 void TableMotion::LandBeforeBox() {
     AfterChange();
     if (animator_.Busy()) {
-        animator_.Hurry(LandingMilliseconds - 50);
-        QEventLoop loop;
-        connect(&animator_, &CardAnimator::landed, &loop, &QEventLoop::quit);
-        QTimer::singleShot(LandingMilliseconds, &loop, &QEventLoop::quit);
-        if (animator_.Busy()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // The last frame and the painting of the landed table need a little of the time.
+        constexpr int Margin = 40;
+        const qint64 spent = sinceInput_.isValid() ? sinceInput_.elapsed() : 0;
+        const int left =
+            static_cast<int>(std::max<qint64>(0, LandingMilliseconds - Margin - spent));
+        if (left >= 2 * Margin) {
+            animator_.Hurry(left - Margin);
+            QEventLoop loop;
+            connect(&animator_, &CardAnimator::landed, &loop, &QEventLoop::quit);
+            QTimer::singleShot(left, &loop, &QEventLoop::quit);
+            if (animator_.Busy()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
         animator_.FinishAll();
     }
     view_.PaintNow();
 }
 
+// The box the celebration runs behind is already on the screen over the landed table.
 void TableMotion::Celebrate() {
-    LandBeforeBox();
+    AfterChange();
+    animator_.FinishAll();
     if (!animator_.Enabled()) return;
     celebration_.Start(GatheredLaunches(table_), view_.width(), view_.height());
 }

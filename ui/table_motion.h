@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QWidget;
@@ -20,7 +21,8 @@ class TableMotion : public QObject {
     Q_OBJECT
 
 public:
-    // The longest a box waits for cards still in flight.
+    // Cards still in flight when a box opens have landed this long after the input that led
+    // to the box began.
     static constexpr int LandingMilliseconds = 300;
 
     TableMotion(TableView& view, Table& table, QObject* parent = nullptr);
@@ -36,7 +38,8 @@ public:
     void AfterChange();
     // While cards are held they follow the pointer at once, over the marks of their targets.
     void WhileHeld();
-    // What is in flight lands (within LandingMilliseconds) and the final table is painted.
+    // What is in flight lands, still moving, within LandingMilliseconds of the latest input,
+    // and the final table is painted.
     void LandBeforeBox();
     // The won table celebrates; the final position stays under it.
     void Celebrate();
@@ -63,6 +66,8 @@ private:
     bool dropTargets_ = true;
     bool marked_ = false;
     unsigned dealSerial_ = 0;
+    // Every input lands what is in flight before it acts: this runs from then.
+    QElapsedTimer sinceInput_;
 };
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "core/table.h"
 #include "games/catalogue.h"
@@ -14,14 +15,15 @@
 namespace cw::test {
 
 // A table window over the fixture's settings; its host is the window itself. Cards move at
-// once unless animations are asked for.
+// once unless animations are asked for; a random deal unless a deal number is given.
 struct FormFixture : SessionFixture {
-    explicit FormFixture(int game = 1, bool autoPlay = false, bool animations = false) {
+    explicit FormFixture(int game = 1, bool autoPlay = false, bool animations = false,
+                         std::optional<uint32_t> deal = std::nullopt) {
         settings.WriteFlag(GameName(game), "AnnAutoPlay", autoPlay);
         settings.WriteFlag("Global", "AnnAnimations", animations);
         form = std::make_unique<GameForm>(app, "");
         form->resize(800, 600);
-        opened = form->OpenGame(game);
+        opened = form->OpenGame(game, deal);
         QCoreApplication::processEvents();
     }
     ~FormFixture() {

@@ -308,11 +308,13 @@ TEST(TableMotion, TheWinBoxOpensOverThePaintedFinalPosition) {
     test::InsideNextMessageBox(QMessageBox::Cancel, [&] {
         checked = true;
         EXPECT_FALSE(f.form->motion().Animator().Busy());
-        EXPECT_TRUE(f.form->motion().Celebration().Running());
         const QImage image = Render(f.form->view());
         const TableView& view = *f.form->view();
         EXPECT_FALSE(TableAt(image, view, t.PileAt(11).Left + 35, t.PileAt(11).Top + 60));
         EXPECT_TRUE(TableAt(image, view, kingX + 30, kingY + 40));
+        // Behind the box, once it has painted itself.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return f.form->motion().Celebration().Running(); }, 2000));
     });
     QTest::mouseDClick(f.form->view(), Qt::LeftButton, Qt::NoModifier, from);
     EXPECT_TRUE(checked);
