@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/undo.h"
-#include "games/progress.h"
+#include "games/dispatch.h"
 #include "support/positions.h"
 #include "ui/form_fixture.h"
 #include "ui/status_line.h"
