@@ -52,7 +52,7 @@ struct BenchTable {
         t.FaceUpOffset = 12;
         t.FaceDownOffset = 4;
         t.Lib.SetOffSet(12);
-        t.SequenceRule = 0;
+        t.SequenceRule = SequenceRule::AnyRun;
         ResetPiles(t, 7);
         t.FirstTableau = 1;
         t.LastTableau = 7;

@@ -126,12 +126,12 @@ bool CanMoveBlock(Table& t) {
     const Pile& pile = t.PileOf(t.DragCard);
     int k = t.Lib.GetUser3(t.DragCard);
     int size = pile.CardCount - k + 1;
-    const auto rule = static_cast<SequenceRule>(t.SequenceRule);
+    const SequenceRule rule = t.SequenceRule;
     bool withinCells = rule == SequenceRule::DownAlternateColoursWithinCells ||
                        rule == SequenceRule::DownInSuitWithinCells;
     if (withinCells && FreePlaces(t) + 1 < size) return false;
-    if (!IsSequenceRuleCode(t.SequenceRule)) return true;
-    PairTest test = SequenceRules[static_cast<size_t>(t.SequenceRule + 1)];
+    if (!IsSequenceRuleCode(static_cast<int>(rule))) return true;
+    PairTest test = SequenceRules[static_cast<size_t>(static_cast<int>(rule) + 1)];
     for (int i = k; i < pile.CardCount; ++i) {
         int a = pile.Cards[static_cast<size_t>(i)];
         int b = pile.Cards[static_cast<size_t>(i + 1)];

@@ -90,7 +90,7 @@ enum class DragMode { None = 0, Block = 1, Single = 2 };
 
 // The options a player picks for a game, as the rules read them.
 struct PlayOptions {
-    int SequenceRule = 0;
+    cw::SequenceRule SequenceRule = cw::SequenceRule::AnyRun;
     bool AutoPlay = false;
     bool KingOnly = false;
     int RuleType = 0;

@@ -28,7 +28,7 @@ void ApplyConfig(Table& t, const GameConfig& c) {
     t.ReservePile = c.reservePile;
     t.FaceUpOffset = c.faceUpOffset;
     t.FaceDownOffset = c.faceDownOffset;
-    t.SequenceRule = static_cast<int>(c.sequenceRule);
+    t.SequenceRule = c.sequenceRule;
     t.SafeAutoPlay = c.safeAutoPlay;
     t.ClickInput = c.clickInput;
 }

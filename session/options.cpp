@@ -44,7 +44,7 @@ void ReadGameOptions(Table& t, const OptionReader& read) {
         t.MaxShuffles = v >= 0 && v <= 2 ? v : 2;
     }
     if (auto sequence = t.game->options.sequenceByRule[static_cast<size_t>(t.RuleType)])
-        t.SequenceRule = static_cast<int>(*sequence);
+        t.SequenceRule = *sequence;
 }
 
 std::vector<std::pair<std::string, int>> GameOptionValues(const Table& t) {
@@ -170,7 +170,7 @@ void Session::ChooseRuleType(int index) {
     table.RuleType = index;
     if (table.game) {
         if (auto sequence = table.game->options.sequenceByRule[static_cast<size_t>(index)])
-            table.SequenceRule = static_cast<int>(*sequence);
+            table.SequenceRule = *sequence;
     }
     MenuChanged();
 }

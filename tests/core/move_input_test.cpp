@@ -114,7 +114,7 @@ TEST_F(MoveInput, ABlockNeverGoesOntoAFoundation) {
     EXPECT_TRUE(t.UndoLog.empty());
 
     // An empty foundation refuses a block even when its first card has the right rank.
-    t.SequenceRule = 0;
+    t.SequenceRule = SequenceRule::AnyRun;
     LayCards(t, 2, "AD 5C");
     const std::string before2 = Snapshot(t);
     DragCardToPile(t, Card("AD"), 6);
@@ -123,7 +123,7 @@ TEST_F(MoveInput, ABlockNeverGoesOntoAFoundation) {
     EXPECT_EQ(hookLog.afterMove, 2);
 
     // The same block lands on a tableau pile.
-    t.SequenceRule = 1;
+    t.SequenceRule = SequenceRule::DownAlternateColours;
     LayCards(t, 3, "4S");
     DragCardToPile(t, Card("3H"), 3);
     EXPECT_EQ(Text(3), "4S 3H 2S");

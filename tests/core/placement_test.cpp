@@ -109,7 +109,7 @@ TEST(Placement, CanMoveBlockChecksEveryPairBySequenceRule) {
         ResetPiles(t, 5);  // four empty cells leave room for the free-cell rules
         t.FirstTableau = t.LastTableau = 1;
         t.ColumnCount = 1;
-        t.SequenceRule = c.rule;
+        t.SequenceRule = static_cast<SequenceRule>(c.rule);
         test::LayCards(t, 1, c.pile);
         t.DragCard = t.Piles[1].Cards[static_cast<size_t>(c.place)];
         EXPECT_EQ(CanMoveBlock(t), c.expected)
@@ -170,7 +170,7 @@ TEST(Placement, FreeCellGamesLimitBlocksByEmptyPiles) {
         t.FirstTableau = 1;
         t.LastTableau = 4;
         t.ColumnCount = 4;
-        t.SequenceRule = c.rule;
+        t.SequenceRule = static_cast<SequenceRule>(c.rule);
         t.KingOnly = c.kingOnly;
         bool sameSuit = c.rule == 6 || c.rule == 2;
         test::LayCards(t, 1, std::string("KD ") + (sameSuit ? suited : runs)[c.blockSize]);

@@ -45,7 +45,7 @@ void BuildAndDeal(Table& t) {
     t.FaceUpOffset = 12;
     t.FaceDownOffset = 4;
     t.Lib.SetOffSet(t.FaceUpOffset);
-    t.SequenceRule = strictRules ? 1 : 0;
+    t.SequenceRule = strictRules ? SequenceRule::DownAlternateColours : SequenceRule::AnyRun;
     t.CountsRedeals = true;
     t.MaxShuffles = 3;
     std::vector<PileSpec> specs;

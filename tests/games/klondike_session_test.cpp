@@ -295,9 +295,9 @@ TEST(GameOptions, BabySpideretteStoredLetsMixedRunsMove) {
     SessionFixture f;
     f.settings.WriteSetting("Spiderette", "AnnRuleType", "1");
     ASSERT_TRUE(f.session->OpenTable(5));
-    EXPECT_EQ(f.table().SequenceRule, 3);
+    EXPECT_EQ(f.table().SequenceRule, SequenceRule::DownAnySuit);
     f.session->ChooseRuleType(0);
-    EXPECT_EQ(f.table().SequenceRule, 2);
+    EXPECT_EQ(f.table().SequenceRule, SequenceRule::DownInSuit);
 }
 
 TEST(GameOptions, LaBelleLucieAfterCanfieldStartsWithDragAndDrop) {

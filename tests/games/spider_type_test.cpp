@@ -276,7 +276,8 @@ TEST(SpiderTypeRuns, WhichRunsCanBeLiftedFollowsTheSequenceRule) {
         test::TestTable tt;
         Table& t = tt.table;
         ShuffleAndDeal(tt, c.game);
-        t.SequenceRule = c.game == Spiderette ? 2 + c.ruleType : t.SequenceRule;
+        t.SequenceRule =
+            c.game == Spiderette ? static_cast<SequenceRule>(2 + c.ruleType) : t.SequenceRule;
         ClearCards(t);
         test::LayCards(t, 1, c.pile);
         int queen = CardFromName("QH");

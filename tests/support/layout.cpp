@@ -46,7 +46,7 @@ void BuildSmallLayout(Table& t) {
     t.FaceUpOffset = 20;
     t.FaceDownOffset = 5;
     t.Lib.SetOffSet(t.FaceUpOffset);
-    t.SequenceRule = 1;
+    t.SequenceRule = SequenceRule::DownAlternateColours;
     BuildPiles(t, {
                       Column(10, 150, 320, 1, DropRule::DownAlternateColours, EmptyRank::King),
                       Column(110, 150, 320, 1, DropRule::DownAlternateColours, EmptyRank::King),
