@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <string>
@@ -43,6 +44,29 @@ protected:
         }
         return false;
     }
+};
+
+// Ends the program a while after the first window is shown: how memory in use is measured.
+class QuitAfterShown : public QObject {
+public:
+    explicit QuitAfterShown(double seconds)
+        : ms_(static_cast<int>(std::min(seconds * 1000, 1e9))) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            const QString name = watched->objectName();
+            if (name == "gamemenu" || name == "GameForm") {
+                QTimer::singleShot(ms_, qApp, [] { QCoreApplication::exit(0); });
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    int ms_;
 };
 
 // The user's configuration folder for the program (XDG_CONFIG_HOME honoured), not created.
@@ -210,6 +234,8 @@ int main(int argc, char** argv) {
 
     QuitAfterFirstPaint quitWatch;
     if (line.quitAfterFirstPaint) app.installEventFilter(&quitWatch);
+    QuitAfterShown stayWatch(line.quitAfterShown.value_or(0));
+    if (line.quitAfterShown) app.installEventFilter(&stayWatch);
 
     cw::GameMenu menu(context, helpFile);
     shownMenu = &menu;
