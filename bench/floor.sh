@@ -18,8 +18,8 @@ export LANG=C.UTF-8
 unset LANGUAGE LC_ALL
 
 work=$(mktemp -d)
-display=":$((90 + $$ % 9))"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display and names it, so that runs beside other servers never meet.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 wm=""
 cleanup() {
@@ -28,8 +28,13 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-sleep 1
+tries=0
+while [ ! -s "$work/display" ] && [ "$tries" -lt 50 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
 if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     wm=$!
