@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -173,6 +174,9 @@ int main(int argc, char** argv) {
         return BadArguments(early.error);
 
     QApplication app(argc, argv);
+    // The raster engine shares every tall fill out among the pool's threads; for a window of
+    // cards each hand-over costs more CPU than the fill, and each thread its own memory.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Lets a desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.cardwright.Cardwright");
 
