@@ -24,6 +24,7 @@ enum class Id {
     Help,
     Version,
     QuitAfterFirstPaint,
+    QuitAfterShown,
     PlayRandomly
 };
 
@@ -51,6 +52,7 @@ constexpr OptionSpec Options[] = {
     {Id::Help, "help", nullptr, "prints this help and exits", true},
     {Id::Version, "version", nullptr, "prints the version and exits", true},
     {Id::QuitAfterFirstPaint, "quit-after-first-paint", nullptr, nullptr},
+    {Id::QuitAfterShown, "quit-after-shown", "S", nullptr},
     {Id::PlayRandomly, "play-randomly", "SEED", nullptr},
 };
 
@@ -142,6 +144,11 @@ std::string Apply(CommandLine& line, const OptionSpec& o, const std::string& val
         case Id::QuitAfterFirstPaint:
             line.quitAfterFirstPaint = true;
             break;
+        case Id::QuitAfterShown:
+            line.quitAfterShown = ParseSeconds(value);
+            if (!line.quitAfterShown)
+                return "--quit-after-shown needs a number of seconds above 0, not " + value;
+            break;
         case Id::PlayRandomly: {
             uint64_t seed = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -169,6 +176,8 @@ std::string Check(const CommandLine& line) {
     if (line.seconds && line.command != Command::Solve) return "--seconds goes with --solve";
     if (line.quitAfterFirstPaint && line.command != Command::Window)
         return "--quit-after-first-paint opens a window";
+    if (line.quitAfterShown && line.command != Command::Window)
+        return "--quit-after-shown opens a window";
     if (line.playRandomly && (line.command != Command::Window || line.game == 0))
         return "--play-randomly needs the window of --game";
     return "";

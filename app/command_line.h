@@ -21,6 +21,8 @@ struct CommandLine {
     OptionSettings options;
     std::optional<double> seconds;
     bool quitAfterFirstPaint = false;
+    // Test-only: how long the first window stays once shown before the program quits.
+    std::optional<double> quitAfterShown;
     // Test-only: the seed of random play on the table opened by --game.
     std::optional<uint64_t> playRandomly;
 };

@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <optional>
@@ -44,6 +46,29 @@ protected:
         }
         return false;
     }
+};
+
+// Ends the program a while after the first window is shown: how memory in use is measured.
+class QuitAfterShown : public QObject {
+public:
+    explicit QuitAfterShown(double seconds)
+        : ms_(static_cast<int>(std::min(seconds * 1000, 1e9))) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            const QString name = watched->objectName();
+            if (name == "gamemenu" || name == "GameForm") {
+                QTimer::singleShot(ms_, qApp, [] { QCoreApplication::exit(0); });
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    int ms_;
 };
 
 // The user's configuration folder for the program (XDG_CONFIG_HOME honoured), not created.
@@ -160,6 +185,9 @@ int main(int argc, char** argv) {
         return BadArguments(early.error);
 
     QApplication app(argc, argv);
+    // The raster engine shares every tall fill out among the pool's threads; for a window of
+    // cards each hand-over costs more CPU than the fill, and each thread its own memory.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Lets a desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.cardwright.Cardwright");
 
@@ -222,6 +250,8 @@ int main(int argc, char** argv) {
 
     QuitAfterFirstPaint quitWatch;
     if (line.quitAfterFirstPaint) app.installEventFilter(&quitWatch);
+    QuitAfterShown stayWatch(line.quitAfterShown.value_or(0));
+    if (line.quitAfterShown) app.installEventFilter(&stayWatch);
 
     cw::GameMenu menu(context, helpFile);
     shownMenu = &menu;

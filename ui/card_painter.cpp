@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
 #include "core/cardlib.h"
+#include "ui/whole_fills.h"
 
 namespace cw {
 
@@ -100,9 +102,18 @@ QPainterPath ClubPath() {
     return QTransform::fromScale(0.01, 0.01).map(p.united(stem));
 }
 
+// Each outline is made when a card first needs it: uniting the club's circles costs as much
+// as drawing a card.
 const QPainterPath& SuitPath(int suit) {
-    static const QPainterPath paths[4] = {ClubPath(), DiamondPath(), HeartPath(), SpadePath()};
-    return paths[(suit - 1) & 3];
+    static std::array<QPainterPath, 4> paths;
+    static std::array<std::once_flag, 4> made;
+    const size_t k = static_cast<size_t>((suit - 1) & 3);
+    std::call_once(made[k], [k] {
+        static constexpr QPainterPath (*const Make[4])() = {ClubPath, DiamondPath, HeartPath,
+                                                            SpadePath};
+        paths[k] = Make[k]();
+    });
+    return paths[k];
 }
 
 void DrawPip(QPainter& p, int suit, QPointF centre, qreal size, bool flipped = false) {
@@ -140,14 +151,15 @@ QString RankText(int rank) {
     return QString::fromLatin1(names[rank - 1]);
 }
 
+// Made per rank on first use: a table shows only a few ranks at first, and each outline asks
+// the font for its glyphs.
 const QPainterPath& RankPath(int rank) {
-    static const std::array<QPainterPath, 13> paths = [] {
-        std::array<QPainterPath, 13> made;
-        for (int r = 1; r <= 13; ++r)
-            made[static_cast<size_t>(r - 1)] = TextPath(RankText(r), 9.0, r == 10 ? 10.5 : 9.0);
-        return made;
-    }();
-    return paths[static_cast<size_t>(rank - 1)];
+    static std::array<QPainterPath, 13> paths;
+    static std::array<std::once_flag, 13> made;
+    const size_t k = static_cast<size_t>(rank - 1);
+    std::call_once(
+        made[k], [rank, k] { paths[k] = TextPath(RankText(rank), 9.0, rank == 10 ? 10.5 : 9.0); });
+    return paths[k];
 }
 
 QPainterPath CardShape(qreal inset = 0.5) {
@@ -850,42 +862,94 @@ bool CardPainter::Build(qreal dpr, qreal scale) {
     return built_;
 }
 
-QPixmap CardPainter::Render(void (*draw)(QPainter&, int), int which) const {
+QImage CardPainter::Render(Drawing draw, int which) const {
     QImage image(static_cast<int>(std::ceil(W * scale_ * dpr_)),
                  static_cast<int>(std::ceil(H * scale_ * dpr_)),
                  QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return QPixmap();
+    if (image.isNull()) return image;
     image.setDevicePixelRatio(dpr_);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        // The drawings are made for 71 x 96; drawn scaled here they stay vectors, so every
-        // size is sharp.
-        p.scale(scale_, scale_);
-        draw(p, which);
-    }
-    return QPixmap::fromImage(std::move(image));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The drawings are made for 71 x 96; drawn scaled here they stay vectors, so every size is
+    // sharp.
+    p.scale(scale_, scale_);
+    draw(p, which);
+    p.end();
+    return image;
+}
+
+bool CardPainter::Ready() {
+    return built_ || Build(1);
+}
+
+void CardPainter::Wanted::Face(int card) {
+    if (card >= 1 && card <= MaxCards) faces_[static_cast<size_t>((card - 1) % FaceCount)] = true;
+}
+
+void CardPainter::Wanted::Back(int back) {
+    if (back >= 1 && back <= BackCount) backs_[static_cast<size_t>(back - 1)] = true;
+}
+
+void CardPainter::Wanted::Symbol(int symbol) {
+    if (symbol >= 1 && symbol <= SymbolCount) symbols_[static_cast<size_t>(symbol - 1)] = true;
+}
+
+void CardPainter::Prepare(const Wanted& wanted) {
+    if (!Ready()) return;
+    struct Job {
+        QPixmap* slot;
+        Drawing draw;
+        int which;
+        QImage image;
+    };
+    std::vector<Job> jobs;
+    auto want = [&jobs](auto& images, const auto& asked, Drawing draw) {
+        for (size_t i = 0; i < asked.size(); ++i)
+            if (asked[i] && images[i].isNull())
+                jobs.push_back({&images[i], draw, static_cast<int>(i) + 1, {}});
+    };
+    want(faces_, wanted.faces_, DrawFaceImage);
+    want(backs_, wanted.backs_, DrawBackImage);
+    want(symbols_, wanted.symbols_, DrawSymbolImage);
+    if (jobs.empty()) return;
+    PaintWithWholeFills([this, &jobs] {
+        for (Job& job : jobs) job.image = Render(job.draw, job.which);
+    });
+    // Pixmaps belong to the window's thread.
+    for (Job& job : jobs) *job.slot = QPixmap::fromImage(std::move(job.image));
 }
 
 const QPixmap& CardPainter::Face(int card) {
-    if (card < 1 || card > MaxCards || !(built_ || Build(1))) return none_;
-    QPixmap& slot = faces_[static_cast<size_t>((card - 1) % FaceCount)];
-    if (slot.isNull()) slot = Render(DrawFaceImage, (card - 1) % FaceCount + 1);
+    if (card < 1 || card > MaxCards || !Ready()) return none_;
+    const QPixmap& slot = faces_[static_cast<size_t>((card - 1) % FaceCount)];
+    if (slot.isNull()) {
+        Wanted one;
+        one.Face(card);
+        Prepare(one);
+    }
     return slot;
 }
 
 const QPixmap& CardPainter::Back(int back) {
-    if (back < 1 || back > BackCount || !(built_ || Build(1))) return none_;
-    QPixmap& slot = backs_[static_cast<size_t>(back - 1)];
-    if (slot.isNull()) slot = Render(DrawBackImage, back);
+    if (back < 1 || back > BackCount || !Ready()) return none_;
+    const QPixmap& slot = backs_[static_cast<size_t>(back - 1)];
+    if (slot.isNull()) {
+        Wanted one;
+        one.Back(back);
+        Prepare(one);
+    }
     return slot;
 }
 
 const QPixmap& CardPainter::Symbol(int symbol) {
-    if (symbol < 1 || symbol > SymbolCount || !(built_ || Build(1))) return none_;
-    QPixmap& slot = symbols_[static_cast<size_t>(symbol - 1)];
-    if (slot.isNull()) slot = Render(DrawSymbolImage, symbol);
+    if (symbol < 1 || symbol > SymbolCount || !Ready()) return none_;
+    const QPixmap& slot = symbols_[static_cast<size_t>(symbol - 1)];
+    if (slot.isNull()) {
+        Wanted one;
+        one.Symbol(symbol);
+        Prepare(one);
+    }
     return slot;
 }
 

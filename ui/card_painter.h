@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPoint>
@@ -44,11 +45,30 @@ public:
     const QPixmap& Back(int back);
     const QPixmap& Symbol(int symbol);
 
+    // The images one paint is about to draw, gathered first so that those not made yet are
+    // rendered together, in one hand-over to the thread that renders them. Bad numbers are
+    // ignored.
+    class Wanted {
+    public:
+        void Face(int card);
+        void Back(int back);
+        void Symbol(int symbol);
+
+    private:
+        friend class CardPainter;
+        std::array<bool, FaceCount> faces_{};
+        std::array<bool, 6> backs_{};
+        std::array<bool, 3> symbols_{};
+    };
+    void Prepare(const Wanted& wanted);
+
     // The captions of the back designs, 1..6.
     static const char* BackName(int back);
 
 private:
-    QPixmap Render(void (*draw)(QPainter&, int), int which) const;
+    using Drawing = void (*)(QPainter&, int);
+    QImage Render(Drawing draw, int which) const;
+    bool Ready();
 
     qreal dpr_ = 0;
     qreal scale_ = 1;

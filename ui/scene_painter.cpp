@@ -152,6 +152,37 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
                 CardPainter& cards, const TableMapping& map,
                 const std::vector<const SceneLayer*>& layers) {
     const QRectF area(clip);
+    const ShownCards shown(library, layers);
+    const auto& order = library.PaintOrder();
+    // How many rows of each card are drawn: 0 for one that is hidden, covered or outside clip.
+    std::array<int, MaxCards> drawnRows{};
+    CardPainter::Wanted wanted;
+    for (int i = 0; i < library.MarkCount(); ++i) {
+        const TableMark& m = library.Mark(i);
+        if (!CardArea(map, m.x, m.y).intersects(area)) continue;
+        if (m.kind == MarkKind::Symbol)
+            wanted.Symbol(m.value);
+        else
+            wanted.Back(ShownBack(m.value));
+    }
+    for (int i = 0; i < shown.count; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!shown.shown[k]) continue;
+        const int x = shown.x[k], y = shown.y[k];
+        if (!CardArea(map, x, y).intersects(area)) continue;
+        const int rows = shown.VisibleRows(i);
+        if (rows <= 0) continue;
+        if (rows < CardHeight && !Mapped(map, x, y, x + CardWidth, y + rows).intersects(area))
+            continue;
+        drawnRows[k] = rows;
+        const int card = order[k];
+        if (library.Card(card).faceUp)
+            wanted.Face(card);
+        else
+            wanted.Back(ShownBack(library.CurrentBack()));
+    }
+    cards.Prepare(wanted);
+
     for (int i = 0; i < library.OutlineCount(); ++i) {
         const Rect& r = library.Outline(i);
         if (!r.Empty())
@@ -166,26 +197,21 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         else
             cards.DrawBack(painter, target, ShownBack(m.value));
     }
-    const ShownCards shown(library, layers);
-    const auto& order = library.PaintOrder();
     for (int i = 0; i < shown.count; ++i) {
         const int card = order[static_cast<size_t>(i)];
         for (const SceneLayer* layer : layers)
             if (layer->OverlayUnder() == card) PaintLayerOverlay(painter, *layer, clip, map);
         const size_t k = static_cast<size_t>(i);
-        if (!shown.shown[k]) continue;
-        const int x = shown.x[k], y = shown.y[k];
-        QRectF target = CardArea(map, x, y);
-        if (!target.intersects(area)) continue;
-        const int rows = shown.VisibleRows(i);
+        const int rows = drawnRows[k];
         if (rows <= 0) continue;
+        const int x = shown.x[k], y = shown.y[k];
+        const QRectF target = CardArea(map, x, y);
         // A fanned card is drawn only where it shows, which spares most of a long fan's pixels.
         const bool clipped = rows < CardHeight;
         if (clipped) {
-            QRectF seen = Mapped(map, x, y, x + CardWidth, y + rows);
-            if (!seen.intersects(area)) continue;
             painter.save();
-            painter.setClipRect(seen.toAlignedRect(), Qt::IntersectClip);
+            painter.setClipRect(Mapped(map, x, y, x + CardWidth, y + rows).toAlignedRect(),
+                                Qt::IntersectClip);
         }
         if (library.Card(card).faceUp)
             cards.DrawFace(painter, target, card);

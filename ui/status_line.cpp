@@ -1,5 +1,7 @@
 #include "ui/status_line.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -11,10 +13,13 @@
 
 namespace cw {
 
+// The size a label of the widest text and the same margins asks for, worked out as the label
+// does it without making one: its three layouts of the text cost more than the field.
 ClockField::ClockField(const QString& widest, QWidget* parent) : QWidget(parent) {
-    QLabel probe(widest);
-    probe.setContentsMargins(6, 0, 6, 0);
-    hint_ = probe.sizeHint();
+    constexpr int Margin = 6;
+    const QRect text = QFontMetrics(QApplication::font("QLabel"))
+                           .boundingRect(0, 0, 2000 - 2 * Margin, 2000, Qt::AlignLeft, widest);
+    hint_ = QSize(text.width() + 2 * Margin, text.height());
 }
 
 void ClockField::setText(const QString& text) {

@@ -13,6 +13,7 @@
 
 #include "core/cardlib.h"
 #include "ui/scene_painter.h"
+#include "ui/whole_fills.h"
 
 namespace cw {
 
@@ -138,7 +139,8 @@ QPixmap TableView::RenderFelt() const {
     constexpr int Coarse = 8;
     QImage glow(std::max(1, width() / Coarse), std::max(1, height() / Coarse),
                 QImage::Format_RGB32);
-    {
+    const QPixmap noise = QPixmap::fromImage(NoiseTile(dpr));
+    PaintWithWholeFills([&] {
         const QRectF small(QPointF(0, 0), QSizeF(glow.size()));
         QPainter g(&glow);
         g.fillRect(small, backColor_);
@@ -148,12 +150,12 @@ QPixmap TableView::RenderFelt() const {
         light.setColorAt(0.55, QColor(255, 255, 255, 0));
         light.setColorAt(1, QColor(0, 0, 0, 70));
         g.fillRect(small, light);
-    }
-    QPainter p(&image);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(all, glow);
-    p.drawTiledPixmap(all, QPixmap::fromImage(NoiseTile(dpr)));
-    p.end();
+        g.end();
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(all, glow);
+        p.drawTiledPixmap(all, noise);
+    });
     return QPixmap::fromImage(std::move(image));
 }
 

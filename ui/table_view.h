@@ -87,6 +87,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Only the keyboard's outline shows focus, and it repaints itself: the toolkit's own
+    // handlers would repaint the whole table each time the window is activated.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     void UpdateMapping();

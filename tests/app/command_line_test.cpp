@@ -37,6 +37,10 @@ TEST(CommandLine, ReadsWhatIsGiven) {
     EXPECT_EQ(p.line.game, 11);
     EXPECT_EQ(p.line.seconds, 2.5);
 
+    p = ParseCommandLine(Words("--game 1 --quit-after-shown 3"));
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.line.quitAfterShown, 3.0);
+
     p = ParseCommandLine(Words("--game freecell --deal 1"));
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.line.command, Command::Window);
@@ -79,6 +83,9 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
              "--help=yes",
              "--data-dir=",
              "--game 1 --print-deal --quit-after-first-paint",
+             "--game 1 --quit-after-shown 0",
+             "--game 1 --quit-after-shown",
+             "--paths --quit-after-shown 3",
          }) {
         ParsedCommandLine p = ParseCommandLine(Words(args));
         EXPECT_NE(p.error, "") << args;

@@ -63,6 +63,31 @@ TEST(CardPainter, NewRatioReplacesTheImages) {
     EXPECT_EQ(cards.Back(2).width(), 2 * CardWidth);
 }
 
+// Gathered images are rendered together off the window's thread; each must come out as it does
+// on its own, in its own place.
+TEST(CardPainter, PreparedImagesEqualThoseMadeOneByOne) {
+    for (const qreal dpr : {1.0, 1.5}) {
+        CardPainter together, alone;
+        ASSERT_TRUE(together.Build(dpr, 1.3));
+        ASSERT_TRUE(alone.Build(dpr, 1.3));
+        CardPainter::Wanted wanted;
+        for (int card : {5, 18, 64, 52}) wanted.Face(card);
+        wanted.Back(3);
+        wanted.Back(6);
+        wanted.Symbol(2);
+        for (int bad : {0, 105}) wanted.Face(bad);
+        wanted.Back(7);
+        wanted.Symbol(4);
+        together.Prepare(wanted);
+        for (int card : {5, 18, 12, 52})
+            EXPECT_EQ(Hash(together.Face(card)), Hash(alone.Face(card))) << card;
+        for (int back : {3, 6})
+            EXPECT_EQ(Hash(together.Back(back)), Hash(alone.Back(back))) << back;
+        EXPECT_EQ(Hash(together.Symbol(2)), Hash(alone.Symbol(2)));
+        EXPECT_NE(Hash(together.Face(5)), Hash(together.Face(18)));
+    }
+}
+
 TEST(CardPainter, NumbersOutOfRangeDrawNothing) {
     CardPainter cards;
     ASSERT_TRUE(cards.Build(1));
