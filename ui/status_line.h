@@ -46,6 +46,8 @@ public:
     // Empty (nullopt / "") leaves the field blank.
     void SetDealNumber(std::optional<uint32_t> number);
     void SetVerdict(const QString& verdict);
+    // The move a hint marks, in words, or "Thinking..." while it is looked for.
+    void SetHint(const QString& hint);
     // While New Game waits for a deal proven winnable.
     void ShowLookingForDeal(bool looking);
     void ShowMoves(int moves);
@@ -54,7 +56,7 @@ public:
     void ShowTime(std::optional<long long> seconds);
 
     // The text of a field by its name: "lblDeal", "lblMoves", "lblTime", "lblHome",
-    // "lblRedeals", "lblVerdict", "lblLooking".
+    // "lblRedeals", "lblVerdict", "lblHint", "lblLooking".
     QString FieldText(const QString& name) const;
 
     // Called once a second while the line exists.
@@ -66,6 +68,7 @@ private:
     void SetTime(const QString& text);
 
     QLabel* verdict_;
+    QLabel* hint_;
     QLabel* looking_;
     QLabel* deal_;
     QLabel* moves_;
