@@ -13,6 +13,15 @@ std::string CardName(int card) {
     return name;
 }
 
+std::string CardTitle(int card) {
+    if (card < 1 || card > MaxCards) return "?";
+    static const char* const ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                        "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+    static const char* const suits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
+    return std::string(ranks[CardLibrary::GetCardValue(card) - 1]) + " of " +
+           suits[CardLibrary::GetCardSuit(card) - 1];
+}
+
 std::string PileText(const Table& t, int pile) {
     const Pile& p = t.PileAt(pile);
     std::string text;

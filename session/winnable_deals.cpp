@@ -3,6 +3,7 @@
 #include "core/silent_table.h"
 #include "games/dispatch.h"
 #include "session/session.h"
+#include "session/solver_runner.h"
 #include "solver/solver.h"
 
 namespace cw {
@@ -47,7 +48,8 @@ void WinnableDealFinder::Run() {
         static_cast<PlayOptions&>(s.table) = options_;
         s.table.Lib.SetOffSet(s.table.FaceUpOffset);
         DealNumberOn(s.table, number);
-        SolverResult r = Solve(s.table, {.cpuSeconds = secondsEach_}, &control_);
+        SolverResult r = Solve(
+            s.table, {.cpuSeconds = secondsEach_, .memoryBytes = WindowSearchMemory}, &control_);
         ++tried_;
         std::lock_guard<std::mutex> lock(mutex_);
         if (r.verdict == Verdict::Winnable) {

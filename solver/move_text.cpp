@@ -1,9 +1,12 @@
 #include "solver/move_text.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
 #include "core/card_text.h"
+#include "core/silent_table.h"
 
 namespace cw {
 
@@ -65,6 +68,186 @@ std::optional<SolverMove> ParseMoveText(const std::string& line) {
     if (!card) return std::nullopt;
     m.card = static_cast<int16_t>(*card);
     return m;
+}
+
+namespace {
+
+std::string RankPlural(int card) {
+    static const char* const plurals[] = {"Aces",  "Twos",   "Threes", "Fours", "Fives",
+                                          "Sixes", "Sevens", "Eights", "Nines", "Tens",
+                                          "Jacks", "Queens", "Kings"};
+    return plurals[CardLibrary::GetCardValue(card) - 1];
+}
+
+// Where every card lies, as pile * Spot + its place in the pile (1 at the bottom); 0 where it
+// lies on no pile. A redeal may leave a card on its pile at another place.
+constexpr int Spot = MaxCards + 1;
+
+std::vector<int> PilesOfCards(const Position& p) {
+    std::vector<int> pileOf(MaxCards + 1, 0);
+    for (int pile = 1; pile <= p.PileTotal; ++pile) {
+        const Pile& q = p.PileAt(pile);
+        for (int i = 1; i <= q.CardCount; ++i)
+            pileOf[static_cast<size_t>(q.Cards[static_cast<size_t>(i)])] = pile * Spot + i;
+    }
+    return pileOf;
+}
+
+int TopOf(const Position& p, int pile) {
+    if (pile < 1 || pile > p.PileTotal) return 0;
+    const Pile& q = p.PileAt(pile);
+    return q.CardCount ? q.Cards[static_cast<size_t>(q.CardCount)] : 0;
+}
+
+bool Contains(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// Where a card goes, as the player knows the place.
+std::string Destination(const Position& before, int card, int pile,
+                        const std::string& whence = {}) {
+    const std::string name = CardTitle(card) + whence;
+    if (before.IsFoundation(pile)) return name + " to a foundation";
+    if (int top = TopOf(before, pile)) return name + " onto " + CardTitle(top);
+    if (before.IsTableau(pile)) return name + " to an empty pile";
+    if (pile == before.WastePile) return name + " to the waste";
+    return name + " to a free cell";
+}
+
+}  // namespace
+
+HintDescription DescribeHint(const Table& t, const SolverMove& m) {
+    HintDescription d;
+    if (t.PileTotal < 1 || !t.game) return d;
+    SilentTable copy;
+    const Size size = t.host.TableSize();
+    copy.host.SizeTable(size.width, size.height);
+    static_cast<Position&>(copy.table) = t;
+    if (!PlayMove(copy.table, m) && m.kind != ActionKind::ReDeal) return d;
+    const Position& after = copy.table;
+
+    const std::vector<int> from = PilesOfCards(t);
+    const std::vector<int> to = PilesOfCards(after);
+    std::vector<int> moved;
+    for (int card = 1; card <= MaxCards; ++card)
+        if (from[static_cast<size_t>(card)] != to[static_cast<size_t>(card)] &&
+            from[static_cast<size_t>(card)] != 0)
+            moved.push_back(card);
+    if (moved.empty()) return d;
+    auto fromPile = [&](int card) { return from[static_cast<size_t>(card)] / Spot; };
+    auto toPile = [&](int card) { return to[static_cast<size_t>(card)] / Spot; };
+    auto addTarget = [&](int pile) {
+        if (pile && !Contains(d.targets, pile)) d.targets.push_back(pile);
+    };
+
+    if (m.kind == ActionKind::ReDeal) {
+        d.text = "Redeal the cards";
+        d.cards = moved;
+        if (t.StockPile) addTarget(t.StockPile);
+        return d;
+    }
+    const int stock = t.StockPile;
+    const int pressedPile = m.card ? fromPile(m.card) : m.fromPile;
+    std::vector<int> fromStock;
+    for (int c : moved)
+        if (stock && fromPile(c) == stock) fromStock.push_back(c);
+    if (std::any_of(moved.begin(), moved.end(),
+                    [&](int c) { return stock && toPile(c) == stock && fromPile(c) != stock; })) {
+        d.text = "Turn the waste back into the stock";
+        if (m.card == 0) d.pressedPlace = m.fromPile;
+        if (m.card != 0) d.cards = {m.card};
+        addTarget(stock);
+        return d;
+    }
+    if (!fromStock.empty() && m.kind == ActionKind::Press && pressedPile == stock) {
+        if (m.card)
+            d.cards = {m.card};
+        else
+            d.pressedPlace = stock;
+        // Cards dealt out over the table rather than turned onto the waste, where the game
+        // may play them on at once.
+        std::vector<int> spread;
+        bool toWaste = false;
+        for (int c : fromStock) {
+            toWaste = toWaste || toPile(c) == t.WastePile;
+            if (!t.IsFoundation(toPile(c)) && !Contains(spread, toPile(c)))
+                spread.push_back(toPile(c));
+        }
+        if (!toWaste && spread.size() > 1) {
+            d.text = "Deal a row from the stock";
+            for (int p : spread) addTarget(p);
+        } else {
+            d.text = "Turn the stock";
+            addTarget(t.WastePile ? t.WastePile : toPile(fromStock.front()));
+        }
+        return d;
+    }
+    // The stock's card placed where the player drops it, or on the pile pressed for it.
+    const int place = m.kind == ActionKind::Drag ? m.toPile : pressedPile;
+    const auto placed = std::find_if(fromStock.begin(), fromStock.end(), [&](int c) {
+        return (m.card == 0 || m.card == c || pressedPile != stock) && toPile(c) == place;
+    });
+    if (placed != fromStock.end() &&
+        (m.card == 0 || m.card == *placed || m.kind == ActionKind::Press)) {
+        d.cards = {*placed};
+        addTarget(place);
+        d.text = "Place " + Destination(t, *placed, place, " from the stock");
+        return d;
+    }
+    // Four tops of the same rank leave together for the discard pile.
+    if (moved.size() == 4 && std::all_of(moved.begin(), moved.end(), [&](int c) {
+            return CardLibrary::GetCardValue(c) == CardLibrary::GetCardValue(moved.front()) &&
+                   toPile(c) == toPile(moved.front()) && !t.IsFoundation(toPile(c));
+        })) {
+        d.text = "Discard the four " + RankPlural(moved.front());
+        d.cards = moved;
+        addTarget(toPile(moved.front()));
+        return d;
+    }
+    // A press on the table's own place gathers the cards and deals them again.
+    if (m.card == 0) {
+        d.text = "Redeal the cards";
+        d.pressedPlace = m.fromPile;
+        for (int c : moved) addTarget(toPile(c));
+        return d;
+    }
+    const int source = fromPile(m.card);
+    // A drop onto a card that pairs with it takes both away.
+    if (m.kind == ActionKind::Drag) {
+        const int partner = TopOf(t, m.toPile);
+        const int landed = static_cast<int>(std::count_if(
+            moved.begin(), moved.end(), [&](int c) { return toPile(c) == toPile(m.card); }));
+        if (partner && landed == 2 && toPile(m.card) != m.toPile && toPile(partner) != m.toPile &&
+            toPile(m.card) == toPile(partner) && !t.IsFoundation(toPile(m.card))) {
+            d.text = "Remove the pair " + CardTitle(m.card) + " and " + CardTitle(partner);
+            d.cards = {m.card, partner};
+            addTarget(toPile(m.card));
+            return d;
+        }
+    }
+    if (!Contains(moved, m.card)) return d;
+    for (int c : moved)
+        if (fromPile(c) == source && (c == m.card || toPile(c) == toPile(m.card)))
+            d.cards.push_back(c);
+    const int target = m.kind == ActionKind::Drag ? m.toPile : toPile(m.card);
+    addTarget(target);
+    // A card clicked onto the waste builds on it a rank up or down; one that does not is put
+    // out of play there on its own.
+    if (m.kind != ActionKind::Drag && target == t.WastePile && !t.IsFoundation(target)) {
+        const int top = TopOf(t, target);
+        const int gap =
+            top ? std::abs(CardLibrary::GetCardValue(top) - CardLibrary::GetCardValue(m.card)) : 0;
+        if (gap != 1 && gap != 12) {
+            d.text = "Discard " + CardTitle(m.card);
+            return d;
+        }
+    }
+    d.text = Destination(t, m.card, target);
+    return d;
+}
+
+std::string HintText(const Table& t, const SolverMove& m) {
+    return DescribeHint(t, m).text;
 }
 
 }  // namespace cw

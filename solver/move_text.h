@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "solver/solver.h"
 
@@ -16,5 +17,23 @@ namespace cw {
 //   "redeal"          the table's redeal button
 std::string MoveText(const SolverMove& m);
 std::optional<SolverMove> ParseMoveText(const std::string& line);
+
+// A move as the player is told of it before it is played: in words, with the cards it takes
+// and the piles they go to, so that both can be marked on the table.
+struct HintDescription {
+    // "Ten of Clubs onto Jack of Diamonds", "Turn the stock", ...; empty when the move does
+    // nothing on this position.
+    std::string text;
+    // The cards the move takes, as they lie before it.
+    std::vector<int> cards;
+    // A pile whose empty place is pressed (the stock turned back), else 0.
+    int pressedPlace = 0;
+    // Where the cards go.
+    std::vector<int> targets;
+};
+
+// Learns what the move does by playing it on a silent copy of the position.
+HintDescription DescribeHint(const Table& t, const SolverMove& m);
+std::string HintText(const Table& t, const SolverMove& m);
 
 }  // namespace cw

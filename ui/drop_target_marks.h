@@ -8,7 +8,8 @@
 
 namespace cw {
 
-// A soft glow on the places where the held cards may be released, painted under them.
+// A soft glow on the places where the held cards may be released, painted under them. A hint
+// uses the same glow for where its cards go, with the cards it takes outlined.
 class DropTargetMarks : public SceneLayer {
 public:
     // How far the glow reaches beyond a card's edge, in table units.
@@ -16,9 +17,12 @@ public:
 
     // Marks these card places (table units), under `heldCard`, the lowest of the held cards.
     void Show(std::vector<Rect> places, int heldCard);
+    // Outlines `taken` and marks `places`, over every card.
+    void ShowMove(std::vector<Rect> taken, std::vector<Rect> places);
     void Clear();
-    bool Shown() const { return !places_.empty(); }
+    bool Shown() const { return !places_.empty() || !taken_.empty(); }
     const std::vector<Rect>& Places() const { return places_; }
+    const std::vector<Rect>& Outlined() const { return taken_; }
 
     int OverlayUnder() const override { return heldCard_; }
     void PaintOverlay(QPainter& painter, const QRect& clip) const override;
@@ -29,6 +33,7 @@ private:
     void DamagePlaces();
 
     std::vector<Rect> places_;
+    std::vector<Rect> taken_;
     int heldCard_ = 0;
 };
 

@@ -99,6 +99,10 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         .stopSolving = [this] { return assist_ && assist_->StopSolving(); },
         .land = [this] { motion_->FinishAll(); },
         .cancelDrag = [this] { CancelDrag(session_.table); },
+        .endHint =
+            [this] {
+                if (assist_) assist_->EndHint();
+            },
         .showHeld =
             [this] {
                 motion_->WhileHeld();
@@ -180,6 +184,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
         input_->Run(InputKind::Command, act);
     };
     assist_->waitChanged = [this] { UpdateStatus(); };
+    assist_->ShowHintsOn(*view_, *statusLine_);
     BuildMenus();
 }
 
@@ -187,13 +192,18 @@ GameForm::~GameForm() = default;
 
 QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& caption,
                              std::function<void()> handler) {
+    return AddAction(menu, name, caption, std::move(handler), InputKind::Command);
+}
+
+QAction* GameForm::AddAction(QMenu* menu, const char* name, const QString& caption,
+                             std::function<void()> handler, InputKind kind) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     // A shortcut may come while a card is held; the command works on the table as it lies. Qt
     // has already flipped a checkable entry; the session's state decides what it shows, also
     // when the command was refused or cancelled.
-    connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
-        if (!syncing_) input_->Run(InputKind::Command, handler);
+    connect(a, &QAction::triggered, this, [this, handler = std::move(handler), kind] {
+        if (!syncing_) input_->Run(kind, handler);
     });
     return a;
 }
@@ -220,7 +230,8 @@ void GameForm::BuildMenus() {
         if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
             s.MenuSelectDeal(*number);
     });
-    a = AddAction(game, "mnuHint", "&Hint", [this] { assist_->Hint(); });
+    a = AddAction(
+        game, "mnuHint", "&Hint", [this] { assist_->Hint(); }, InputKind::Hint);
     a->setShortcut(QKeySequence(Qt::Key_H));
     AddAction(game, "mnuSolve", "S&olve", [this] { assist_->Solve(); });
     game->addSeparator();

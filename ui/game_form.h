@@ -31,6 +31,7 @@ class TableMotion;
 class TableInput;
 class TableKeyboard;
 class TableView;
+enum class InputKind;
 
 // The window in which one game is played: the card table, its menus and the redeal button.
 class GameForm : public QMainWindow, public Host {
@@ -97,6 +98,8 @@ private:
     void BuildMenus();
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                        std::function<void()> handler);
+    QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
+                       std::function<void()> handler, InputKind kind);
     void SyncMenus();
     void AfterInput();
     // Every box of a game opens over the table as it finally lies: what is in flight lands and

@@ -1,9 +1,16 @@
 #include "ui/solver_assist.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <map>
 
-#include "core/card_text.h"
+#include "core/piles.h"
 #include "solver/move_text.h"
+#include "ui/status_line.h"
+#include "ui/table_accessible.h"
+#include "ui/table_view.h"
 
 namespace cw {
 
@@ -13,17 +20,15 @@ constexpr int PollMs = 40;
 // One move of Solve after another, slow enough to follow.
 constexpr int SolveStepMs = 350;
 
-QString Describe(const Table& t, const SolverMove& m) {
-    if (m.kind == ActionKind::ReDeal) return "a redeal";
-    if (m.card == 0) return "a click on the empty place of pile " + QString::number(m.fromPile);
-    QString card = QString::fromStdString(CardName(m.card));
-    if (m.kind == ActionKind::Drag)
-        return card + " onto " +
-               (t.PileAt(m.toPile).CardCount
-                    ? QString::fromStdString(CardName(t.PileAt(m.toPile).Cards[static_cast<size_t>(
-                          t.PileAt(m.toPile).CardCount)]))
-                    : QString("the space of pile %1").arg(m.toPile));
-    return "a click on " + card;
+constexpr char Thinking[] = "Thinking...";
+
+Rect PlaceOf(const Table& t, int pile) {
+    const Pile& p = t.PileAt(pile);
+    return Rect::OfCard(p.Left, p.Top);
+}
+
+Rect CardPlace(const Table& t, int card) {
+    return Rect::OfCard(t.Lib.GetCardX(card), t.Lib.GetCardY(card));
 }
 
 }  // namespace
@@ -52,6 +57,7 @@ void SolverAssist::SetPaused(bool paused) {
 }
 
 void SolverAssist::Shutdown() {
+    EndHint();
     pollTimer_.stop();
     playTimer_.stop();
     runner_.Cancel();
@@ -94,12 +100,39 @@ void SolverAssist::PositionChanged() {
         SetVerdict(QString());
 }
 
+void SolverAssist::ShowHintsOn(TableView& view, StatusLine& line) {
+    view_ = &view;
+    statusLine_ = &line;
+    marks_.repaint = [this](const Rect& r) {
+        if (view_) view_->RepaintArea(r);
+    };
+    view.AddLayer(&marks_);
+    view.installEventFilter(this);
+}
+
+// With the status line hidden, the marked places name the move when the pointer rests on them.
+bool SolverAssist::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip || watched != view_ || !hint_ || !statusLine_ ||
+        !statusLine_->isHidden())
+        return QObject::eventFilter(watched, event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPointF at = view_->ToTable(QPointF(help->pos()));
+    for (const Rect& r : hint_->places) {
+        if (at.x() >= r.left && at.x() < r.right && at.y() >= r.top && at.y() < r.bottom) {
+            QToolTip::showText(help->globalPos(), hintText_, view_);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void SolverAssist::Follow(PositionCode code) {
     VerdictMemory& memory = session_.verdicts;
     if (memory.Game() != game_)
         game_ = memory.Game();
     else
         memory.Moved(result_ ? std::optional(result_->verdict) : std::nullopt);
+    EndHint();
     result_.reset();
     line_.clear();
     pending_ = Pending::None;
@@ -109,7 +142,7 @@ void SolverAssist::Follow(PositionCode code) {
     pollTimer_.stop();
 }
 
-void SolverAssist::StartSearch() {
+void SolverAssist::StartSearch(bool asked) {
     const Table& t = session_.table;
     if (session_.SolvedForPlayer()) return SetVerdict("Solved for you");
     if (t.GameOver || !t.game) return SetVerdict(QString());
@@ -120,13 +153,15 @@ void SolverAssist::StartSearch() {
         lost.verdict = Verdict::Lost;
         return Settle(lost);
     }
-    runner_.Start(t);
+    runner_.Start(t, asked ? askedLimits_ : verdictLimits_);
+    searchAsked_ = asked;
     searching_ = true;
     pollTimer_.start();
     SetVerdict(QString::fromUtf8("Searching\u2026"));
 }
 
 void SolverAssist::Poll() {
+    if (holdResults_) return;
     std::optional<SolverResult> r = runner_.TakeResult();
     if (!r) return;
     searching_ = false;
@@ -134,6 +169,7 @@ void SolverAssist::Poll() {
     // A box opened by an input may let this run before the input's end has told of the new
     // position; the search of the old one is no verdict on it.
     if (session_.verdicts.Game() != game_ || CurrentCode() != position_) return;
+    asked_ = searchAsked_;
     Settle(*r);
 }
 
@@ -142,9 +178,12 @@ void SolverAssist::Settle(const SolverResult& r) {
     line_ = r.verdict == Verdict::Winnable ? r.moves : std::vector<SolverMove>{};
     SetVerdict(QString::fromStdString(session_.verdicts.Proven(r.verdict)));
     Pending pending = pending_;
+    // The verdict's short search gave up; what was asked for may think longer.
+    if (pending != Pending::None && !HintFound(r)) return StartSearch(true);
     pending_ = Pending::None;
     if (pending == Pending::Hint) ActOnHint(r);
     if (pending == Pending::Solve) {
+        SetHintText(QString());
         if (r.verdict == Verdict::Winnable) {
             BeginSolving();
         } else {
@@ -156,21 +195,39 @@ void SolverAssist::Settle(const SolverResult& r) {
     }
 }
 
+bool SolverAssist::HintFound(const SolverResult& r) const {
+    return r.verdict != Verdict::Unknown || asked_;
+}
+
 void SolverAssist::Hint() {
     const Table& t = session_.table;
     if (t.GameOver || !t.game) return;
     StopSolving();
-    if (result_ && !searching_ && CurrentCode() == position_) return ActOnHint(*result_);
+    if (hint_) {
+        const SolverMove m = hint_->move;
+        EndHint();
+        Play(m);
+        return;
+    }
+    if (result_ && !searching_ && CurrentCode() == position_ && HintFound(*result_))
+        return ActOnHint(*result_);
     pending_ = Pending::Hint;
-    if (!searching_) StartSearch();
+    SetHintText(Thinking);
+    if (!searching_) StartSearch(true);
+}
+
+void SolverAssist::EndHint() {
+    if (pending_ == Pending::Hint) pending_ = Pending::None;
+    hint_.reset();
+    marks_.Clear();
+    if (!hintText_.isEmpty()) SetHintText(QString());
 }
 
 void SolverAssist::ActOnHint(const SolverResult& r) {
     Host& host = session_.table.host;
-    if (r.verdict == Verdict::Winnable && !line_.empty()) {
-        Play(line_.front());
-        return;
-    }
+    if (r.verdict == Verdict::Winnable && !line_.empty()) return MarkHint(line_.front(), false);
+    if (r.guess && r.verdict == Verdict::Unknown) return MarkHint(*r.guess, true);
+    SetHintText(QString());
     if (r.verdict == Verdict::Lost) {
         // Undo cannot help where the deal itself is lost.
         host.ShowMessage(
@@ -180,27 +237,68 @@ void SolverAssist::ActOnHint(const SolverResult& r) {
             "Hint", Icon::Information, Buttons::Ok);
         return;
     }
-    if (!r.guess) {
-        host.ShowMessage("The solver found no move to suggest.", "Hint", Icon::Information,
-                         Buttons::Ok);
+    host.ShowMessage("The solver found no move to suggest.", "Hint", Icon::Information,
+                     Buttons::Ok);
+}
+
+// The cards the move takes are outlined, a run as one, and where they go glows as a drop target
+// does.
+void SolverAssist::MarkHint(const SolverMove& m, bool guess) {
+    const Table& t = session_.table;
+    const HintDescription d = DescribeHint(t, m);
+    if (d.text.empty()) {
+        SetHintText(QString());
+        t.host.ShowMessage("The solver found no move to suggest.", "Hint", Icon::Information,
+                           Buttons::Ok);
         return;
     }
-    QString text = "The solver found no sure way to win in time. Its best guess is " +
-                   Describe(session_.table, *r.guess) + ", but it is only a guess. Play it?";
-    if (host.ShowMessage(text.toStdString(), "Hint", Icon::Question, Buttons::YesNo) == Answer::Yes)
-        Play(*r.guess);
+    std::map<int, Rect> runs;
+    for (int card : d.cards) {
+        const int pile = t.Lib.GetUser2(card);
+        auto [at, fresh] = runs.try_emplace(pile, CardPlace(t, card));
+        if (!fresh) at->second = at->second.United(CardPlace(t, card));
+    }
+    std::vector<Rect> taken;
+    for (const auto& [pile, place] : runs) taken.push_back(place);
+    if (d.pressedPlace >= 1 && d.pressedPlace <= t.PileTotal)
+        taken.push_back(PlaceOf(t, d.pressedPlace));
+    std::vector<Rect> places;
+    for (int pile : d.targets) {
+        if (pile < 1 || pile > t.PileTotal) continue;
+        const int top = TopCard(t, pile);
+        places.push_back(top ? CardPlace(t, top) : PlaceOf(t, pile));
+    }
+    MarkedHint marked{m, taken};
+    marked.places.insert(marked.places.end(), places.begin(), places.end());
+    hint_ = std::move(marked);
+    marks_.ShowMove(std::move(taken), std::move(places));
+    const QString text = QString::fromStdString(d.text);
+    SetHintText(guess ? "A guess: " + text : text);
+}
+
+// The status line names the move; where it is hidden, the table's accessible description does.
+void SolverAssist::SetHintText(const QString& text) {
+    hintText_ = text;
+    if (statusLine_) statusLine_->SetHint(text);
+    if (!view_) return;
+    const QString told = statusLine_ && statusLine_->isHidden() ? text : QString();
+    if (view_->property(HintDescriptionProperty).toString() == told) return;
+    view_->setProperty(HintDescriptionProperty, told);
+    QAccessibleEvent event(view_.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SolverAssist::Solve() {
     const Table& t = session_.table;
     if (t.GameOver || !t.game) return;
-    if (result_ && !searching_ && CurrentCode() == position_) {
+    if (result_ && !searching_ && CurrentCode() == position_ && HintFound(*result_)) {
         pending_ = Pending::Solve;
         Settle(*result_);
         return;
     }
     pending_ = Pending::Solve;
-    if (!searching_) StartSearch();
+    SetHintText(Thinking);
+    if (!searching_) StartSearch(true);
 }
 
 void SolverAssist::BeginSolving() {
@@ -260,11 +358,11 @@ bool SolverAssist::Play(const SolverMove& m) {
         }
         result_.reset();
         line_.clear();
-        if (show_ || playTimer_.isActive()) StartSearch();
+        if (show_ || playTimer_.isActive()) StartSearch(playTimer_.isActive());
         return true;
     }
     Follow(std::move(code));
-    if (show_ || playTimer_.isActive()) StartSearch();
+    if (show_ || playTimer_.isActive()) StartSearch(playTimer_.isActive());
     return played || !sameGame;
 }
 

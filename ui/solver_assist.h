@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -13,8 +14,12 @@
 #include "session/solver_runner.h"
 #include "session/winnable_deals.h"
 #include "solver/search_table.h"
+#include "ui/drop_target_marks.h"
 
 namespace cw {
+
+class StatusLine;
+class TableView;
 
 // The solver at the table: a search of every position in the background, the verdict it
 // gives, Hint and Solve. Never waits for a search on the window's thread.
@@ -27,7 +32,25 @@ public:
 
     // Called after every input: a new position cancels the search of the old one.
     void PositionChanged();
+    // The first Hint marks the next move and names it; Hint again while the mark shows plays it.
     void Hint();
+    // Any other input ends the mark, and a hint still being looked for.
+    void EndHint();
+    bool HintShown() const { return hint_.has_value(); }
+    // The marked move in words ("A guess: " first for a guess), "Thinking..." while it is looked
+    // for, else empty.
+    QString HintText() const { return hintText_; }
+    const DropTargetMarks& HintMarks() const { return marks_; }
+    // Hints are marked on this view and named on this line; with the line hidden, the marked
+    // places' tooltip and the view's accessible description name them.
+    void ShowHintsOn(TableView& view, StatusLine& line);
+    // Keeps finished searches' answers back while set, as if the search went on.
+    void HoldBackResults(bool hold) { holdResults_ = hold; }
+    // Replaces the window's search budgets.
+    void SetSearchLimits(const SolverLimits& verdict, const SolverLimits& asked) {
+        verdictLimits_ = verdict;
+        askedLimits_ = asked;
+    }
     void Solve();
     // Any click or key stops Solve; true when it was playing or about to.
     bool StopSolving();
@@ -59,13 +82,24 @@ public:
     // New Game began or stopped waiting for its number outside the window's own input.
     std::function<void()> waitChanged;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class Pending { None, Hint, Solve };
+    struct MarkedHint {
+        SolverMove move;
+        std::vector<Rect> places;
+    };
+    void MarkHint(const SolverMove& m, bool guess);
+    void SetHintText(const QString& text);
+    bool HintFound(const SolverResult& r) const;
     PositionCode CurrentCode();
     // The search leaves the position it had for `code`: after a move, Undo or Redo, or a new
     // game.
     void Follow(PositionCode code);
-    void StartSearch();
+    // An asked search (Hint, Solve) has the longer budget.
+    void StartSearch(bool asked = false);
     void Poll();
     void Settle(const SolverResult& r);
     void ActOnHint(const SolverResult& r);
@@ -81,6 +115,17 @@ private:
     PositionCode position_;
     bool searching_ = false;
     std::optional<SolverResult> result_;
+    // Whether result_ (or the search under way) had the budget of an asked search.
+    bool asked_ = false;
+    bool searchAsked_ = false;
+    bool holdResults_ = false;
+    SolverLimits verdictLimits_ = VerdictSearchLimits;
+    SolverLimits askedLimits_ = AskedSearchLimits;
+    std::optional<MarkedHint> hint_;
+    QString hintText_;
+    DropTargetMarks marks_;
+    QPointer<TableView> view_;
+    QPointer<StatusLine> statusLine_;
     // The rest of a known solution, valid while the position is the one it leads through.
     std::vector<SolverMove> line_;
     // The game of the verdict memory that position_ and result_ belong to.

@@ -40,6 +40,7 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusLine");
     setSizeGripEnabled(false);
     verdict_ = AddField("lblVerdict", false);
+    hint_ = AddField("lblHint", false);
     looking_ = AddField("lblLooking", false);
     deal_ = AddField("lblDeal", true);
     moves_ = AddField("lblMoves", true);
@@ -83,6 +84,10 @@ void StatusLine::SetDealNumber(std::optional<uint32_t> number) {
 
 void StatusLine::SetVerdict(const QString& verdict) {
     SetText(verdict_, verdict);
+}
+
+void StatusLine::SetHint(const QString& hint) {
+    SetText(hint_, hint);
 }
 
 void StatusLine::ShowLookingForDeal(bool looking) {

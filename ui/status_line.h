@@ -46,6 +46,8 @@ public:
     // Empty (nullopt / "") leaves the field blank.
     void SetDealNumber(std::optional<uint32_t> number);
     void SetVerdict(const QString& verdict);
+    // The move a hint marks, in words, or "Thinking..." while it is looked for.
+    void SetHint(const QString& hint);
     // While New Game waits for a deal proven winnable.
     void ShowLookingForDeal(bool looking);
     void ShowMoves(int moves);
@@ -58,7 +60,7 @@ public:
     void PaintNow();
 
     // The text of a field by its name: "lblDeal", "lblMoves", "lblTime", "lblHome",
-    // "lblRedeals", "lblVerdict", "lblLooking".
+    // "lblRedeals", "lblVerdict", "lblHint", "lblLooking".
     QString FieldText(const QString& name) const;
 
     // Called once a second while the line exists.
@@ -70,6 +72,7 @@ private:
     void SetTime(const QString& text);
 
     QLabel* verdict_;
+    QLabel* hint_;
     QLabel* looking_;
     QLabel* deal_;
     QLabel* moves_;

@@ -24,8 +24,11 @@ QString TableAccessible::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name:
             return texts_.AccessibleName();
-        case QAccessible::Description:
-            return texts_.AccessibleDescription();
+        // A hint the status line cannot show is told here instead.
+        case QAccessible::Description: {
+            const QString hint = object()->property(HintDescriptionProperty).toString();
+            return hint.isEmpty() ? texts_.AccessibleDescription() : hint;
+        }
         default:
             return QAccessibleWidget::text(t);
     }

@@ -5,6 +5,9 @@
 
 namespace cw {
 
+// The table view's property that, when set, is its accessible description.
+inline constexpr char HintDescriptionProperty[] = "hintDescription";
+
 // What a card table tells assistive technology. The object that supplies it is a direct child
 // of the table's view, so that the table is described without knowing who keeps its focus.
 class TableTexts {

@@ -12,7 +12,7 @@ TableInput::Road TableInput::RoadOf(InputKind kind) {
         // A jitter of the held button must not end a glide the press began, and nothing has
         // changed for the status line, the solver or saving until the release.
         case InputKind::Move:
-            return {.lands = false, .updates = false};
+            return {.lands = false, .endsHint = false, .updates = false};
         case InputKind::Release:
         case InputKind::Key:
             return {};
@@ -23,6 +23,8 @@ TableInput::Road TableInput::RoadOf(InputKind kind) {
         // player's hand.
         case InputKind::SolverMove:
             return {.players = false, .cancelsDrag = true};
+        case InputKind::Hint:
+            return {.cancelsDrag = true, .endsHint = false};
     }
     return {};
 }
@@ -32,6 +34,7 @@ void TableInput::Run(InputKind kind, const std::function<void()>& act) {
     const bool stopped = road.players && steps_.stopSolving && steps_.stopSolving();
     if (road.lands && steps_.land) steps_.land();
     if (road.cancelsDrag && steps_.cancelDrag) steps_.cancelDrag();
+    if (road.endsHint && steps_.endHint) steps_.endHint();
     if (!(stopped && road.onlyStops) && act) act();
     if (road.updates) {
         if (steps_.update) steps_.update();

@@ -23,6 +23,9 @@ enum class InputKind {
     ReDeal,
     // A move the solver plays for the player: a step of Solve, or Hint's move.
     SolverMove,
+    // Hint, from its key, menu entry or toolbar button: the one command that keeps the hint's
+    // mark, since the second Hint plays what the first one marked.
+    Hint,
 };
 
 // The window's parts that input passes through, as the window wires them.
@@ -32,6 +35,8 @@ struct InputSteps {
     // What is in flight lands, so that input acts on the table as it is shown.
     std::function<void()> land;
     std::function<void()> cancelDrag;
+    // The mark of a hint goes: the player did something else than take it.
+    std::function<void()> endHint;
     // After a move with a button held: the held cards are shown where they lie.
     std::function<void()> showHeld;
     // After input: menus, status line, solver and saving follow the table.
@@ -39,7 +44,8 @@ struct InputSteps {
 };
 
 // The one way in for every input of the table window: stop Solve where the input is the
-// player's, land what is in flight, cancel a drag where the input needs it, act, then update.
+// player's, land what is in flight, cancel a drag where the input needs it, end a hint's mark,
+// act, then update.
 class TableInput {
 public:
     explicit TableInput(InputSteps steps) : steps_(std::move(steps)) {}
@@ -54,6 +60,7 @@ public:
         bool onlyStops = false;
         bool lands = true;
         bool cancelsDrag = false;
+        bool endsHint = true;
         bool updates = true;
     };
     static Road RoadOf(InputKind kind);

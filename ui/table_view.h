@@ -68,6 +68,7 @@ public:
     void RepaintArea(const Rect& area);
     // Painted with the scene, in this order: moving cards, marks, effects.
     void SetLayers(std::vector<const SceneLayer*> layers) { layers_ = std::move(layers); }
+    void AddLayer(const SceneLayer* layer) { layers_.push_back(layer); }
 
     std::function<void(Qt::MouseButton, QPointF)> onPress;
     std::function<void(QPointF)> onMove;

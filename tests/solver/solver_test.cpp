@@ -16,6 +16,7 @@
 #include "support/numbered_deal.h"
 #include "support/positions.h"
 #include "support/session_fixture.h"
+#include "support/solved_deals.h"
 
 namespace cw::test {
 
@@ -36,65 +37,17 @@ std::vector<std::pair<std::string, std::string>> FolderContents(const TempFolder
     return files;
 }
 
-struct WinnableDeal {
-    int game;
-    uint32_t number;
-    // A winning line kept in tests/solver/data, one move a line as move text; without one the
-    // deal is solved here.
-    const char* line = nullptr;
-};
-
-// Deals won with the default options, for every game. Most are ones the solver settles
-// quickly. In Spiderette, Will o the Wisp, Spider and Strategy it wins few deals or none within
-// a budget a test can give it, so their lines were found beforehand by the win finder of bench/
-// and are only replayed here.
-const WinnableDeal SolvedDeals[] = {
-    {1, 36},  {2, 31},  {3, 36},  {4, 84},  {7, 13},  {8, 5},   {9, 40},  {10, 25}, {11, 5},
-    {12, 26}, {13, 3},  {14, 21}, {15, 19}, {16, 56}, {17, 38}, {18, 30}, {19, 16}, {20, 13},
-    {21, 6},  {23, 14}, {24, 28}, {26, 37}, {27, 5},  {28, 4},  {29, 10}, {30, 34},
-};
-const WinnableDeal StoredDeals[] = {
-    {5, 4, "spiderette-4.txt"},      {5, 13, "spiderette-13.txt"}, {6, 1, "will-o-the-wisp-1.txt"},
-    {6, 5, "will-o-the-wisp-5.txt"}, {22, 2, "spider-2.txt"},      {22, 51, "spider-51.txt"},
-    {25, 4, "strategy-4.txt"},       {25, 23, "strategy-23.txt"},
-};
-
-std::vector<SolverMove> StoredLine(const std::string& file) {
-    std::vector<SolverMove> moves;
-    std::optional<std::string> text =
-        ReadBytes(std::string(CARDWRIGHT_SOURCE_DIR) + "/tests/solver/data/" + file);
-    EXPECT_TRUE(text.has_value()) << file;
-    std::istringstream lines(text.value_or(""));
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::optional<SolverMove> m = ParseMoveText(line);
-        EXPECT_TRUE(m.has_value()) << file << ": " << line;
-        if (!m) return {};
-        moves.push_back(*m);
-    }
-    return moves;
-}
-
 }  // namespace
 
 // The winning line of a stored deal, played on the game's own table in a session through the
 // move input, ends in the game's own win message, with the last move and not before.
 TEST(Solver, StoredDealsReplayToTheWinMessage) {
-    std::vector<WinnableDeal> deals(std::begin(SolvedDeals), std::end(SolvedDeals));
-    deals.insert(deals.end(), std::begin(StoredDeals), std::end(StoredDeals));
-    for (const WinnableDeal& d : deals) {
+    for (const WinnableDeal& d : WinnableDeals()) {
         SCOPED_TRACE(std::string(GameName(d.game)) + " deal " + std::to_string(d.number));
         SessionFixture f;
         ASSERT_TRUE(f.session->OpenTable(d.game));
         f.session->DealNumbered(d.number);
-        std::vector<SolverMove> moves;
-        if (d.line) {
-            moves = StoredLine(d.line);
-        } else {
-            SolverResult r = Solve(f.table(), {.cpuSeconds = 20});
-            ASSERT_EQ(r.verdict, Verdict::Winnable);
-            moves = r.moves;
-        }
+        std::vector<SolverMove> moves = WinningLine(d, f.table());
         ASSERT_FALSE(moves.empty());
         f.host.messages.clear();
         for (std::size_t i = 0; i < moves.size(); ++i) {

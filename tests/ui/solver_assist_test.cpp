@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
+#include "core/card_text.h"
 #include "core/piles.h"
 #include "games/catalogue.h"
 #include "session/commands.h"
+#include "session/solver_runner.h"
+#include "solver/move_text.h"
 #include "store/file_writer.h"
 #include "store/saved_games.h"
 #include "store/statistics.h"
@@ -26,6 +32,7 @@
 #include "ui/progress_saver.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/status_line.h"
+#include "ui/table_toolbar.h"
 #include "ui/table_view.h"
 
 namespace cw {
@@ -100,19 +107,211 @@ TEST(SolverAssist, VerdictShowsByDefaultWhereEveryCardLiesFaceUp) {
     EXPECT_TRUE(k.WaitFor([&] { return k.Verdict() == "Winnable"; })) << k.Verdict().toStdString();
 }
 
-// Hint plays the next move of the solution as an ordinary, undoable move and counts nothing.
-TEST(SolverAssist, HintPlaysTheNextMoveOfASolution) {
-    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+// The three ways to ask for a hint, each passing the window's one input wrapper.
+struct HintWay {
+    const char* name;
+    std::function<void(SolverForm&)> ask;
+};
+const HintWay HintWays[] = {
+    {"menu", [](SolverForm& f) { f.form->action("mnuHint")->trigger(); }},
+    {"key H", [](SolverForm& f) { QTest::keyClick(f.form->view(), Qt::Key_H); }},
+    {"toolbar", [](SolverForm& f) { f.form->toolBar()->Hint()->trigger(); }},
+};
+
+QString HintField(SolverForm& f) {
+    return f.form->statusLine()->FieldText("lblHint");
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+// The first Hint marks the next move of a solution and names it, moving nothing; the second
+// plays it as an ordinary, undoable move, and neither counts in the statistics.
+TEST(SolverAssist, FirstHintMarksTheMoveAndTheSecondPlaysIt) {
+    for (const HintWay& way : HintWays) {
+        SCOPED_TRACE(way.name);
+        SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+        ASSERT_TRUE(f.opened);
+        f.form->activateWindow();
+        Table& t = f.form->session().table;
+        SolverAssist& assist = *f.form->solverAssist();
+        const std::string before = test::Snapshot(t);
+        const std::size_t logged = t.UndoLog.size();
+        const SolverResult solved = Solve(t, {.cpuSeconds = 20});
+        ASSERT_EQ(solved.verdict, Verdict::Winnable);
+        const SolverMove next = solved.moves.front();
+
+        way.ask(f);
+        ASSERT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+        EXPECT_EQ(test::Snapshot(t), before);
+        EXPECT_EQ(t.UndoLog.size(), logged);
+        const QString named = QString::fromStdString(HintText(t, next));
+        EXPECT_FALSE(named.isEmpty());
+        EXPECT_EQ(HintField(f), named);
+        EXPECT_TRUE(named.contains(QString::fromStdString(CardTitle(next.card))))
+            << named.toStdString();
+        const DropTargetMarks& marks = assist.HintMarks();
+        ASSERT_EQ(marks.Outlined().size(), 1u);
+        EXPECT_TRUE(Covers(marks.Outlined().front(),
+                           Rect::OfCard(t.Lib.GetCardX(next.card), t.Lib.GetCardY(next.card))));
+        EXPECT_EQ(marks.Places().size(), 1u);
+
+        way.ask(f);
+        EXPECT_GT(t.UndoLog.size(), logged);
+        EXPECT_NE(test::Snapshot(t), before);
+        EXPECT_EQ(t.Lib.GetUser2(next.card), next.toPile);
+        EXPECT_FALSE(assist.HintShown());
+        EXPECT_FALSE(marks.Shown());
+        EXPECT_EQ(HintField(f), "");
+        EXPECT_EQ(ReadWins(f.settings, "FreeCell", "Ann"), 0);
+        EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 0);
+        EXPECT_TRUE(f.form->action("mnuUndo")->isEnabled());
+    }
+}
+
+// Whatever the player does but Hint takes the mark away, and nothing is played; moving the
+// pointer does not.
+TEST(SolverAssist, AnyInputButPointerMotionEndsTheMark) {
+    struct Case {
+        const char* name;
+        std::function<void(SolverForm&)> act;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"pointer motion", [](SolverForm& f) { f.form->view()->onMove(QPointF(5, 5)); }, false},
+        {"press", [](SolverForm& f) { f.form->view()->onPress(Qt::LeftButton, QPointF(1, 1)); },
+         true},
+        {"other press",
+         [](SolverForm& f) { f.form->view()->onPress(Qt::RightButton, QPointF(1, 1)); }, true},
+        {"table key", [](SolverForm& f) { QTest::keyClick(f.form->view(), Qt::Key_Right); }, true},
+        {"menu", [](SolverForm& f) { f.form->action("mnuAnimations")->trigger(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+        ASSERT_TRUE(f.opened);
+        Table& t = f.form->session().table;
+        SolverAssist& assist = *f.form->solverAssist();
+        f.form->action("mnuHint")->trigger();
+        ASSERT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+        const QString named = HintField(f);
+        const std::size_t logged = t.UndoLog.size();
+        c.act(f);
+        EXPECT_EQ(assist.HintShown(), !c.ends);
+        EXPECT_EQ(assist.HintMarks().Shown(), !c.ends);
+        EXPECT_EQ(HintField(f), c.ends ? QString() : named);
+        EXPECT_EQ(t.UndoLog.size(), logged);
+        // Hint after the mark went marks again rather than playing; while it shows, it plays.
+        f.form->action("mnuHint")->trigger();
+        if (c.ends) {
+            EXPECT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+            EXPECT_EQ(t.UndoLog.size(), logged);
+        } else {
+            EXPECT_FALSE(assist.HintShown());
+            EXPECT_GT(t.UndoLog.size(), logged);
+        }
+    }
+}
+
+// While the search has no answer, the status line says so and nothing else happens; the mark
+// comes with the answer.
+TEST(SolverAssist, HintThinksWhileTheAnswerIsHeldBack) {
+    SolverForm f(GameNumberByName("Klondike"), 15);
     ASSERT_TRUE(f.opened);
     Table& t = f.form->session().table;
+    SolverAssist& assist = *f.form->solverAssist();
     const std::string before = test::Snapshot(t);
-    const std::size_t logged = t.UndoLog.size();
+    const std::size_t shown = f.host.messages.size();
+    assist.HoldBackResults(true);
     f.form->action("mnuHint")->trigger();
-    ASSERT_TRUE(f.WaitFor([&] { return t.UndoLog.size() > logged; }));
-    EXPECT_NE(test::Snapshot(t), before);
-    EXPECT_EQ(ReadWins(f.settings, "FreeCell", "Ann"), 0);
-    EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 0);
-    EXPECT_TRUE(f.form->action("mnuUndo")->isEnabled());
+    EXPECT_EQ(HintField(f), "Thinking...");
+    f.WaitFor([] { return false; }, 500);
+    EXPECT_EQ(HintField(f), "Thinking...");
+    EXPECT_FALSE(assist.HintShown());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(f.host.messages.size(), shown);
+    assist.HoldBackResults(false);
+    ASSERT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+    EXPECT_NE(HintField(f), "Thinking...");
+    EXPECT_FALSE(HintField(f).isEmpty());
+    EXPECT_EQ(test::Snapshot(t), before);
+}
+
+// A search that ran out of time offers its best move as a guess, named so, with no box.
+TEST(SolverAssist, AGuessIsNamedSo) {
+    SolverForm f(GameNumberByName("Spider"), 1);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.form->session().table;
+    SolverAssist& assist = *f.form->solverAssist();
+    const SolverLimits brief{.cpuSeconds = 0.05, .memoryBytes = std::size_t{64} << 20};
+    assist.SetSearchLimits(brief, brief);
+    const std::size_t logged = t.UndoLog.size();
+    const std::size_t shown = f.host.messages.size();
+    f.form->action("mnuHint")->trigger();
+    ASSERT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+    EXPECT_TRUE(HintField(f).startsWith("A guess: ")) << HintField(f).toStdString();
+    EXPECT_GT(HintField(f).size(), QString("A guess: ").size());
+    EXPECT_EQ(f.host.messages.size(), shown);
+    f.form->action("mnuHint")->trigger();
+    EXPECT_GT(t.UndoLog.size(), logged);
+    EXPECT_FALSE(assist.HintShown());
+}
+
+// The verdict's search gives up early and says Unknown; Hint, asked for, searches again on its
+// own longer budget instead of offering the short search's guess.
+TEST(SolverAssist, HintSearchesLongerThanTheVerdictThatGaveUp) {
+    SolverForm f(GameNumberByName("Klondike"), 15);
+    ASSERT_TRUE(f.opened);
+    SolverAssist& assist = *f.form->solverAssist();
+    assist.SetSearchLimits({.cpuSeconds = 0.0005, .memoryBytes = WindowSearchMemory},
+                           {.cpuSeconds = 20, .memoryBytes = WindowSearchMemory});
+    f.form->action("mnuShowVerdict")->trigger();
+    ASSERT_TRUE(f.WaitFor([&] { return f.Verdict() == "Unknown"; })) << f.Verdict().toStdString();
+    f.form->action("mnuHint")->trigger();
+    EXPECT_EQ(HintField(f), "Thinking...");
+    ASSERT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+    EXPECT_FALSE(HintField(f).startsWith("A guess")) << HintField(f).toStdString();
+    EXPECT_EQ(f.Verdict(), "Winnable");
+}
+
+// With the status line hidden, the marked places tell the hint as their tooltip, and the table
+// as its accessible description.
+TEST(SolverAssist, WithTheStatusLineHiddenTheMarkTellsTheHint) {
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+    ASSERT_TRUE(f.opened);
+    SolverAssist& assist = *f.form->solverAssist();
+    TableView* view = f.form->view();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    const QString described = table->text(QAccessible::Description);
+    auto tipAt = [&](const Rect& r) {
+        QToolTip::hideText();
+        const QPoint at = view->ToWindow(QPointF(r.left + 10, r.top + 10)).toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+        QApplication::sendEvent(view, &help);
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+
+    f.form->action("mnuHint")->trigger();
+    ASSERT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+    const QString named = HintField(f);
+    const Rect taken = assist.HintMarks().Outlined().front();
+    EXPECT_NE(tipAt(taken), named);
+    EXPECT_EQ(table->text(QAccessible::Description), described);
+
+    f.form->action("mnuStatusLine")->trigger();
+    ASSERT_TRUE(f.form->statusLine()->isHidden());
+    f.form->action("mnuHint")->trigger();
+    ASSERT_TRUE(f.WaitFor([&] { return assist.HintShown(); }));
+    EXPECT_EQ(assist.HintText(), named);
+    EXPECT_EQ(tipAt(assist.HintMarks().Outlined().front()), named);
+    EXPECT_EQ(tipAt(assist.HintMarks().Places().front()), named);
+    EXPECT_NE(tipAt(Rect::OfCard(-500, -500)), named);
+    EXPECT_EQ(table->text(QAccessible::Description), named);
+    f.form->view()->onPress(Qt::LeftButton, QPointF(1, 1));
+    EXPECT_EQ(table->text(QAccessible::Description), described);
 }
 
 // On a lost position Hint says so and points to Undo; nothing moves.
