@@ -19,6 +19,7 @@
 #include "games/dispatch.h"
 #include "support/positions.h"
 #include "ui/form_fixture.h"
+#include "ui/solver_assist.h"
 #include "ui/status_line.h"
 #include "ui/table_motion.h"
 #include "ui/table_view.h"
@@ -118,14 +119,17 @@ WinSeen Record(FormFixture& f, const std::function<void()>& winningInput) {
     return seen;
 }
 
-// Presses Hint until the game is over: the first press waits for the search, each next one
-// plays the next move of the line it found.
+// Plays Hint's moves until the game is over: each Hint marks the next move once the search has
+// an answer, and a second Hint plays it.
 void HintToTheEnd(FormFixture& f) {
     QAction* hint = f.form->action("mnuHint");
     QElapsedTimer limit;
     limit.start();
     while (!f.t().GameOver && limit.elapsed() < 60000) {
         const int before = UndoSteps(f.t());
+        hint->trigger();
+        while (!f.form->solverAssist()->HintShown() && !f.t().GameOver && limit.elapsed() < 60000)
+            QTest::qWait(2);
         hint->trigger();
         while (UndoSteps(f.t()) == before && !f.t().GameOver && limit.elapsed() < 60000)
             QTest::qWait(2);
