@@ -144,12 +144,17 @@ std::optional<Result> PlayToWin(test::SessionFixture& fixture, int game, uint32_
     limit.start();
     while (!form.session().table.GameOver && limit.elapsed() < 120000 && form.isVisible()) {
         const int before = UndoSteps(form.session().table);
+        // The first Hint marks the move once the search has an answer; the second plays it.
+        QElapsedTimer wait;
+        wait.start();
+        hint->trigger();
+        while (!form.solverAssist()->HintShown() && !form.session().table.GameOver &&
+               wait.elapsed() < 15000)
+            QTest::qWait(5);
         times.move = times.clock.elapsed();
         times.landed = -1;
         hint->trigger();
-        // A move played at a player's pace; the first waits for the search.
-        QElapsedTimer wait;
-        wait.start();
+        // A move played at a player's pace.
         while (UndoSteps(form.session().table) == before && !form.session().table.GameOver &&
                wait.elapsed() < 15000)
             QTest::qWait(5);
