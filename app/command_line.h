@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct CommandLine {
     std::string dataDir;
     OptionSettings options;
     std::optional<double> seconds;
+    std::optional<std::size_t> memoryMiB;
+    bool stats = false;
     bool quitAfterFirstPaint = false;
     // Test-only: the seed of random play on the table opened by --game.
     std::optional<uint64_t> playRandomly;
