@@ -30,6 +30,15 @@ double ProcessCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// The --stats line, one that a script reads with a pattern: keep its shape.
+std::string SearchStatsLine(double cpuSeconds, uint64_t positions, std::size_t peakBytes) {
+    char line[128];
+    std::snprintf(line, sizeof line, "search: %.3f s CPU, %llu positions, %.1f MiB peak",
+                  cpuSeconds, static_cast<unsigned long long>(positions),
+                  static_cast<double>(peakBytes) / (1024.0 * 1024.0));
+    return line;
+}
+
 std::string KeyList(const std::vector<std::pair<std::string, int>>& keys) {
     std::string list;
     for (const auto& [key, value] : keys) list += (list.empty() ? "" : ", ") + key;
@@ -112,14 +121,6 @@ CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options
     if (!DealForCommand(s, game, number, options, result)) return result;
     result.out = DealHeading(s.table) + "\n" + PilesText(s.table);
     return result;
-}
-
-std::string SearchStatsLine(double cpuSeconds, uint64_t positions, std::size_t peakBytes) {
-    char line[128];
-    std::snprintf(line, sizeof line, "search: %.3f s CPU, %llu positions, %.1f MiB peak",
-                  cpuSeconds, static_cast<unsigned long long>(positions),
-                  static_cast<double>(peakBytes) / (1024.0 * 1024.0));
-    return line;
 }
 
 CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds,

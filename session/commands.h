@@ -45,7 +45,4 @@ CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options
 CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds,
                         std::size_t memoryMiB = DefaultSolveMiB);
 
-// The --stats line: CPU seconds to the millisecond, positions, the search's peak in MiB.
-std::string SearchStatsLine(double cpuSeconds, uint64_t positions, std::size_t peakBytes);
-
 }  // namespace cw
