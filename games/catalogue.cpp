@@ -274,7 +274,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .dragRefused = WasteRefused, .clickPress = FivePilesPress,
          .solver = {},
          .group = Simple, .place = 3, .caption = "5 Piles", .helpTopic = 1119, .gathering = Waste},
-        // Verdict on by default: 92.5% of deals 1-200 decided within 1 s (bench, 2027-01)
+        // Verdict on by default: 91.5-92.5% of deals 1-200 decided within 1 s (bench, 2027-01)
         {.number = 20, .name = "Beleaguered Castle",
          .config = {.cardTotal = 52, .pileTotal = 13, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
