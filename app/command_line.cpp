@@ -12,6 +12,12 @@ namespace cw {
 
 namespace {
 
+// A tebibyte: past it the count is surely a typing slip.
+constexpr std::size_t MaxMemoryMiB = 1 << 20;
+
+static_assert(DefaultSolveSeconds == 10 && DefaultSolveMiB == 256,
+              "the help of --seconds and --memory names these defaults");
+
 enum class Id {
     Game,
     Deal,
@@ -19,6 +25,8 @@ enum class Id {
     PrintDeal,
     Solve,
     Seconds,
+    Memory,
+    Stats,
     Option,
     Paths,
     Help,
@@ -44,7 +52,12 @@ constexpr OptionSpec Options[] = {
      "prints the deal of --game and --deal, one line per pile, and exits", true},
     {Id::Solve, "solve", nullptr,
      "searches the deal of --game and --deal and prints its verdict and moves", true},
-    {Id::Seconds, "seconds", "S", "with --solve: lets the search run at most S seconds"},
+    {Id::Seconds, "seconds", "S",
+     "with --solve: gives the search at most S s of CPU time (10 by default)"},
+    {Id::Memory, "memory", "MiB",
+     "with --solve: gives the search at most MiB mebibytes (256 by default)"},
+    {Id::Stats, "stats", nullptr,
+     "with --solve: prints its CPU time, positions and peak memory on stderr"},
     {Id::Option, "option", "KEY=VALUE",
      "with --print-deal or --solve: sets a game option (NumTrunk=15, KingOnly=0)"},
     {Id::Paths, "paths", nullptr,
@@ -92,6 +105,14 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return s;
 }
 
+std::optional<std::size_t> ParseMemory(const std::string& text) {
+    std::size_t mib = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mib);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (mib < 1 || mib > MaxMemoryMiB) return std::nullopt;
+    return mib;
+}
+
 std::string Dashed(const OptionSpec& o) {
     return std::string("--") + o.name;
 }
@@ -119,6 +140,15 @@ std::string Apply(CommandLine& line, const OptionSpec& o, const std::string& val
         case Id::Seconds:
             line.seconds = ParseSeconds(value);
             if (!line.seconds) return "--seconds needs a number of seconds above 0, not " + value;
+            break;
+        case Id::Memory:
+            line.memoryMiB = ParseMemory(value);
+            if (!line.memoryMiB)
+                return "--memory needs a whole number of MiB from 1 to " +
+                       std::to_string(MaxMemoryMiB) + ", not " + value;
+            break;
+        case Id::Stats:
+            line.stats = true;
             break;
         case Id::Option: {
             size_t eq = value.find('=');
@@ -174,6 +204,8 @@ std::string Check(const CommandLine& line) {
     if (line.deal && line.game == 0) return "--deal needs --game";
     if (!line.options.empty() && !deals) return "--option goes with --print-deal or --solve";
     if (line.seconds && line.command != Command::Solve) return "--seconds goes with --solve";
+    if (line.memoryMiB && line.command != Command::Solve) return "--memory goes with --solve";
+    if (line.stats && line.command != Command::Solve) return "--stats goes with --solve";
     if (line.quitAfterFirstPaint && line.command != Command::Window)
         return "--quit-after-first-paint opens a window";
     if (line.quitAfterShown && line.command != Command::Window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct CommandLine {
     std::string dataDir;
     OptionSettings options;
     std::optional<double> seconds;
+    std::optional<std::size_t> memoryMiB;
+    bool stats = false;
     bool quitAfterFirstPaint = false;
     // Test-only: how long the first window stays once shown before the program quits.
     std::optional<double> quitAfterShown;

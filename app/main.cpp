@@ -103,10 +103,12 @@ int RunWindowless(const cw::CommandLine& line, const char* argv0) {
         case cw::Command::Solve: {
             uint32_t number =
                 line.deal ? *line.deal : cw::RandomSource::FromClock().PickDealNumber();
-            cw::CommandOutput result =
-                cw::SolveDeal(line.game, number, line.options, line.seconds.value_or(10.0));
+            cw::CommandOutput result = cw::SolveDeal(line.game, number, line.options,
+                                                     line.seconds.value_or(cw::DefaultSolveSeconds),
+                                                     line.memoryMiB.value_or(cw::DefaultSolveMiB));
             std::cout << result.out;
             if (result.status != 0) return BadArguments(result.err);
+            if (line.stats) std::cerr << result.stats << "\n";
             return 0;
         }
         case cw::Command::Paths:

@@ -1,6 +1,8 @@
 #include "session/commands.h"
 
 #include <charconv>
+#include <cstdio>
+#include <ctime>
 
 #include "core/card_text.h"
 #include "games/catalogue.h"
@@ -20,6 +22,21 @@ bool ParseOptionValue(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
     auto [last, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && last == end;
+}
+
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The --stats line, one that a script reads with a pattern: keep its shape.
+std::string SearchStatsLine(double cpuSeconds, uint64_t positions, std::size_t peakBytes) {
+    char line[128];
+    std::snprintf(line, sizeof line, "search: %.3f s CPU, %llu positions, %.1f MiB peak",
+                  cpuSeconds, static_cast<unsigned long long>(positions),
+                  static_cast<double>(peakBytes) / (1024.0 * 1024.0));
+    return line;
 }
 
 std::string KeyList(const std::vector<std::pair<std::string, int>>& keys) {
@@ -106,11 +123,15 @@ CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options
     return result;
 }
 
-CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds) {
+CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds,
+                        std::size_t memoryMiB) {
     SilentTable s;
     CommandOutput result;
     if (!DealForCommand(s, game, number, options, result)) return result;
-    SolverResult r = Solve(s.table, {.cpuSeconds = seconds});
+    // Process time, so that whatever the search hands to other threads is counted too.
+    const double started = ProcessCpuSeconds();
+    SolverResult r = Solve(s.table, {.cpuSeconds = seconds, .memoryBytes = memoryMiB << 20});
+    result.stats = SearchStatsLine(ProcessCpuSeconds() - started, r.positions, r.peakBytes);
     switch (r.verdict) {
         case Verdict::Winnable:
             result.out = "winnable\n";

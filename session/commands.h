@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/silent_table.h"
+#include "solver/solver.h"
 
 namespace cw {
 
@@ -15,7 +16,12 @@ struct CommandOutput {
     int status = 0;
     std::string out;
     std::string err;
+    // --solve: "search: 0.412 s CPU, 183452 positions, 21.3 MiB peak", for --stats.
+    std::string stats;
 };
+
+constexpr double DefaultSolveSeconds = 10;
+constexpr std::size_t DefaultSolveMiB = SolverLimits{}.memoryBytes >> 20;
 
 // --option KEY=VALUE pairs in the order given.
 using OptionSettings = std::vector<std::pair<std::string, std::string>>;
@@ -34,7 +40,9 @@ std::string PilesText(const Table& t);
 CommandOutput PrintDeal(int game, uint32_t number, const OptionSettings& options);
 
 // --solve: the verdict ("winnable", "lost" or "unknown"), the heading, then for a winnable
-// deal one move per line as MoveText writes it. The search gets `seconds` of CPU time.
-CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds);
+// deal one move per line as MoveText writes it. The search gets `seconds` of CPU time and may
+// hold `memoryMiB` mebibytes.
+CommandOutput SolveDeal(int game, uint32_t number, const OptionSettings& options, double seconds,
+                        std::size_t memoryMiB = DefaultSolveMiB);
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,16 @@ TEST(CommandLine, ReadsWhatIsGiven) {
     EXPECT_EQ(p.line.command, Command::Solve);
     EXPECT_EQ(p.line.game, 11);
     EXPECT_EQ(p.line.seconds, 2.5);
+    EXPECT_EQ(p.line.memoryMiB, std::nullopt);
+    EXPECT_FALSE(p.line.stats);
+
+    p = ParseCommandLine(Words("--stats --game 11 --memory=1024 --solve"));
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.line.command, Command::Solve);
+    EXPECT_EQ(p.line.memoryMiB, 1024u);
+    EXPECT_TRUE(p.line.stats);
+    EXPECT_EQ(ParseCommandLine(Words("--game 1 --solve --memory 1048576")).line.memoryMiB,
+              1048576u);
 
     p = ParseCommandLine(Words("--game 1 --quit-after-shown 3"));
     ASSERT_EQ(p.error, "");
@@ -80,6 +91,20 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLine) {
              "--game 1 --solve --seconds -1",
              "--game 1 --solve --seconds nan",
              "--game 1 --solve --seconds 3s",
+             "--game 1 --solve --memory",
+             "--game 1 --solve --memory 0",
+             "--game 1 --solve --memory -1",
+             "--game 1 --solve --memory 64.5",
+             "--game 1 --solve --memory 64M",
+             "--game 1 --solve --memory 1048577",
+             "--game 1 --solve --memory 99999999999999999999999",
+             "--game 1 --solve --memory 64 --memory 64",
+             "--game 1 --print-deal --memory 64",
+             "--game 1 --deal 3 --memory 64",
+             "--game 1 --solve --stats=yes",
+             "--game 1 --solve --stats --stats",
+             "--game 1 --print-deal --stats",
+             "--stats",
              "--help=yes",
              "--data-dir=",
              "--game 1 --print-deal --quit-after-first-paint",
@@ -106,10 +131,14 @@ TEST(CommandLine, HelpListsEveryOptionButTheHiddenOne) {
     const std::string help = HelpText();
     for (const char* option :
          {"--game NAME", "--deal N", "--data-dir DIR", "--print-deal", "--solve", "--seconds S",
-          "--option KEY=VALUE", "--paths", "--help", "--version"})
+          "--memory MiB", "--stats", "--option KEY=VALUE", "--paths", "--help", "--version"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_NE(help.find("prints the help file found and the data folder the program would use"),
               std::string::npos);
+    EXPECT_NE(help.find("at most S s of CPU time (10 by default)"), std::string::npos);
+    EXPECT_NE(
+        help.find("at most MiB mebibytes (" + std::to_string(DefaultSolveMiB) + " by default)"),
+        std::string::npos);
     EXPECT_EQ(help.find("quit-after"), std::string::npos);
     EXPECT_NE(help.find("Exit status: 0"), std::string::npos);
 }
