@@ -29,8 +29,9 @@ enum class InputKind {
 struct InputSteps {
     // Stops Solve; true when it was playing or about to.
     std::function<bool()> stopSolving;
-    // What is in flight lands, so that input acts on the table as it is shown.
-    std::function<void()> land;
+    // What is in flight lands, so that input acts on the table as it is shown; the kind tells a
+    // release, which leaves its own press's cards on their way.
+    std::function<void(InputKind)> land;
     std::function<void()> cancelDrag;
     // After a move with a button held: the held cards are shown where they lie.
     std::function<void()> showHeld;
