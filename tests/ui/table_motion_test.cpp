@@ -454,7 +454,7 @@ TEST(TableMotion, EveryCardAClickMovesGlidesAndLandsInTime) {
         {"Klondike stock", "Klondike", asDealt, clickStock},
         {"Klondike waste back", "Klondike",
          [](Table& t) {
-             test::Arrange(t, {{t.WastePile, "2C 3C 4C 5C"}, {1, "KS"}});
+             test::Arrange(t, {{t.WastePile, "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC"}, {1, "KS"}});
          },
          clickStock},
         {"Canfield stock", "Canfield", asDealt, clickStock},
@@ -484,7 +484,10 @@ TEST(TableMotion, EveryCardAClickMovesGlidesAndLandsInTime) {
          [](FormFixture& f) { Click(f, PilePlace(f, 1)); }},
         {"Perpetual Motion redeal", "Perpetual Motion",
          [](Table& t) {
-             test::Arrange(t, {{1, "5C 6C"}, {2, "7D"}, {3, "8H 2S"}, {4, "9S"}});
+             test::Arrange(t, {{1, "AC 2C 3C 4C 5C"},
+                               {2, "AD 2D 3D 4D 5D"},
+                               {3, "AH 2H 3H 4H 5H"},
+                               {4, "AS 2S 3S 4S 5S"}});
              t.Menu.cmdReDeal.enabled = true;
          },
          [](FormFixture& f) { f.form->findChild<QPushButton*>("cmdReDeal")->click(); }},
@@ -512,7 +515,10 @@ TEST(TableMotion, EveryCardAClickMovesGlidesAndLandsInTime) {
                 continue;
             }
             for (int card : moved) {
-                ASSERT_TRUE(animator.ShownAt(card, x, y)) << card;
+                if (!animator.ShownAt(card, x, y)) {
+                    ADD_FAILURE() << "not on its way: " << card;
+                    continue;
+                }
                 EXPECT_TRUE(x != t.Lib.GetCardX(card) || y != t.Lib.GetCardY(card)) << card;
             }
             EXPECT_LE(animator.LandsBy() - start, CardAnimator::TurnMilliseconds);
