@@ -58,8 +58,7 @@ void CardAnimator::ShowAtOnce() {
 }
 
 void CardAnimator::Glide(int total) {
-    glideTotal_ = total;
-    TakeChanges(Mode::Glide, 0, 0);
+    TakeChanges(Mode::Glide, 0, 0, total);
 }
 
 void CardAnimator::DealFrom(int x, int y) {
@@ -70,7 +69,7 @@ void CardAnimator::Damage(const Rect& r) {
     if (repaint && !r.Empty()) repaint(r);
 }
 
-void CardAnimator::TakeChanges(Mode mode, int originX, int originY) {
+void CardAnimator::TakeChanges(Mode mode, int originX, int originY, int total) {
     if (!library_) return;
     Rect damage;
     auto drop = [&](int card) {
@@ -119,7 +118,7 @@ void CardAnimator::TakeChanges(Mode mode, int originX, int originY) {
     if (mode == Mode::Deal)
         Schedule(batch, DealFlight, DealMilliseconds);
     else
-        Schedule(batch, 0, anyTurns ? std::min(glideTotal_, TurnMilliseconds) : glideTotal_);
+        Schedule(batch, 0, anyTurns ? std::min(total, TurnMilliseconds) : total);
     Start(batch);
 }
 

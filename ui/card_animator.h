@@ -96,7 +96,7 @@ private:
     };
 
     enum class Mode { AtOnce, Glide, Deal };
-    void TakeChanges(Mode mode, int originX, int originY);
+    void TakeChanges(Mode mode, int originX, int originY, int total = CascadeMilliseconds);
     void Schedule(std::vector<Flight>& batch, int duration, int total);
     void Start(std::vector<Flight>& batch);
     void Land(Rect& damage, qint64 before);
@@ -112,7 +112,6 @@ private:
     std::array<bool, MaxCards> flying_{};
     std::array<bool, MaxCards> hidden_{};
     std::vector<Flight> flights_;
-    int glideTotal_ = CascadeMilliseconds;
     QTimer timer_;
     QElapsedTimer clock_;
     std::vector<qint64> frameTimes_;
