@@ -459,6 +459,7 @@ TEST(TableMotion, EveryCardAClickMovesGlidesAndLandsInTime) {
          clickStock},
         {"Canfield stock", "Canfield", asDealt, clickStock},
         {"Spider row", "Spider", asDealt, clickStock, true},
+        {"Spiderette row", "Spiderette", asDealt, clickStock, true},
         {"Golf card", "Golf", golf, [](FormFixture& f) { Click(f, TopOf(f, f.t().FirstTableau)); }},
         {"Golf stock", "Golf", golf, clickStock},
         {"Five Piles King", "Five Piles",
