@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cw {
 
@@ -56,8 +57,8 @@ void CardAnimator::ShowAtOnce() {
     TakeChanges(Mode::AtOnce, 0, 0);
 }
 
-void CardAnimator::Glide() {
-    TakeChanges(Mode::Glide, 0, 0);
+void CardAnimator::Glide(int total) {
+    TakeChanges(Mode::Glide, 0, 0, total);
 }
 
 void CardAnimator::DealFrom(int x, int y) {
@@ -68,7 +69,7 @@ void CardAnimator::Damage(const Rect& r) {
     if (repaint && !r.Empty()) repaint(r);
 }
 
-void CardAnimator::TakeChanges(Mode mode, int originX, int originY) {
+void CardAnimator::TakeChanges(Mode mode, int originX, int originY, int total) {
     if (!library_) return;
     Rect damage;
     auto drop = [&](int card) {
@@ -86,6 +87,7 @@ void CardAnimator::TakeChanges(Mode mode, int originX, int originY) {
     }
     const bool animate = enabled_ && mode != Mode::AtOnce;
     std::vector<Flight> batch;
+    bool anyTurns = false;
     const auto& order = library_->PaintOrder();
     for (int k = 0; k < library_->ShownCount(); ++k) {
         int card = order[static_cast<size_t>(k)];
@@ -95,22 +97,28 @@ void CardAnimator::TakeChanges(Mode mode, int originX, int originY) {
         bool known = mode == Mode::Deal || flying_[i] || seen.shown;
         double fromX = mode == Mode::Deal ? originX : flying_[i] ? shownX_[i] : seen.x;
         double fromY = mode == Mode::Deal ? originY : flying_[i] ? shownY_[i] : seen.y;
-        seen = {true, c.x, c.y};
+        const bool wasFaceUp = seen.faceUp;
+        const bool turns = mode == Mode::Glide && seen.shown && wasFaceUp != c.faceUp;
+        seen = {true, c.faceUp, c.x, c.y};
         if (flying_[i] && mode != Mode::Deal) {
             auto f = std::find_if(flights_.begin(), flights_.end(),
                                   [card](const Flight& g) { return g.card == card; });
-            if (f != flights_.end() && f->toX == c.x && f->toY == c.y) continue;
+            if (f != flights_.end() && f->toX == c.x && f->toY == c.y && !turns) continue;
         }
         drop(card);
         if (!animate || !known || (fromX == c.x && fromY == c.y)) continue;
-        batch.push_back({card, fromX, fromY, c.x, c.y, 0, 0, mode == Mode::Deal});
+        Flight flight{card, fromX, fromY, c.x, c.y, 0, 0, mode == Mode::Deal};
+        flight.turns = turns;
+        flight.fromFaceUp = wasFaceUp;
+        batch.push_back(flight);
+        anyTurns = anyTurns || turns;
     }
     Damage(damage);
     if (batch.empty()) return StopIfIdle();
     if (mode == Mode::Deal)
         Schedule(batch, DealFlight, DealMilliseconds);
     else
-        Schedule(batch, 0, CascadeMilliseconds);
+        Schedule(batch, 0, anyTurns ? std::min(total, TurnMilliseconds) : total);
     Start(batch);
 }
 
@@ -125,6 +133,7 @@ void CardAnimator::Schedule(std::vector<Flight>& batch, int duration, int total)
         step = std::min(step, static_cast<double>(total - longest) / static_cast<double>(n - 1));
     for (size_t k = 0; k < n; ++k) {
         Flight& f = batch[k];
+        f.setOff = now;
         f.start = now + static_cast<qint64>(std::lround(step * static_cast<double>(k)));
         f.duration = duration > 0 ? duration : GlideDuration(f.toX - f.fromX, f.toY - f.fromY);
     }
@@ -159,6 +168,7 @@ void CardAnimator::FrameAt(qint64 now) {
             continue;
         }
         double e = Ease(std::max(t, 0.0));
+        f.progress = e;
         shownX_[i] = f.fromX + (f.toX - f.fromX) * e;
         shownY_[i] = f.fromY + (f.toY - f.fromY) * e;
         damage = damage.United(CardRect(shownX_[i], shownY_[i]));
@@ -172,20 +182,25 @@ void CardAnimator::FrameAt(qint64 now) {
     StopIfIdle();
 }
 
-void CardAnimator::Land(Rect& damage) {
+void CardAnimator::Land(Rect& damage, qint64 before) {
     for (const Flight& f : flights_) {
+        if (f.setOff >= before) continue;
         size_t i = static_cast<size_t>(f.card - 1);
         damage = damage.United(CardRect(shownX_[i], shownY_[i])).United(CardRect(f.toX, f.toY));
         flying_[i] = false;
         hidden_[i] = false;
     }
-    flights_.clear();
+    std::erase_if(flights_, [before](const Flight& f) { return f.setOff < before; });
 }
 
 void CardAnimator::FinishAll() {
+    FinishStartedBefore(std::numeric_limits<qint64>::max());
+}
+
+void CardAnimator::FinishStartedBefore(qint64 moment) {
     if (flights_.empty()) return StopIfIdle();
     Rect damage;
-    Land(damage);
+    Land(damage, moment);
     Damage(damage);
     StopIfIdle();
 }
@@ -212,8 +227,26 @@ void CardAnimator::Hurry(int milliseconds) {
     }
 }
 
+qint64 CardAnimator::LandsBy() const {
+    qint64 last = 0;
+    for (const Flight& f : flights_) last = std::max(last, f.start + f.duration);
+    return last;
+}
+
 bool CardAnimator::HiddenNow(int card) const {
     return card >= 1 && card <= MaxCards && hidden_[static_cast<size_t>(card - 1)];
+}
+
+bool CardAnimator::Turning(int card, bool& faceUp, double& width) const {
+    if (card < 1 || card > MaxCards || !flying_[static_cast<size_t>(card - 1)]) return false;
+    auto f = std::find_if(flights_.begin(), flights_.end(),
+                          [card](const Flight& g) { return g.card == card; });
+    if (f == flights_.end() || !f->turns) return false;
+    // Edge on at half way, where the card shows its other side from then on.
+    constexpr double Pi = 3.14159265358979323846;
+    faceUp = f->progress < 0.5 ? f->fromFaceUp : !f->fromFaceUp;
+    width = std::max(0.08, std::abs(std::cos(Pi * f->progress)));
+    return true;
 }
 
 bool CardAnimator::ShownAt(int card, int& x, int& y) const {

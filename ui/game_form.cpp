@@ -97,7 +97,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     motion_->WatchKeys(this);
     input_ = std::make_unique<TableInput>(InputSteps{
         .stopSolving = [this] { return assist_ && assist_->StopSolving(); },
-        .land = [this] { motion_->FinishAll(); },
+        .land = [this](InputKind kind) { motion_->LandFor(kind); },
         .cancelDrag = [this] { CancelDrag(session_.table); },
         .endHint =
             [this] {

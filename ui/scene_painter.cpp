@@ -59,6 +59,9 @@ struct ShownCards {
     int count = 0;
     std::array<bool, MaxCards> shown{};
     std::array<int, MaxCards> x{}, y{};
+    // A card turning over is narrower than its place: it hides nothing whole.
+    std::array<bool, MaxCards> turning{}, faceUp{};
+    std::array<double, MaxCards> width{};
 
     ShownCards(const CardLibrary& library, const std::vector<const SceneLayer*>& layers) {
         const auto& order = library.PaintOrder();
@@ -71,6 +74,17 @@ struct ShownCards {
             shown[k] = ShownPlace(layers, card, cx, cy);
             x[k] = cx;
             y[k] = cy;
+            faceUp[k] = c.faceUp;
+            width[k] = 1.0;
+            for (const SceneLayer* layer : layers) {
+                bool up = c.faceUp;
+                double w = 1.0;
+                if (!layer->Turning(card, up, w)) continue;
+                turning[k] = true;
+                faceUp[k] = up;
+                width[k] = w;
+                break;
+            }
         }
     }
 
@@ -84,7 +98,8 @@ struct ShownCards {
         int rows = CardHeight;
         for (int j = i + 1; j < count; ++j) {
             const size_t a = static_cast<size_t>(j);
-            if (!shown[a] || x[a] != x[k] || y[a] < y[k] || y[a] >= y[k] + CardHeight) continue;
+            if (!shown[a] || turning[a] || x[a] != x[k] || y[a] < y[k] || y[a] >= y[k] + CardHeight)
+                continue;
             if (y[a] == y[k]) return 0;
             rows = std::min(rows, y[a] - y[k] + CornerRows);
         }
@@ -129,7 +144,7 @@ QRegion CoveredByCards(const CardLibrary& library, const QRect& clip, const Tabl
     QRegion covered;
     for (int i = 0; i < cards.count; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (!cards.shown[k]) continue;
+        if (!cards.shown[k] || cards.turning[k]) continue;
         const QRectF card = CardArea(map, cards.x[k], cards.y[k]);
         if (!card.intersects(area)) continue;
         const int rows = cards.VisibleRows(i);
@@ -213,7 +228,11 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
             painter.setClipRect(Mapped(map, x, y, x + CardWidth, y + rows).toAlignedRect(),
                                 Qt::IntersectClip);
         }
-        if (library.Card(card).faceUp)
+        if (shown.turning[k]) {
+            const double narrowed = target.width() * (1.0 - shown.width[k]);
+            target.adjust(narrowed / 2, 0, -narrowed / 2, 0);
+        }
+        if (shown.faceUp[k])
             cards.DrawFace(painter, target, card);
         else
             cards.DrawBack(painter, target, ShownBack(library.CurrentBack()));

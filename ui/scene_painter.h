@@ -30,6 +30,12 @@ public:
         (void)card;
         return false;
     }
+    // Whether `card` is turning over on its way: the side it shows now, and how much of its
+    // width is seen (1 for all of it, less while it stands edge on).
+    virtual bool Turning(int card, bool& faceUp, double& width) const {
+        (void)card, (void)faceUp, (void)width;
+        return false;
+    }
     // The card of the paint order the overlay lies under; 0 puts it over every card.
     virtual int OverlayUnder() const { return 0; }
     virtual void PaintOverlay(QPainter& painter, const QRect& clip) const {

@@ -32,7 +32,7 @@ TableInput::Road TableInput::RoadOf(InputKind kind) {
 void TableInput::Run(InputKind kind, const std::function<void()>& act) {
     const Road road = RoadOf(kind);
     const bool stopped = road.players && steps_.stopSolving && steps_.stopSolving();
-    if (road.lands && steps_.land) steps_.land();
+    if (road.lands && steps_.land) steps_.land(kind);
     if (road.cancelsDrag && steps_.cancelDrag) steps_.cancelDrag();
     if (road.endsHint && steps_.endHint) steps_.endHint();
     if (!(stopped && road.onlyStops) && act) act();

@@ -32,8 +32,9 @@ enum class InputKind {
 struct InputSteps {
     // Stops Solve; true when it was playing or about to.
     std::function<bool()> stopSolving;
-    // What is in flight lands, so that input acts on the table as it is shown.
-    std::function<void()> land;
+    // What is in flight lands, so that input acts on the table as it is shown; the kind tells a
+    // release, which leaves its own press's cards on their way.
+    std::function<void(InputKind)> land;
     std::function<void()> cancelDrag;
     // The mark of a hint goes: the player did something else than take it.
     std::function<void()> endHint;

@@ -26,6 +26,7 @@ TableMotion::TableMotion(TableView& view, Table& table, QObject* parent)
     celebration_.repaint = repaint;
     animator_.SetLibrary(&table_.Lib);
     dealSerial_ = table_.DealSerial;
+    redealsDone_ = table_.RedealsDone;
     view_.SetLayers({&animator_, &marks_, &celebration_});
 }
 
@@ -41,8 +42,24 @@ void TableMotion::SetDropTargets(bool on) {
 
 void TableMotion::FinishAll() {
     sinceInput_.start();
+    afterPress_ = false;
     animator_.FinishAll();
     celebration_.Stop();
+}
+
+void TableMotion::LandFor(InputKind kind) {
+    if (kind == InputKind::Release && afterPress_) {
+        sinceInput_.start();
+        afterPress_ = false;
+        animator_.FinishStartedBefore(pressLanded_);
+        celebration_.Stop();
+        return;
+    }
+    FinishAll();
+    if (kind == InputKind::Press || kind == InputKind::DoubleClick) {
+        afterPress_ = true;
+        pressLanded_ = animator_.Now();
+    }
 }
 
 void TableMotion::AfterChange() {
@@ -63,9 +80,13 @@ void TableMotion::AfterChange() {
             y = table_.PileAt(table_.StockPile).Top;
         }
         animator_.DealFrom(x, y);
+        redealsDone_ = table_.RedealsDone;
         return;
     }
-    animator_.Glide();
+    // A redeal lays out many cards at once; it reads as one turn of the table, not a cascade.
+    const bool redealt = table_.RedealsDone != redealsDone_;
+    redealsDone_ = table_.RedealsDone;
+    animator_.Glide(redealt ? CardAnimator::TurnMilliseconds : CardAnimator::CascadeMilliseconds);
 }
 
 void TableMotion::WhileHeld() {

@@ -7,6 +7,7 @@ class QWidget;
 
 #include "ui/card_animator.h"
 #include "ui/drop_target_marks.h"
+#include "ui/table_input.h"
 #include "ui/win_celebration.h"
 
 namespace cw {
@@ -33,6 +34,9 @@ public:
 
     // What is in flight lands at once, the celebration ends too; then input may act.
     void FinishAll();
+    // The landing before an input of this kind acts. A release ends the click its press began:
+    // what that press set on its way glides on, so that a click's own move is seen to move.
+    void LandFor(InputKind kind);
     // After the table changed: moved cards start on their way; a new deal flies from the stock,
     // or from the table's top left corner when the game has none.
     void AfterChange();
@@ -66,6 +70,10 @@ private:
     bool dropTargets_ = true;
     bool marked_ = false;
     unsigned dealSerial_ = 0;
+    int redealsDone_ = 0;
+    // When the latest press landed what was in flight; no release may keep older flights.
+    qint64 pressLanded_ = 0;
+    bool afterPress_ = false;
     // Every input lands what is in flight before it acts: this runs from then.
     QElapsedTimer sinceInput_;
 };

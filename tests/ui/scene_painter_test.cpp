@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/cardlib.h"
 #include "ui/card_painter.h"
@@ -181,6 +182,48 @@ TEST(CoveredByCards, LiesWhollyUnderTheCardsDrawnAtEveryScaleAndRatio) {
                     if (image.pixelColor(x, y) == stale) ++left;
             EXPECT_EQ(left, 0);
         }
+}
+
+// A card turning over lies narrowed on its place: the card beneath shows at both sides of it,
+// and no pixel it leaves bare keeps what the screen held before.
+TEST(CoveredByCards, LeavesTheSidesOfATurningCardToTheCardsBeneath) {
+    struct Turn : SceneLayer {
+        bool Turning(int card, bool& faceUp, double& width) const override {
+            if (card != 41) return false;
+            faceUp = true;
+            width = 0.4;
+            return true;
+        }
+    } turn;
+    CardLibrary lib;
+    lib.ClearTable();
+    lib.SetCurrentBack(2);
+    lib.DealCard(40, 10, 10);
+    lib.DealCard(41, 10, 10);
+    const std::vector<const SceneLayer*> layers{&turn};
+    const QColor stale(255, 0, 255);
+    const QRect all(0, 0, 100, 120);
+    QImage image(all.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(stale);
+    CardPainter cards;
+    ASSERT_TRUE(cards.Build(1.0));
+    QPainter p(&image);
+    const QRegion bare = QRegion(all).subtracted(CoveredByCards(lib, all, {}, layers));
+    for (const QRect& r : bare) p.fillRect(r, Table);
+    PaintScene(p, lib, all, cards, {}, layers);
+    p.end();
+    int left = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == stale) ++left;
+    EXPECT_EQ(left, 0);
+    // The back beneath at the sides, the turning card's face in the middle.
+    for (int x : {16, 10 + CardWidth - 6}) {
+        const QColor side = image.pixelColor(x, 60);
+        EXPECT_NE(side, Table) << x;
+        EXPECT_FALSE(NearWhite(side)) << x;
+    }
+    EXPECT_TRUE(NearWhite(image.pixelColor(10 + CardWidth / 2, 14)));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -394,6 +397,199 @@ TEST(TableMotion, TheOptionsAreThePlayersOwnAndOffMeansAtOnce) {
     EXPECT_FALSE(again.action("mnuAnimations")->isChecked());
     EXPECT_FALSE(again.action("mnuDropTargets")->isChecked());
     again.close();
+}
+
+// Where every card lies before an input, to tell the cards it moved.
+std::vector<std::array<int, 3>> Places(const Table& t) {
+    std::vector<std::array<int, 3>> places;
+    for (int card = 1; card <= t.CardTotal; ++card)
+        if (t.Lib.Card(card).shown)
+            places.push_back({card, t.Lib.GetCardX(card), t.Lib.GetCardY(card)});
+    return places;
+}
+
+std::vector<int> MovedSince(const Table& t, const std::vector<std::array<int, 3>>& before) {
+    std::vector<int> moved;
+    for (const auto& [card, x, y] : before)
+        if (t.Lib.Card(card).shown && (t.Lib.GetCardX(card) != x || t.Lib.GetCardY(card) != y))
+            moved.push_back(card);
+    return moved;
+}
+
+// A press and release where the window system puts them, as quick as a player's click.
+void Click(FormFixture& f, QPoint at) {
+    QTest::mousePress(f.form->view(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(f.form->view(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QPoint PilePlace(FormFixture& f, int pile) {
+    const Pile& p = f.t().PileAt(pile);
+    return f.Window(p.Left + 20, p.Top + 10);
+}
+
+QPoint TopOf(FormFixture& f, int pile) {
+    const int top = TopCard(f.t(), pile);
+    return top != 0 ? f.At(top) : PilePlace(f, pile);
+}
+
+// Moves the table makes by itself on a click (or a drop on a matching card): each card it moves
+// is shown on its way, and all have landed within a turn's time; switched off, at once.
+TEST(TableMotion, EveryCardAClickMovesGlidesAndLandsInTime) {
+    using Setup = std::function<void(Table&)>;
+    using Act = std::function<void(FormFixture&)>;
+    struct Case {
+        const char* name;
+        const char* game;
+        Setup setup;
+        Act act;
+        // The first and the last card of a dealt row set off one after the other.
+        bool staggered = false;
+    };
+    const Setup asDealt = [](Table&) {};
+    const Act clickStock = [](FormFixture& f) { Click(f, TopOf(f, f.t().StockPile)); };
+    const Setup golf = [](Table& t) {
+        test::Arrange(t, {{t.FirstTableau, "5C"}, {t.WastePile, "4D"}, {t.StockPile, "KS* QH*"}});
+    };
+    const Case cases[] = {
+        {"Klondike stock", "Klondike", asDealt, clickStock},
+        {"Klondike waste back", "Klondike",
+         [](Table& t) {
+             test::Arrange(t, {{t.WastePile, "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC"}, {1, "KS"}});
+         },
+         clickStock},
+        {"Canfield stock", "Canfield", asDealt, clickStock},
+        {"Spider row", "Spider", asDealt, clickStock, true},
+        {"Spiderette row", "Spiderette", asDealt, clickStock, true},
+        {"Golf card", "Golf", golf, [](FormFixture& f) { Click(f, TopOf(f, f.t().FirstTableau)); }},
+        {"Golf stock", "Golf", golf, clickStock},
+        {"Five Piles King", "Five Piles",
+         [](Table& t) {
+             test::Arrange(t, {{1, "KS"}, {2, "5C"}, {3, "8D"}});
+         },
+         [](FormFixture& f) { Click(f, TopOf(f, 1)); }},
+        {"Fourteen Out pair", "Fourteen Out",
+         [](Table& t) {
+             test::Arrange(t, {{1, "5C"}, {2, "9D"}, {3, "6H"}, {4, "8S"}});
+         },
+         [](FormFixture& f) { f.Drag(TopOf(f, 1), TopOf(f, 2)); }},
+        {"Perpetual Motion card", "Perpetual Motion",
+         [](Table& t) {
+             test::Arrange(t, {{1, "5C"}, {2, "9D 5D"}, {5, "KS* QS*"}});
+             t.RuleType = 1;
+         },
+         [](FormFixture& f) { Click(f, TopOf(f, 2)); }},
+        {"Strategy card", "Strategy",
+         [](Table& t) {
+             test::Arrange(t, {{t.StockPile, "5C 9D"}});
+         },
+         [](FormFixture& f) { Click(f, PilePlace(f, 1)); }},
+        {"Perpetual Motion redeal", "Perpetual Motion",
+         [](Table& t) {
+             test::Arrange(t, {{1, "AC 2C 3C 4C 5C"},
+                               {2, "AD 2D 3D 4D 5D"},
+                               {3, "AH 2H 3H 4H 5H"},
+                               {4, "AS 2S 3S 4S 5S"}});
+             t.Menu.cmdReDeal.enabled = true;
+         },
+         [](FormFixture& f) { f.form->findChild<QPushButton*>("cmdReDeal")->click(); }},
+    };
+    for (const Case& c : cases) {
+        for (bool animations : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (animations ? " gliding" : " at once"));
+            FormFixture f(GameNumberByName(c.game), false, animations, 1);
+            ASSERT_TRUE(f.opened);
+            Table& t = f.t();
+            c.setup(t);
+            // Any input brings the window up to the arranged table.
+            Click(f, f.Window(1, 1));
+            f.form->motion().FinishAll();
+            CardAnimator& animator = f.form->motion().Animator();
+            const auto before = Places(t);
+            const qint64 start = animator.Now();
+            c.act(f);
+            const std::vector<int> moved = MovedSince(t, before);
+            ASSERT_FALSE(moved.empty());
+            int x = 0, y = 0;
+            if (!animations) {
+                EXPECT_FALSE(animator.Busy());
+                for (int card : moved) EXPECT_FALSE(animator.ShownAt(card, x, y)) << card;
+                continue;
+            }
+            for (int card : moved) {
+                if (!animator.ShownAt(card, x, y)) {
+                    ADD_FAILURE() << "not on its way: " << card;
+                    continue;
+                }
+                EXPECT_TRUE(x != t.Lib.GetCardX(card) || y != t.Lib.GetCardY(card)) << card;
+            }
+            EXPECT_LE(animator.LandsBy() - start, CardAnimator::TurnMilliseconds);
+            if (c.staggered) {
+                // Part way, the row's first card has left the stock while its last still waits.
+                animator.FrameAt(start + CardAnimator::ShortestFlight / 2);
+                auto waiting = [&](int card) {
+                    for (const auto& [was, wasX, wasY] : before)
+                        if (was == card)
+                            return animator.ShownAt(card, x, y) && x == wasX && y == wasY;
+                    return false;
+                };
+                EXPECT_FALSE(waiting(TopCard(t, t.FirstTableau)));
+                EXPECT_TRUE(waiting(TopCard(t, t.LastTableau)));
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !animator.Busy(); }, 2000));
+            for (int card : moved) EXPECT_FALSE(animator.ShownAt(card, x, y)) << card;
+        }
+    }
+}
+
+// A stock card turns over on its way: it shows its back, stands edge on, then shows its face.
+TEST(TableMotion, AStockCardTurnsOverOnItsWay) {
+    FormFixture f(GameNumberByName("Klondike"), false, true, 1);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    f.form->motion().FinishAll();
+    const int card = TopCard(t, t.StockPile);
+    CardAnimator& animator = f.form->motion().Animator();
+    const qint64 start = animator.Now();
+    Click(f, f.At(card));
+    ASSERT_EQ(t.Lib.GetUser2(card), t.WastePile);
+    bool faceUp = true;
+    double width = 0;
+    animator.FrameAt(start);
+    ASSERT_TRUE(animator.Turning(card, faceUp, width));
+    EXPECT_FALSE(faceUp);
+    double narrowest = width;
+    bool facedUp = false;
+    const qint64 end = animator.LandsBy();
+    for (qint64 at = start; at < end; at += 4) {
+        animator.FrameAt(at);
+        if (!animator.Turning(card, faceUp, width)) break;
+        narrowest = std::min(narrowest, width);
+        facedUp = facedUp || faceUp;
+    }
+    EXPECT_LT(narrowest, 0.3);
+    EXPECT_TRUE(facedUp);
+    animator.FrameAt(end);
+    EXPECT_FALSE(animator.Busy());
+}
+
+// The second of two quick clicks acts on the table as the first left it, its glide landed.
+TEST(TableMotion, AQuickSecondClickLandsTheFirstGlide) {
+    FormFixture f(GameNumberByName("Klondike"), false, true, 1);
+    ASSERT_TRUE(f.opened);
+    Table& t = f.t();
+    f.form->motion().FinishAll();
+    CardAnimator& animator = f.form->motion().Animator();
+    const int first = TopCard(t, t.StockPile);
+    Click(f, f.At(first));
+    int x = 0, y = 0;
+    ASSERT_TRUE(animator.ShownAt(first, x, y));
+    const int second = TopCard(t, t.StockPile);
+    QTest::mousePress(f.form->view(), Qt::LeftButton, Qt::NoModifier, f.At(second));
+    EXPECT_FALSE(animator.ShownAt(first, x, y));
+    EXPECT_EQ(t.Lib.GetUser2(second), t.WastePile);
+    EXPECT_TRUE(animator.ShownAt(second, x, y));
+    QTest::mouseRelease(f.form->view(), Qt::LeftButton, Qt::NoModifier, f.At(second));
+    EXPECT_TRUE(animator.ShownAt(second, x, y));
 }
 
 }  // namespace
