@@ -19,7 +19,7 @@ Prozent  -- %4%</translation>
     <name>cw::AboutSol</name>
     <message>
         <source>This program may be copied and given away freely, as long as it is passed on unchanged and nothing is charged for it.</source>
-        <translation>Dieses Programm darf frei kopiert und weitergegeben werden, solange es unverändert weitergegeben und nichts dafür verlangt wird.</translation>
+        <translation>Dieses Programm darf frei kopiert und verschenkt werden, solange es unverändert weitergegeben und nichts dafür verlangt wird.</translation>
     </message>
     <message>
         <source>Made by the Cardwright developers.

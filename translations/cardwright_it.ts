@@ -19,7 +19,7 @@ Percentuale -- %4%</translation>
     <name>cw::AboutSol</name>
     <message>
         <source>This program may be copied and given away freely, as long as it is passed on unchanged and nothing is charged for it.</source>
-        <translation>Questo programma può essere copiato e regalato liberamente, purché venga passato senza modifiche e senza chiedere nulla in cambio.</translation>
+        <translation>Questo programma può essere copiato e regalato liberamente, purché venga trasmesso senza modifiche e senza chiedere nulla in cambio.</translation>
     </message>
     <message>
         <source>Made by the Cardwright developers.
