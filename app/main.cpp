@@ -26,6 +26,7 @@
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
 #include "ui/random_player.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) return BadArguments(parsed.error);
     const cw::CommandLine& line = parsed.line;
     if (line.command != cw::Command::Window) return RunWindowless(line, argv0);
+    // Only a program with windows speaks the desktop's language; the commands stay English.
+    cw::UseDesktopLanguage();
 
     const cw::ProgramPaths paths =
         cw::ResolvePaths(cw::ProgramFolder(argv0), UserConfigFolder(), line.dataDir);

@@ -21,11 +21,23 @@ int64_t WinPercentage(int32_t wins, int32_t losses) {
     return FloorDiv(200 * static_cast<int64_t>(wins) + games, 2 * games);
 }
 
-std::string StatisticsLines(int32_t wins, int32_t losses) {
+std::string StatisticsLines(int32_t wins, int32_t losses, const std::string& lines) {
     const int64_t games = static_cast<int64_t>(wins) + losses;
-    return "Games   -- " + std::to_string(games) + "\n" + "Wins    -- " + std::to_string(wins) +
-           "\n" + "Losses  -- " + std::to_string(losses) + "\n" + "Percent -- " +
-           std::to_string(WinPercentage(wins, losses)) + "%";
+    const std::string values[] = {std::to_string(games), std::to_string(wins),
+                                  std::to_string(losses),
+                                  std::to_string(WinPercentage(wins, losses))};
+    // One pass, so that a filled-in value is never read as a placeholder itself.
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const char next = i + 1 < lines.size() ? lines[i + 1] : '\0';
+        if (lines[i] == '%' && next >= '1' && next <= '4') {
+            text += values[next - '1'];
+            ++i;
+        } else {
+            text += lines[i];
+        }
+    }
+    return text;
 }
 
 }  // namespace cw

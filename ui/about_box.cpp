@@ -1,5 +1,7 @@
 #include "ui/about_box.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include "ui/effects.h"
 #include "ui/joker_card.h"
 #include "ui/screen_fit.h"
+#include "ui/translations.h"
 
 namespace cw {
 
@@ -26,24 +29,27 @@ constexpr int FanFace = 40;
 // The colour the zoom grows in: the middle of the backdrop's blue.
 const QColor ZoomColor(0, 0, 160);
 
-const char* const ProgName = "Cardwright version 2.0a\nFebruary 29, 1996";
-const char* const Warning =
+const char* const Context = "cw::AboutSol";
+const char* const Warning = QT_TRANSLATE_NOOP(
+    "cw::AboutSol",
     "This program may be copied and given away freely, as long as it is passed on unchanged "
-    "and nothing is charged for it.";
+    "and nothing is charged for it.");
 const char* const Author =
-    "Made by the Cardwright developers.\n"
-    "May your aces come early and your kings find empty columns.";
-const char* const Quote =
+    QT_TRANSLATE_NOOP("cw::AboutSol",
+                      "Made by the Cardwright developers.\n"
+                      "May your aces come early and your kings find empty columns.");
+const char* const Quote = QT_TRANSLATE_NOOP(
+    "cw::AboutSol",
     "\"A sturdy lad from New Hampshire or Vermont, who in turn tries all the professions, who "
     "teams it, farms it, peddles, keeps a school, preaches, edits a newspaper, goes to Congress, "
     "buys a township, and so forth, in successive years, and always, like a cat, falls on his "
     "feet, is worth a hundred of these city dolls. He walks abreast with his days, and feels no "
     "shame in not 'studying a profession,' for he does not postpone his life, but lives "
     "already. He has not one chance, but a hundred chances.\"\n"
-    "          Ralph Waldo Emerson, \"Self-Reliance\" (1841)";
+    "          Ralph Waldo Emerson, \"Self-Reliance\" (1841)");
 
-QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -54,26 +60,39 @@ QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
     return label;
 }
 
+// The release's name and date; the date is written as the language of the texts writes dates.
+QString ProgramName() {
+    //: The release date's format, as QDate::toString reads it.
+    const QString format = AboutSol::tr("MMMM d, yyyy");
+    const QString date = TextLocale().toString(QDate(1996, 2, 29), format);
+    //: %1 the version, %2 the release date.
+    return AboutSol::tr("Cardwright version %1\n%2").arg(QStringLiteral("2.0a"), date);
+}
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate(Context, text);
+}
+
 }  // namespace
 
 AboutSol::AboutSol(int faceUpOffset, QWidget* parent)
     : QDialog(parent), faceUpOffset_(std::clamp(faceUpOffset, 0, 40)) {
     setObjectName("AboutSol");
-    setWindowTitle("About Cardwright");
+    setWindowTitle(tr("About Cardwright"));
     setModal(false);
 
-    lblProgName_ = MakeLabel("lblProgName", ProgName, this);
+    lblProgName_ = MakeLabel("lblProgName", ProgramName(), this);
     QFont title = lblProgName_->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.25);
     lblProgName_->setFont(title);
-    lblWarning_ = MakeLabel("lblWarning", Warning, this);
-    lblAuthor_ = MakeLabel("lblAuthor", Author, this);
-    lblQuote_ = MakeLabel("lblQuote", Quote, this);
+    lblWarning_ = MakeLabel("lblWarning", Translated(Warning), this);
+    lblAuthor_ = MakeLabel("lblAuthor", Translated(Author), this);
+    lblQuote_ = MakeLabel("lblQuote", Translated(Quote), this);
     QFont quoteFont = lblQuote_->font();
     quoteFont.setItalic(true);
     lblQuote_->setFont(quoteFont);
-    cmdOk_ = new QPushButton("&OK", this);
+    cmdOk_ = new QPushButton(tr("&OK"), this);
     cmdOk_->setObjectName("cmdOk");
     cmdOk_->setDefault(true);
 

@@ -19,10 +19,14 @@ namespace cw {
 
 namespace {
 
-const QString CurrentNamePrefix = QStringLiteral("Background Color of ");
+// The caption above the swatch, naming the game shown.
+QString CurrentName(const QString& game) {
+    //: %1 a game's name.
+    return Backgrnd::tr("Background Color of %1").arg(game);
+}
 
 std::optional<QColor> AskSystemForColor(QColor initial, QWidget* parent) {
-    const QColor chosen = QColorDialog::getColor(initial, parent, QStringLiteral("Color"));
+    const QColor chosen = QColorDialog::getColor(initial, parent, Backgrnd::tr("Color"));
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
 }
@@ -38,24 +42,24 @@ Backgrnd::Backgrnd(std::array<uint32_t, GameSlots>& backColors, SettingsFile& se
       playerName_(std::move(playerName)),
       gameNames_(std::move(gameNames)) {
     setObjectName("Backgrnd");
-    setWindowTitle("Background Color");
+    setWindowTitle(tr("Background Color"));
     setModal(true);
 
     lstGames_ = new QListWidget(this);
     lstGames_->setObjectName("lstGames");
-    lblCurrentName_ = new QLabel(CurrentNamePrefix, this);
+    lblCurrentName_ = new QLabel(CurrentName(QString()), this);
     lblCurrentName_->setObjectName("lblCurrentName");
     lblColor_ = new QLabel(this);
     lblColor_->setObjectName("lblColor");
     lblColor_->setFixedSize(120, 80);
     lblColor_->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblColor_->setAutoFillBackground(true);
-    cmdChange_ = new QPushButton("&Change Color", this);
+    cmdChange_ = new QPushButton(tr("&Change Color"), this);
     cmdChange_->setObjectName("cmdChange");
-    cmdOK_ = new QPushButton("&Ok", this);
+    cmdOK_ = new QPushButton(tr("&Ok"), this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton("&Cancel", this);
+    cmdCancel_ = new QPushButton(tr("&Cancel"), this);
     cmdCancel_->setObjectName("cmdCancel");
 
     // Room for the longest caption, so that the dialog keeps its size from game to game.
@@ -63,8 +67,8 @@ Backgrnd::Backgrnd(std::array<uint32_t, GameSlots>& backColors, SettingsFile& se
     int widest = 0;
     for (const std::string& name : gameNames_) {
         lstGames_->addItem(QString::fromStdString(name));
-        widest = std::max(
-            widest, metrics.horizontalAdvance(CurrentNamePrefix + QString::fromStdString(name)));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(CurrentName(QString::fromStdString(name))));
     }
     lblCurrentName_->setMinimumWidth(widest + 4);
     lstGames_->setFixedWidth(lstGames_->sizeHintForColumn(0) +
@@ -103,7 +107,7 @@ void Backgrnd::ShowSelectedGame() {
     const auto index = found - gameNames_.begin();
     if (found == gameNames_.end() || index + 1 >= static_cast<long>(backColors_.size())) return;
     shownGame_ = static_cast<int>(index + 1);
-    lblCurrentName_->setText(CurrentNamePrefix + item->text());
+    lblCurrentName_->setText(CurrentName(item->text()));
     SetSwatch(ColorFromValue(backColors_[static_cast<size_t>(shownGame_)]));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -45,12 +46,12 @@ struct Group {
 
 const std::array<Group, SelectionGroupCount>& Groups() {
     static const std::array<Group, SelectionGroupCount> groups{{
-        {"fraKlondike", "Klondike type "},
-        {"fraCanfield", "Canfield type"},
-        {"fra2Deck", "2 Deck games"},
-        {"fraMisc", "Miscellaneous"},
-        {"fra800", "800 x 600 games"},
-        {"fraSimple", "Simple games"},
+        {"fraKlondike", QT_TRANSLATE_NOOP("cw::GameMenu", "Klondike type ")},
+        {"fraCanfield", QT_TRANSLATE_NOOP("cw::GameMenu", "Canfield type")},
+        {"fra2Deck", QT_TRANSLATE_NOOP("cw::GameMenu", "2 Deck games")},
+        {"fraMisc", QT_TRANSLATE_NOOP("cw::GameMenu", "Miscellaneous")},
+        {"fra800", QT_TRANSLATE_NOOP("cw::GameMenu", "800 x 600 games")},
+        {"fraSimple", QT_TRANSLATE_NOOP("cw::GameMenu", "Simple games")},
     }};
     return groups;
 }
@@ -217,28 +218,28 @@ void GameMenu::BuildMenus() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    QMenu* game = menuBar()->addMenu("&Game");
-    add(game, "mnuRandom", "&Select Random Game", [this] { OpenRandomGame(); });
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
+    add(game, "mnuRandom", tr("&Select Random Game"), [this] { OpenRandomGame(); });
     game->addSeparator()->setObjectName("mnuGSep2");
-    add(game, "mnuAddPlayer", "&Add New Player", [this] { AddPlayer(); });
-    add(game, "mnuDeletePlayer", "&Delete Current Player", [this] { DeletePlayer(); });
+    add(game, "mnuAddPlayer", tr("&Add New Player"), [this] { AddPlayer(); });
+    add(game, "mnuDeletePlayer", tr("&Delete Current Player"), [this] { DeletePlayer(); });
     game->addSeparator()->setObjectName("mnuGSep");
-    add(game, "mnuExit", "E&xit", [this] { close(); })->setShortcut(QKeySequence::Quit);
+    add(game, "mnuExit", tr("E&xit"), [this] { close(); })->setShortcut(QKeySequence::Quit);
 
-    QMenu* options = menuBar()->addMenu("&Options");
-    add(options, "mnuBackColor", "Background Color...", [this] { ShowBackColor(); });
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
+    add(options, "mnuBackColor", tr("Background Color..."), [this] { ShowBackColor(); });
     options->addSeparator()->setObjectName("mnuOS");
-    mnuStats_ = add(options, "mnuStats", "Game Statistics", [this] { ToggleStats(); });
+    mnuStats_ = add(options, "mnuStats", tr("Game Statistics"), [this] { ToggleStats(); });
     mnuStats_->setCheckable(true);
-    mnuSaving_ = add(options, "mnuSaving", "Game Saving", [this] { ToggleSaving(); });
+    mnuSaving_ = add(options, "mnuSaving", tr("Game Saving"), [this] { ToggleSaving(); });
     mnuSaving_->setCheckable(true);
 
-    QMenu* help = menuBar()->addMenu("&Help");
-    add(help, "mnuContents", "Contents", [this] {
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    add(help, "mnuContents", tr("Contents"), [this] {
         OpenHelp(0);
     })->setShortcut(QKeySequence::HelpContents);
     help->addSeparator()->setObjectName("mnuHelpSep");
-    add(help, "mnuAbout", "About", [this] { ShowAbout(this); });
+    add(help, "mnuAbout", tr("About"), [this] { ShowAbout(this); });
 }
 
 void GameMenu::BuildGroups() {
@@ -252,10 +253,11 @@ void GameMenu::BuildGroups() {
     auto* keys = new SelectionKeys(central);
     for (size_t k = 0; k < Groups().size(); ++k) {
         const Group& g = Groups()[k];
-        auto* frame = new QGroupBox(g.caption, central);
+        const QString caption = QCoreApplication::translate("cw::GameMenu", g.caption);
+        auto* frame = new QGroupBox(caption, central);
         frame->setObjectName(g.frame);
         // Some captions end in a blank that a screen reader would read out.
-        frame->setAccessibleName(QString(g.caption).trimmed());
+        frame->setAccessibleName(caption.trimmed());
         auto* box = new QVBoxLayout(frame);
         box->setSpacing(4);
         auto* picture = new QToolButton(frame);
@@ -263,7 +265,8 @@ void GameMenu::BuildGroups() {
         picture->setIcon(QIcon(GroupPicture(static_cast<int>(k), dpr)));
         picture->setIconSize(QSize(48, 48));
         picture->setAutoRaise(true);
-        picture->setToolTip(QString("A random game of \"%1\"").arg(QString(g.caption).trimmed()));
+        //: %1 the group's caption.
+        picture->setToolTip(tr("A random game of \"%1\"").arg(caption.trimmed()));
         picture->setAccessibleName(picture->toolTip());
         picture->setFocusPolicy(Qt::StrongFocus);
         QList<QAbstractButton*> entries{picture};
@@ -284,11 +287,11 @@ void GameMenu::BuildGroups() {
     }
 
     auto* side = new QVBoxLayout;
-    lblPlayers_ = new QLabel("Players:", central);
+    lblPlayers_ = new QLabel(tr("Players:"), central);
     lblPlayers_->setObjectName("lblPlayers");
     boxPlayers_ = new QListWidget(central);
     boxPlayers_->setObjectName("boxPlayers");
-    boxPlayers_->setAccessibleName("Players");
+    boxPlayers_->setAccessibleName(tr("Players"));
     boxPlayers_->setMinimumWidth(150);
     boxPlayers_->setMaximumWidth(190);
     // Every entry is one line of text; without this a long list measures each name before the
@@ -301,8 +304,8 @@ void GameMenu::BuildGroups() {
     help->setIcon(QIcon(GroupPicture(6, dpr)));
     help->setIconSize(QSize(48, 48));
     help->setAutoRaise(true);
-    help->setToolTip("Help");
-    help->setAccessibleName("Help");
+    help->setToolTip(tr("Help"));
+    help->setAccessibleName(help->toolTip());
     help->setFocusPolicy(Qt::StrongFocus);
     connect(help, &QToolButton::clicked, this, [this] { OpenHelp(0); });
     auto* about = new QToolButton(central);
@@ -310,14 +313,14 @@ void GameMenu::BuildGroups() {
     about->setIcon(QIcon(GroupPicture(7, dpr)));
     about->setIconSize(QSize(48, 48));
     about->setAutoRaise(true);
-    about->setToolTip("About Cardwright");
-    about->setAccessibleName("About Cardwright");
+    about->setToolTip(tr("About Cardwright"));
+    about->setAccessibleName(about->toolTip());
     about->setFocusPolicy(Qt::StrongFocus);
     connect(about, &QToolButton::clicked, this, [this] { ShowAbout(this); });
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(help);
     pictures->addWidget(about);
-    auto* exit = new QPushButton("E&xit", central);
+    auto* exit = new QPushButton(tr("E&xit"), central);
     exit->setObjectName("cmdExit");
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
     side->addWidget(lblPlayers_);
@@ -396,11 +399,13 @@ void GameMenu::PlayerClicked() {
 void GameMenu::WarnIfKeysNotStored() {
     const std::string name = app_.players.CurrentName();
     if (PlayerKeysStored(name) || !warnedPlayers_.insert(name).second) return;
-    dialogs_.ShowMessage("The options, statistics and saved games of player \"" + name +
-                             "\" cannot be stored, because the settings file cannot form keys "
-                             "from that name.  Add the player again under another name to keep "
-                             "them.",
-                         "Cardwright", Icon::Exclamation, Buttons::Ok);
+    //: %1 the player's name.
+    const QString text =
+        tr("The options, statistics and saved games of player \"%1\" cannot be stored, because "
+           "the settings file cannot form keys from that name.  Add the player again under "
+           "another name to keep them.")
+            .arg(QString::fromStdString(name));
+    dialogs_.ShowMessage(text.toStdString(), "Cardwright", Icon::Exclamation, Buttons::Ok);
 }
 
 void GameMenu::showEvent(QShowEvent* event) {

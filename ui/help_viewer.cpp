@@ -20,7 +20,7 @@ namespace cw {
 namespace {
 
 QString WindowTitle() {
-    return QStringLiteral("Cardwright Help");
+    return HelpViewer::tr("Cardwright Help");
 }
 
 // QTextBrowser understands only simple CSS, and sizes headings by their level whatever the CSS
@@ -42,7 +42,8 @@ QPointer<HelpViewer>& SharedViewer() {
 }
 
 QString MissingTopicPage(int number) {
-    return QStringLiteral(
+    //: %1 the topic asked for; keep the link's address as it is.
+    return HelpViewer::tr(
                "<h1>Topic not found</h1><p>The help file has no topic number %1.</p>"
                "<p><a href=\"topic:%2\">Go to the contents</a></p>")
         .arg(number)
@@ -144,11 +145,11 @@ void HelpViewer::Display(int number) {
     current_ = number;
     if (const HelpTopic* topic = file_.FindTopic(number)) {
         browser_->setHtml(QString::fromStdString(topic->Body));
-        setWindowTitle(WindowTitle() + QStringLiteral(" - ") +
-                       QString::fromStdString(topic->Title));
+        //: %1 the topic's title, from the help file.
+        setWindowTitle(tr("Cardwright Help - %1").arg(QString::fromStdString(topic->Title)));
     } else {
         browser_->setHtml(MissingTopicPage(number));
-        setWindowTitle(WindowTitle() + QStringLiteral(" - Topic not found"));
+        setWindowTitle(tr("Cardwright Help - Topic not found"));
     }
     UpdateButtons();
 }

@@ -22,11 +22,14 @@ QValidator::State DealNumberValidator::validate(QString& input, int&) const {
 
 SelectDealDialog::SelectDealDialog(uint32_t current, QWidget* parent) : QDialog(parent) {
     setObjectName("SelectDeal");
-    setWindowTitle("Select Deal");
+    setWindowTitle(tr("Select Deal"));
     auto* layout = new QVBoxLayout(this);
-    QString known = current == NoDealNumber ? QString("The number of this deal is not known.")
-                                            : QString("This is deal %1.").arg(current);
-    lblDeal_ = new QLabel(known + "\nDeal number (1 to 4294967295):", this);
+    const QString prompt =
+        current == NoDealNumber
+            ? tr("The number of this deal is not known.\nDeal number (1 to 4294967295):")
+            //: %1 the deal's number.
+            : tr("This is deal %1.\nDeal number (1 to 4294967295):").arg(current);
+    lblDeal_ = new QLabel(prompt, this);
     lblDeal_->setObjectName("lblDeal");
     layout->addWidget(lblDeal_);
     txtDeal_ = new QLineEdit(this);

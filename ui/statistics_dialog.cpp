@@ -1,5 +1,6 @@
 #include "ui/statistics_dialog.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ StatisticsDialog::StatisticsDialog(SettingsFile& settings, std::string playerNam
       playerName_(std::move(playerName)),
       gameName_(std::move(gameName)) {
     setObjectName("Statistics");
-    setWindowTitle("Statistics");
+    setWindowTitle(tr("Statistics"));
     setModal(true);
 
     lblName_ = new QLabel(this);
@@ -59,10 +60,10 @@ StatisticsDialog::StatisticsDialog(SettingsFile& settings, std::string playerNam
     lblStats_->setTextFormat(Qt::PlainText);
     MakeReadableOnGradient(*lblStats_);
 
-    cmdClear_ = new QPushButton("&Clear", this);
+    cmdClear_ = new QPushButton(tr("&Clear"), this);
     cmdClear_->setObjectName("cmdClear");
     cmdClear_->setAutoDefault(false);
-    cmdOk_ = new QPushButton("&Ok", this);
+    cmdOk_ = new QPushButton(tr("&Ok"), this);
     cmdOk_->setObjectName("cmdOk");
     cmdOk_->setDefault(true);
 
@@ -89,10 +90,14 @@ StatisticsDialog::StatisticsDialog(SettingsFile& settings, std::string playerNam
 }
 
 void StatisticsDialog::FillLabels() {
-    lblName_->setText(QString::fromStdString(playerName_ + "'s statistics for " + gameName_));
+    //: %1 the player's name, %2 the game's name.
+    lblName_->setText(
+        tr("%1's statistics for %2")
+            .arg(QString::fromStdString(playerName_), QString::fromStdString(gameName_)));
     const int32_t wins = ReadWins(settings_, gameName_, playerName_);
     const int32_t losses = ReadLosses(settings_, gameName_, playerName_);
-    lblStats_->setText(QString::fromStdString(StatisticsLines(wins, losses)));
+    const QString lines = QCoreApplication::translate(StatisticsTextContext, StatisticsTemplate);
+    lblStats_->setText(QString::fromStdString(StatisticsLines(wins, losses, lines.toStdString())));
 }
 
 void StatisticsDialog::Clear() {

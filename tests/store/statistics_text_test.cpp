@@ -46,5 +46,20 @@ TEST(WinPercentage, RoundsHalfUpAndNeverOverflows) {
     EXPECT_EQ(StatisticsLines(Max, Max).substr(0, 22), "Games   -- 4294967294\n");
 }
 
+// A translated template may put the numbers in any order and keep any other '%' as it is.
+TEST(StatisticsLines, FillAnyTemplateInOnePass) {
+    const struct {
+        const char* lines;
+        const char* expected;
+    } cases[] = {
+        {"%4 % of %1 (%2/%3)", "75 % of 4 (3/1)"},
+        {"%2%1%2", "343"},
+        {"%5 %0 %% 100%", "%5 %0 %% 100%"},
+        {"%", "%"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StatisticsLines(3, 1, c.lines), c.expected) << c.lines;
+}
+
 }  // namespace
 }  // namespace cw

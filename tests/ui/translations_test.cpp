@@ -1,0 +1,312 @@
+#include "ui/translations.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/catalogue.h"
+#include "store/settings.h"
+#include "store/statistics.h"
+#include "support/session_fixture.h"
+#include "support/temp_folder.h"
+#include "ui/about_box.h"
+#include "ui/back_color_dialog.h"
+#include "ui/game_form.h"
+#include "ui/game_menu.h"
+#include "ui/help_viewer.h"
+#include "ui/select_deal_dialog.h"
+#include "ui/statistics_dialog.h"
+
+namespace cw {
+namespace {
+
+const QStringList BuildFolder{QStringLiteral(CARDWRIGHT_TRANSLATIONS_DIR)};
+
+// Each test starts and ends in English, so that no language leaks into the next test.
+class TranslationsTest : public ::testing::Test {
+protected:
+    TranslationsTest() : settings(folder.Path("Cardwrt2.ini"), nullptr) {
+        for (size_t g = 1; g < colors.size(); ++g) colors[g] = 0x204060;
+    }
+    ~TranslationsTest() override { UseLanguage(""); }
+
+    void Use(const QString& language) { ASSERT_TRUE(UseLanguage(language, BuildFolder)); }
+
+    template <typename T>
+    static QString Text(QWidget& parent, const char* name) {
+        T* child = parent.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child ? child->text() : QString();
+    }
+    QString StatisticsName() {
+        StatisticsDialog dialog(settings, "%2 Ann", "Klondike");
+        return Text<QLabel>(dialog, "lblName");
+    }
+    QString StatisticsLines() {
+        StatisticsDialog dialog(settings, "%2 Ann", "Klondike");
+        return Text<QLabel>(dialog, "lblStats");
+    }
+    QString DealPrompt(uint32_t deal) {
+        SelectDealDialog dialog(deal);
+        return Text<QLabel>(dialog, "lblDeal");
+    }
+    QString ProgramName() {
+        AboutSol about(10);
+        return Text<QLabel>(about, "lblProgName");
+    }
+
+    test::TempFolder folder;
+    SettingsFile settings;
+    std::array<uint32_t, GameSlots> colors{};
+};
+
+TEST(PickLanguage, TakesTheFirstSpokenLanguageOfTheDesktop) {
+    struct Case {
+        QStringList desktop;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"de", "de-Latn-DE", "de-DE"}, "de"},
+        {{"de-AT"}, "de"},
+        {{"fr-CA", "fr"}, "fr"},
+        {{"ru_RU.UTF-8"}, "ru"},
+        {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+        // Only Brazilian Portuguese is translated; European Portuguese reads English.
+        {{"pt-PT", "pt-Latn-PT"}, ""},
+        {{"pt"}, ""},
+        {{"pt-PT", "es-ES"}, "es"},
+        // English met first wins over any later language: LANGUAGE=en gives the English program.
+        {{"en", "en-Latn-US", "en-US", "de"}, ""},
+        {{"en-GB", "nl"}, ""},
+        {{"C"}, ""},
+        {{"sv-SE", "nl-NL"}, "nl"},
+        {{"sv-SE"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PickLanguage(c.desktop), c.expected) << c.desktop.join(',').toStdString();
+}
+
+TEST_F(TranslationsTest, TheEnglishProgramIsUnchangedAndComesBackAfterAnotherLanguage) {
+    // The test's environment says LANGUAGE=en.
+    EXPECT_EQ(UseDesktopLanguage(), "");
+    ASSERT_TRUE(WriteWins(settings, "Klondike", "%2 Ann", 3));
+    ASSERT_TRUE(WriteLosses(settings, "Klondike", "%2 Ann", 1));
+    for (const QString& before : {QString(), QString("ru")}) {
+        SCOPED_TRACE(before.toStdString());
+        Use(before);
+        ASSERT_TRUE(UseLanguage("", BuildFolder));
+        EXPECT_EQ(CurrentLanguage(), "");
+        EXPECT_EQ(ProgramName(), "Cardwright version 2.0a\nFebruary 29, 1996");
+        EXPECT_EQ(StatisticsName(), "%2 Ann's statistics for Klondike");
+        EXPECT_EQ(StatisticsLines(), "Games   -- 4\nWins    -- 3\nLosses  -- 1\nPercent -- 75%");
+        EXPECT_EQ(DealPrompt(1234), "This is deal 1234.\nDeal number (1 to 4294967295):");
+        EXPECT_EQ(DealPrompt(NoDealNumber),
+                  "The number of this deal is not known.\nDeal number (1 to 4294967295):");
+        Backgrnd colours(colors, settings, "Ann", GameNames());
+        EXPECT_EQ(colours.windowTitle(), "Background Color");
+        EXPECT_EQ(Text<QLabel>(colours, "lblCurrentName"), "Background Color of Klondike");
+        EXPECT_EQ(Text<QPushButton>(colours, "cmdChange"), "&Change Color");
+        test::SessionFixture session;
+        GameMenu menu(session.app, "");
+        menu.show();
+        auto* klondike = menu.findChild<QGroupBox*>("fraKlondike");
+        ASSERT_NE(klondike, nullptr);
+        EXPECT_EQ(klondike->title(), "Klondike type ");
+        EXPECT_EQ(menu.findChild<QToolButton*>("picIcon0")->toolTip(),
+                  "A random game of \"Klondike type\"");
+        EXPECT_EQ(menu.action("mnuRandom")->text(), "&Select Random Game");
+        menu.close();
+    }
+}
+
+TEST_F(TranslationsTest, AMissingTranslationLeavesTheTextsInEnglish) {
+    EXPECT_FALSE(UseLanguage("sv", BuildFolder));
+    EXPECT_FALSE(UseLanguage("de", {folder.Path("nowhere").c_str()}));
+    EXPECT_EQ(CurrentLanguage(), "");
+    EXPECT_EQ(DealPrompt(7), "This is deal 7.\nDeal number (1 to 4294967295):");
+}
+
+// A caption, a message with a number, a message with names that look like placeholders, the
+// statistics template and the release date, in every language.
+TEST_F(TranslationsTest, EveryLanguageTranslatesEachKindOfText) {
+    ASSERT_TRUE(WriteWins(settings, "Klondike", "%2 Ann", 3));
+    ASSERT_TRUE(WriteLosses(settings, "Klondike", "%2 Ann", 1));
+    struct Known {
+        QString caption, deal, programName;
+    };
+    const std::map<QString, Known> known{
+        {"de",
+         {"Hintergrundfarbe",
+          "Dies ist Verteilung 1234.\nNummer der Verteilung (1 bis 4294967295):",
+          "Cardwright Version 2.0a\n29. Februar 1996"}},
+        {"ru",
+         {"Цвет фона", "Это расклад 1234.\nНомер расклада (от 1 до 4294967295):",
+          "Cardwright версии 2.0a\n29 февраля 1996 г."}},
+        // The month in the case a date needs, not the name of the month alone.
+        {"pl",
+         {"Kolor tła", "To jest rozdanie 1234.\nNumer rozdania (od 1 do 4294967295):",
+          "Cardwright wersja 2.0a\n29 lutego 1996"}},
+    };
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Use(language);
+        EXPECT_EQ(CurrentLanguage(), language);
+        Backgrnd colours(colors, settings, "Ann", GameNames());
+        const QString deal = DealPrompt(1234);
+        const QString name = ProgramName();
+        EXPECT_NE(colours.windowTitle(), "Background Color");
+        EXPECT_TRUE(Text<QLabel>(colours, "lblCurrentName").contains("Klondike"));
+        EXPECT_TRUE(deal.contains("1234") && deal.contains("4294967295")) << deal.toStdString();
+        EXPECT_NE(deal, "This is deal 1234.\nDeal number (1 to 4294967295):");
+        EXPECT_TRUE(name.contains("2.0a") && name.contains("1996")) << name.toStdString();
+        EXPECT_FALSE(name.contains("February")) << name.toStdString();
+        if (auto k = known.find(language); k != known.end()) {
+            EXPECT_EQ(colours.windowTitle(), k->second.caption);
+            EXPECT_EQ(deal, k->second.deal);
+            EXPECT_EQ(name, k->second.programName);
+        }
+
+        // A name is put in as it is, even when it looks like a placeholder itself.
+        const QString title = StatisticsName();
+        EXPECT_TRUE(title.contains("%2 Ann") && title.contains("Klondike")) << title.toStdString();
+        EXPECT_NE(title, "%2 Ann's statistics for Klondike");
+
+        // The four numbers in their places, behind labels padded to one width.
+        const QStringList lines = StatisticsLines().split('\n');
+        ASSERT_EQ(lines.size(), 4);
+        const char* numbers[] = {"4", "3", "1", "75"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(lines[i].indexOf("--"), lines[0].indexOf("--")) << lines[i].toStdString();
+            EXPECT_TRUE(lines[i].section("--", 1).trimmed().startsWith(numbers[i]))
+                << lines[i].toStdString();
+        }
+        EXPECT_FALSE(lines[0].startsWith("Games"));
+    }
+}
+
+TEST_F(TranslationsTest, QtsOwnButtonsSpeakTheLanguageAndShortcutsStay) {
+    for (const QString& language : {QString("de"), QString("ru")}) {
+        SCOPED_TRACE(language.toStdString());
+        Use(language);
+        SelectDealDialog dialog(5);
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->button(QDialogButtonBox::Cancel)->text().remove('&'), "Cancel");
+        test::SessionFixture session;
+        GameMenu menu(session.app, "");
+        menu.show();
+        EXPECT_EQ(menu.action("mnuExit")->shortcut(), QKeySequence(QKeySequence::Quit));
+        EXPECT_EQ(menu.action("mnuContents")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        menu.close();
+    }
+}
+
+// The letter after a single '&', lower-cased; none when the text has no mnemonic.
+QString Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QString();
+}
+
+// The mnemonics that one window answers to at once: its buttons, labels with a buddy, group
+// titles and, for a main window, the menu bar's titles.
+QStringList WindowMnemonics(QWidget& window) {
+    QStringList texts;
+    for (auto* button : window.findChildren<QAbstractButton*>()) texts << button->text();
+    for (auto* label : window.findChildren<QLabel*>())
+        if (label->buddy()) texts << label->text();
+    for (auto* group : window.findChildren<QGroupBox*>()) texts << group->title();
+    for (auto* bar : window.findChildren<QMenuBar*>())
+        for (QAction* a : bar->actions()) texts << a->text();
+    QStringList letters;
+    for (const QString& text : texts)
+        if (const QString m = Mnemonic(text); !m.isEmpty()) letters << m;
+    return letters;
+}
+
+QStringList MenuMnemonics(QMenu& menu) {
+    QStringList letters;
+    for (QAction* a : menu.actions())
+        if (const QString m = Mnemonic(a->text()); !m.isEmpty()) letters << m;
+    return letters;
+}
+
+TEST_F(TranslationsTest, NoTranslatedMnemonicClashesAndNoneIsLost) {
+    // Each scope once per language: a dialog, the selection window, each of its menus.
+    auto scopes = [this] {
+        std::map<std::string, QStringList> found;
+        {
+            Backgrnd dialog(colors, settings, "Ann", GameNames());
+            found["background colour"] = WindowMnemonics(dialog);
+        }
+        {
+            StatisticsDialog dialog(settings, "Ann", "Klondike");
+            found["statistics"] = WindowMnemonics(dialog);
+        }
+        {
+            AboutSol about(10);
+            found["about"] = WindowMnemonics(about);
+        }
+        {
+            HelpViewer viewer;
+            found["help"] = WindowMnemonics(viewer);
+        }
+        {
+            SelectDealDialog dialog(5);
+            found["select deal"] = WindowMnemonics(dialog);
+        }
+        test::SessionFixture session;
+        GameMenu menu(session.app, "");
+        menu.show();
+        found["selection window"] = WindowMnemonics(menu);
+        int index = 0;
+        for (QAction* title : menu.menuBar()->actions())
+            if (QMenu* sub = title->menu())
+                found["menu " + std::to_string(index++)] = MenuMnemonics(*sub);
+        menu.close();
+        return found;
+    };
+    ASSERT_TRUE(UseLanguage("", BuildFolder));
+    std::map<std::string, qsizetype> english;
+    for (const auto& [scope, letters] : scopes()) english[scope] = letters.size();
+    ASSERT_GE(english.size(), 9U);
+
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Use(language);
+        const std::map<std::string, QStringList> translated = scopes();
+        EXPECT_EQ(translated.size(), english.size());
+        for (const auto& [scope, letters] : translated) {
+            SCOPED_TRACE(scope);
+            QStringList unique = letters;
+            unique.removeDuplicates();
+            EXPECT_EQ(unique.size(), letters.size()) << letters.join(' ').toStdString();
+            ASSERT_TRUE(english.count(scope));
+            EXPECT_EQ(letters.size(), english[scope]) << letters.join(' ').toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cw

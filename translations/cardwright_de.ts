@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Games   -- %1
+Wins    -- %2
+Losses  -- %3
+Percent -- %4%</source>
+        <extracomment>%1 games, %2 wins, %3 losses, %4 the percentage won. Pad the labels to one width: the numbers line up in a fixed-pitch font.</extracomment>
+        <translation>Spiele   -- %1
+Gewonnen -- %2
+Verloren -- %3
+Prozent  -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>cw::AboutSol</name>
+    <message>
+        <source>This program may be copied and given away freely, as long as it is passed on unchanged and nothing is charged for it.</source>
+        <translation>Dieses Programm darf frei kopiert und verschenkt werden, solange es unverändert weitergegeben und nichts dafür verlangt wird.</translation>
+    </message>
+    <message>
+        <source>Made by the Cardwright developers.
+May your aces come early and your kings find empty columns.</source>
+        <translation>Erstellt von den Cardwright-Entwicklern.
+Mögen Ihre Asse früh kommen und Ihre Könige leere Spalten finden.</translation>
+    </message>
+    <message>
+        <source>&quot;A sturdy lad from New Hampshire or Vermont, who in turn tries all the professions, who teams it, farms it, peddles, keeps a school, preaches, edits a newspaper, goes to Congress, buys a township, and so forth, in successive years, and always, like a cat, falls on his feet, is worth a hundred of these city dolls. He walks abreast with his days, and feels no shame in not &apos;studying a profession,&apos; for he does not postpone his life, but lives already. He has not one chance, but a hundred chances.&quot;
+          Ralph Waldo Emerson, &quot;Self-Reliance&quot; (1841)</source>
+        <translation>„Ein kräftiger Bursche aus New Hampshire oder Vermont, der nacheinander alle Berufe versucht, der Fuhrwerke lenkt, Landwirtschaft treibt, hausiert, Schule hält, predigt, eine Zeitung herausgibt, in den Kongress geht, eine Gemeinde kauft und so fort, Jahr um Jahr, und der immer wie eine Katze auf die Füße fällt, ist hundert dieser Stadtpüppchen wert. Er geht Seite an Seite mit seinen Tagen und schämt sich nicht, keinen ‚Beruf zu studieren‘, denn er schiebt sein Leben nicht auf, sondern lebt schon. Er hat nicht eine Chance, sondern hundert Chancen.“
+          Ralph Waldo Emerson, „Selbstvertrauen“ (1841)</translation>
+    </message>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>The release date&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Cardwright version %1
+%2</source>
+        <extracomment>%1 the version, %2 the release date.</extracomment>
+        <translation>Cardwright Version %1
+%2</translation>
+    </message>
+    <message>
+        <source>About Cardwright</source>
+        <translation>Über Cardwright</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>cw::Backgrnd</name>
+    <message>
+        <source>Background Color of %1</source>
+        <extracomment>%1 a game&apos;s name.</extracomment>
+        <translation>Hintergrundfarbe von %1</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Change Color</source>
+        <translation>&amp;Farbe ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameMenu</name>
+    <message>
+        <source>Klondike type </source>
+        <translation>Klondike-Typ</translation>
+    </message>
+    <message>
+        <source>Canfield type</source>
+        <translation>Canfield-Typ</translation>
+    </message>
+    <message>
+        <source>2 Deck games</source>
+        <translation>Spiele mit 2 Decks</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>800 x 600 games</source>
+        <translation>Spiele für 800 x 600</translation>
+    </message>
+    <message>
+        <source>Simple games</source>
+        <translation>Einfache Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Select Random Game</source>
+        <translation>&amp;Zufälliges Spiel wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Player</source>
+        <translation>&amp;Neuen Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Current Player</source>
+        <translation>Aktuellen Spieler &amp;löschen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Background Color...</source>
+        <translation>Hintergrundfarbe...</translation>
+    </message>
+    <message>
+        <source>Game Statistics</source>
+        <translation>Spielstatistik</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Spiele speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>A random game of &quot;%1&quot;</source>
+        <extracomment>%1 the group&apos;s caption.</extracomment>
+        <translation>Ein zufälliges Spiel aus „%1“</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About Cardwright</source>
+        <translation>Über Cardwright</translation>
+    </message>
+    <message>
+        <source>The options, statistics and saved games of player &quot;%1&quot; cannot be stored, because the settings file cannot form keys from that name.  Add the player again under another name to keep them.</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Die Optionen, Statistiken und gespeicherten Spiele des Spielers „%1“ können nicht gespeichert werden, weil die Einstellungsdatei aus diesem Namen keine Schlüssel bilden kann.  Fügen Sie den Spieler unter einem anderen Namen erneut hinzu, um sie zu behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>cw::HelpViewer</name>
+    <message>
+        <source>Cardwright Help</source>
+        <translation>Cardwright-Hilfe</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file has no topic number %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;topic:%2&quot;&gt;Go to the contents&lt;/a&gt;&lt;/p&gt;</source>
+        <extracomment>%1 the topic asked for; keep the link&apos;s address as it is.</extracomment>
+        <translation>&lt;h1&gt;Thema nicht gefunden&lt;/h1&gt;&lt;p&gt;Die Hilfedatei hat kein Thema mit der Nummer %1.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;topic:%2&quot;&gt;Zum Inhalt&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The help file could not be found at %1.</source>
+        <translation>Die Hilfedatei wurde unter %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file at %1 is damaged and cannot be shown (%2).</source>
+        <translation>Die Hilfedatei unter %1 ist beschädigt und kann nicht angezeigt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Cardwright Help - %1</source>
+        <extracomment>%1 the topic&apos;s title, from the help file.</extracomment>
+        <translation>Cardwright-Hilfe - %1</translation>
+    </message>
+    <message>
+        <source>Cardwright Help - Topic not found</source>
+        <translation>Cardwright-Hilfe - Thema nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>cw::SelectDealDialog</name>
+    <message>
+        <source>Select Deal</source>
+        <translation>Verteilung wählen</translation>
+    </message>
+    <message>
+        <source>The number of this deal is not known.
+Deal number (1 to 4294967295):</source>
+        <translation>Die Nummer dieser Verteilung ist nicht bekannt.
+Nummer der Verteilung (1 bis 4294967295):</translation>
+    </message>
+    <message>
+        <source>This is deal %1.
+Deal number (1 to 4294967295):</source>
+        <translation>Dies ist Verteilung %1.
+Nummer der Verteilung (1 bis 4294967295):</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1&apos;s statistics for %2</source>
+        <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
+        <translation>Statistik von %1 für %2</translation>
+    </message>
+</context>
+</TS>
