@@ -220,7 +220,7 @@ void PaintScene(QPainter& painter, const CardLibrary& library, const QRect& clip
         const int rows = drawnRows[k];
         if (rows <= 0) continue;
         const int x = shown.x[k], y = shown.y[k];
-        const QRectF target = CardArea(map, x, y);
+        QRectF target = CardArea(map, x, y);
         // A fanned card is drawn only where it shows, which spares most of a long fan's pixels.
         const bool clipped = rows < CardHeight;
         if (clipped) {
