@@ -20,6 +20,7 @@
 
 #include "core/piles.h"
 #include "games/catalogue.h"
+#include "support/fixtures.h"
 #include "support/positions.h"
 #include "support/session_fixture.h"
 #include "ui/game_form.h"
@@ -313,6 +314,36 @@ TEST(TableKeys, AMoveARefusedDropAndAnUndoAreToldThenWhereTheFrameIs) {
     EXPECT_EQ(recorder.heard.back().name,
               f.form->keyboard()->PileName(f.focus().Pile()).toStdString())
         << "the frame's next pile is told as before";
+}
+
+TEST(TableKeys, AMoveByTheMouseIsToldAndAPressThatMovesNothingIsNot) {
+    KeysFixture f(1);
+    Table& t = f.t();
+    test::StackDeck(t, "8D 2C 3C 4C 5C 6C 7C 7S");
+    f.form->session().Restart();
+    Activate(f);
+    HeardRecorder recorder(f);
+    QWidget* view = f.form->view();
+    auto at = [&](const char* name) {
+        const int card = test::CardFromName(name);
+        return f.form->view()
+            ->ToWindow(QPointF(t.Lib.GetCardX(card) + 20, t.Lib.GetCardY(card) + 10))
+            .toPoint();
+    };
+    const QPoint seven = at("7S");
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, seven);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, seven);
+    for (const std::string& name : recorder.Names())
+        EXPECT_EQ(name.find("went back"), std::string::npos) << "a click carried nothing away";
+    const QPoint eight = at("8D");
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, seven);
+    QTest::mouseMove(view, (seven + eight) / 2);
+    QTest::mouseMove(view, eight);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, eight);
+    ASSERT_EQ(t.PileAt(1).CardCount, 2);
+    ASSERT_FALSE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard.back().name.rfind("Seven of Spades onto Eight of Diamonds. ", 0), 0u)
+        << recorder.heard.back().name;
 }
 
 TEST(TableKeys, TheMoveThatWinsIsToldBeforeTheWinBox) {
