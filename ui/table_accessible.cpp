@@ -220,6 +220,7 @@ int TableAccessible::childCount() const {
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
+    if (index < 0) return nullptr;
     const int parts = parts_ ? parts_->PartCount() : 0;
     if (index < parts) return parts_->Part(index);
     return QAccessibleWidget::child(index - parts);

@@ -111,6 +111,12 @@ TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
     connect(back, &QShortcut::activated, this, [this] { AsInput([this] { CycleFocus(false); }); });
 }
 
+// The parts read their texts from here: they go first, and no question of a screen reader
+// reaches a keyboard that is gone.
+TableKeyboard::~TableKeyboard() {
+    delete parts_;
+}
+
 void TableKeyboard::AsInput(const std::function<void()>& act) {
     if (input)
         input(act);
@@ -229,7 +235,7 @@ QString TableKeyboard::PileDescription(int pile) const {
 
 QRect TableKeyboard::PileArea(int pile) const {
     KeyboardFocus there(table_);
-    if (!there.Focus(pile) && pile != focus_.Pile()) return {};
+    if (!there.Focus(pile)) return {};
     return view_->ToWindow(there.Outline()).toAlignedRect();
 }
 

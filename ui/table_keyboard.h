@@ -35,6 +35,7 @@ class TableKeyboard : public QObject, public TableTexts {
 
 public:
     TableKeyboard(Table& table, TableView* view, QWidget* window);
+    ~TableKeyboard() override;
 
     KeyboardFocus& Focus() { return focus_; }
     const KeyboardFocus& Focus() const { return focus_; }
