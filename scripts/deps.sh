@@ -2,7 +2,9 @@
 # Installs the Debian packages the build needs, and any others named as arguments, only those that
 # are missing.
 set -eu
-packages="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev qt6-l10n-tools $*"
+# The screen reader's test runs the program on a virtual display and listens on the
+# accessibility bus: xvfb, dbus-x11, at-spi2-core, python3-pyatspi and xdotool.
+packages="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev qt6-l10n-tools xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool $*"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -170,6 +170,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
     });
     statusLine_ = new StatusLine(this);
     setStatusBar(statusLine_);
+    connect(statusLine_, &StatusLine::verdictCame, keyboard_, &TableKeyboard::TellAside);
     statusLine_->onTick = [this] {
         RunClock();
         statusLine_->ShowTime(session_.clock.Seconds());
@@ -548,9 +549,10 @@ void GameForm::closeEvent(QCloseEvent* event) {
 
 // A box opens in the middle of a move, before the input that made it has returned: whatever the
 // move changed is brought on screen first, the status line with it (the window would update it
-// only after the input), so the player sees the position the box speaks of. Every box the table
-// opens comes through here.
+// only after the input), so the player sees (and hears) the position the box speaks of. Every box
+// the table opens comes through here.
 void GameForm::ShowPositionBeforeBox() {
+    if (keyboard_) keyboard_->BeforeBox();
     if (!view_ || !isVisible()) return;
     motion_->LandBeforeBox();
     UpdateStatus();

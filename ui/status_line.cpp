@@ -25,6 +25,8 @@ ClockField::ClockField(const QString& widest, QWidget* parent) : QWidget(parent)
 void ClockField::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    // A plain widget has no text that assistive technology could read.
+    setAccessibleName(text);
     update();
 }
 
@@ -38,17 +40,24 @@ void ClockField::paintEvent(QPaintEvent*) {
 
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusLine");
+    setAccessibleName("Status line");
     setSizeGripEnabled(false);
     verdict_ = AddField("lblVerdict", false);
     hint_ = AddField("lblHint", false);
     looking_ = AddField("lblLooking", false);
+    verdict_->setAccessibleDescription("Solver verdict");
     deal_ = AddField("lblDeal", true);
+    deal_->setAccessibleDescription("Deal number");
     moves_ = AddField("lblMoves", true);
+    moves_->setAccessibleDescription("Moves");
     time_ = new ClockField("Time: 00:00:00", this);
     time_->setObjectName("lblTime");
+    time_->setAccessibleDescription("Time");
     addPermanentWidget(time_);
     home_ = AddField("lblHome", true);
+    home_->setAccessibleDescription("Cards home");
     redeals_ = AddField("lblRedeals", true);
+    redeals_->setAccessibleDescription("Redeals left");
     // Shown from the start, so that the line has its full height before the first deal.
     ShowMoves(0);
     ShowTime(0);
@@ -84,6 +93,12 @@ void StatusLine::SetDealNumber(std::optional<uint32_t> number) {
 
 void StatusLine::SetVerdict(const QString& verdict) {
     SetText(verdict_, verdict);
+    verdict_->setAccessibleName(verdict.isEmpty() ? QString()
+                                                  : QString("Verdict: %1").arg(verdict));
+    // A search under way is no verdict, and one verdict kept through many moves is told once.
+    if (verdict.isEmpty() || verdict.endsWith(QChar(0x2026)) || verdict == toldVerdict_) return;
+    toldVerdict_ = verdict;
+    emit verdictCame(verdict_->accessibleName());
 }
 
 void StatusLine::SetHint(const QString& hint) {
@@ -100,6 +115,8 @@ void StatusLine::ShowMoves(int moves) {
 
 void StatusLine::ShowProgress(const GameProgress& progress) {
     SetText(home_, QString("Home: %1 of %2").arg(progress.home).arg(progress.total));
+    home_->setAccessibleName(
+        QString("Cards home: %1 of %2").arg(progress.home).arg(progress.total));
     SetText(redeals_, progress.redealsLeft ? QString("Redeals left: %1").arg(*progress.redealsLeft)
                                            : QString());
 }

@@ -35,8 +35,9 @@ private:
 };
 
 // The table's status line: the solver's verdict on the left; the deal number, moves, time, cards
-// home and redeals left on the right. Each field changes only when its text does, so a still
-// table repaints nothing here but the clock, once a second.
+// home and redeals left on the right. Each field is named for assistive technology by what it
+// shows, the verdict and cards home in words of their own. Each field changes only when its text
+// does, so a still table repaints nothing here but the clock, once a second.
 class StatusLine : public QStatusBar {
     Q_OBJECT
 
@@ -66,6 +67,10 @@ public:
     // Called once a second while the line exists.
     std::function<void()> onTick;
 
+signals:
+    // A new verdict, in the words assistive technology is given: "Verdict: Winnable".
+    void verdictCame(const QString& verdict);
+
 private:
     QLabel* AddField(const char* name, bool permanent);
     static void SetText(QLabel* label, const QString& text);
@@ -80,6 +85,7 @@ private:
     QLabel* home_;
     QLabel* redeals_;
     QTimer tick_;
+    QString toldVerdict_;
 };
 
 }  // namespace cw

@@ -3,18 +3,26 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
+#include "core/move_words.h"
 #include "core/piles.h"
 #include "core/table.h"
+#include "games/catalogue.h"
 #include "ui/focus_ring.h"
 #include "ui/table_view.h"
 
@@ -84,7 +92,12 @@ std::optional<TableKey> TableKeyOf(const QKeyEvent& event) {
 }
 
 TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
-    : QObject(view), table_(table), view_(view), focus_(table), ring_(new FocusRing(view, 3)) {
+    : QObject(view),
+      table_(table),
+      view_(view),
+      focus_(table),
+      ring_(new FocusRing(view, 3)),
+      parts_(new TableAccessibility(view, *this)) {
     TableAccessible::Install();
     view_->setFocusPolicy(Qt::StrongFocus);
     view_->installEventFilter(this);
@@ -96,6 +109,12 @@ TableKeyboard::TableKeyboard(Table& table, TableView* view, QWidget* window)
     auto* back = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), window);
     back->setContext(Qt::WindowShortcut);
     connect(back, &QShortcut::activated, this, [this] { AsInput([this] { CycleFocus(false); }); });
+}
+
+// The parts read their texts from here: they go first, and no question of a screen reader
+// reaches a keyboard that is gone.
+TableKeyboard::~TableKeyboard() {
+    delete parts_;
 }
 
 void TableKeyboard::AsInput(const std::function<void()>& act) {
@@ -188,29 +207,150 @@ bool TableKeyboard::StopKey(QObject* stop, QEvent* event) {
     }
 }
 
-QString TableKeyboard::AccessibleName() const {
+QString TableKeyboard::TableName() const {
+    const char* game = table_.GameNumber ? GameName(table_.GameNumber) : nullptr;
+    return game ? QString("%1 table").arg(game) : QString("Card table");
+}
+
+QList<int> TableKeyboard::Piles() const {
+    QList<int> piles;
+    for (int p : focus_.Order()) piles.append(p);
+    return piles;
+}
+
+// Every pile but the focused one is described at its top card, as the frame would find it.
+QString TableKeyboard::PileName(int pile) const {
+    if (pile == focus_.Pile()) return QString::fromStdString(focus_.Describe());
+    KeyboardFocus there(table_);
+    there.Focus(pile);
+    return QString::fromStdString(there.Describe());
+}
+
+QString TableKeyboard::PileDescription(int pile) const {
+    if (pile == focus_.Pile()) return QString::fromStdString(focus_.Details());
+    KeyboardFocus there(table_);
+    there.Focus(pile);
+    return QString::fromStdString(there.Details());
+}
+
+QRect TableKeyboard::PileArea(int pile) const {
+    KeyboardFocus there(table_);
+    if (!there.Focus(pile)) return {};
+    return view_->ToWindow(there.Outline()).toAlignedRect();
+}
+
+QString TableKeyboard::HeldName() const {
+    return focus_.Holding() ? QString::fromStdString(focus_.Details()) : QString();
+}
+
+QString TableKeyboard::FrameName() const {
     return QString::fromStdString(focus_.Describe());
 }
 
-QString TableKeyboard::AccessibleDescription() const {
-    return QString::fromStdString(focus_.Details());
+QString TableKeyboard::MovesSeen() {
+    Seen now{table_.UndoLog, table_.RedoLog, PilesOf(table_), table_.DealSerial, 0, false};
+    if (table_.Drag != DragMode::None && table_.DragCard != 0) {
+        now.held = table_.DragCard;
+        const bool away = table_.Lib.GetCardX(now.held) != table_.DragHomeX ||
+                          table_.Lib.GetCardY(now.held) != table_.DragHomeY;
+        now.carried = away || keyInput_ || (seen_.held == now.held && seen_.carried);
+    }
+    Seen before = std::move(seen_);
+    seen_ = std::move(now);
+    const Seen& after = seen_;
+    if (after.deal != before.deal) return {};
+    auto startsWith = [](const std::vector<MoveRecord>& log, const std::vector<MoveRecord>& head) {
+        return log.size() >= head.size() && std::equal(head.begin(), head.end(), log.begin());
+    };
+    auto tail = [](const std::vector<MoveRecord>& log, size_t from) {
+        return std::span<const MoveRecord>(log).subspan(from);
+    };
+    // Undo hands its step to the redo log, Redo takes it back from there.
+    if (after.undo.size() < before.undo.size() && startsWith(before.undo, after.undo) &&
+        after.redo.size() > before.redo.size() && startsWith(after.redo, before.redo)) {
+        const std::string moves =
+            MovesSentence(table_, after.piles, tail(before.undo, after.undo.size()));
+        return moves.empty() ? QString() : QString::fromStdString(UndoneSentence(moves));
+    }
+    if (after.undo.size() > before.undo.size() && startsWith(after.undo, before.undo)) {
+        const std::string moves =
+            MovesSentence(table_, before.piles, tail(after.undo, before.undo.size()));
+        if (moves.empty()) return {};
+        // A new move empties the redo log too; Redo takes exactly the cards of its step.
+        auto cards = [](std::span<const MoveRecord> records) {
+            std::vector<std::pair<int, int>> kinds;
+            for (const MoveRecord& r : records) kinds.emplace_back(r.Kind, r.Card);
+            std::sort(kinds.begin(), kinds.end());
+            return kinds;
+        };
+        const bool redone = after.redo.size() < before.redo.size() &&
+                            startsWith(before.redo, after.redo) &&
+                            cards(tail(before.redo, after.redo.size())) ==
+                                cards(tail(after.undo, before.undo.size()));
+        return QString::fromStdString(redone ? RedoneSentence(moves) : moves);
+    }
+    if (after.undo.empty() && after.redo.empty() && after.piles != before.piles &&
+        (!before.undo.empty() || !before.redo.empty()))
+        return QString::fromStdString(RedealSentence());
+    if (before.held && !after.held && before.carried && after.undo == before.undo &&
+        after.piles == before.piles)
+        return QString::fromStdString(WentBackSentence(before.held));
+    return {};
+}
+
+bool TableKeyboard::TellMoves() {
+    return Tell(MovesSeen());
+}
+
+// A screen reader cuts off what it is saying at each focus change: news that comes right after a
+// move (the verdict on it) waits until the move's sentence has been heard.
+void TableKeyboard::TellAside(const QString& news) {
+    constexpr qint64 Heard = 2500;
+    const qint64 since = lastTold_.isValid() ? lastTold_.elapsed() : Heard;
+    if (since >= Heard) return void(Tell(news));
+    const unsigned deal = table_.DealSerial;
+    QTimer::singleShot(Heard - since, this, [this, news, deal] {
+        if (table_.DealSerial == deal) Tell(news);
+    });
+}
+
+bool TableKeyboard::Tell(const QString& moves) {
+    if (moves.isEmpty()) return false;
+    const QString where = focus_.Holding() ? HeldName() : FrameName();
+    const QString sentence = moves + ". " + where;
+    if (!view_->hasFocus()) {
+        untold_ = sentence;
+        return false;
+    }
+    untold_.clear();
+    parts_->Tell(sentence);
+    lastTold_.start();
+    return true;
+}
+
+void TableKeyboard::BeforeBox() {
+    TellMoves();
 }
 
 void TableKeyboard::Announce() {
-    QString name = AccessibleName();
-    QString description = AccessibleDescription();
-    if (name != lastName_) {
-        lastName_ = name;
-        QAccessibleEvent event(view_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-        emit announced(QAccessible::NameChanged);
+    const bool told = TellMoves();
+    const int pile = focus_.Pile();
+    const bool holding = focus_.Holding();
+    const QString name = FrameName();
+    const QString description = PileDescription(pile);
+    if (told || (parts_->NoticeFocused() && pile == lastPile_ && holding == lastHolding_)) {
+        // The notice told says where the frame is.
+    } else if (holding && !lastHolding_) {
+        parts_->FocusHeld();
+    } else if (pile != lastPile_ || holding != lastHolding_ || parts_->NoticeFocused()) {
+        parts_->FocusPile(pile);
+    } else if (name != lastName_ || description != lastDescription_) {
+        parts_->FocusedTextChanged();
     }
-    if (description != lastDescription_) {
-        lastDescription_ = description;
-        QAccessibleEvent event(view_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-        emit announced(QAccessible::DescriptionChanged);
-    }
+    lastPile_ = pile;
+    lastHolding_ = holding;
+    lastName_ = name;
+    lastDescription_ = description;
 }
 
 // Black edges round a light core show on every table colour and on the cards; the core turns
@@ -239,6 +379,15 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view_) return StopKey(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn:
+            // After the view's own focus event, which names the table.
+            QTimer::singleShot(0, this, [this] {
+                if (!view_->hasFocus()) return;
+                if (untold_.isEmpty()) return parts_->Refocus();
+                parts_->Tell(untold_);
+                untold_.clear();
+            });
+            view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
+            return false;
         case QEvent::FocusOut:
             view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return false;
@@ -256,9 +405,11 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             if (press && key->isAutoRepeat()) return true;
             AsInput([&] {
                 shown_ = true;
+                keyInput_ = true;
                 focus_.Handle(*command);
             });
             Refresh();
+            keyInput_ = false;
             view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return true;
         }

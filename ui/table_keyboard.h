@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -9,6 +10,8 @@
 #include <optional>
 
 #include "core/keyboard_focus.h"
+#include "core/table.h"
+#include "core/undo.h"
 #include "ui/table_accessible.h"
 
 class QKeyEvent;
@@ -26,18 +29,23 @@ std::optional<TableKey> TableKeyOf(const QKeyEvent& event);
 
 // The table's keys: maps them to the focus model, paints the focus outline over the scene,
 // moves the keyboard focus between the table and the window's other controls (F6), and tells
-// assistive technology what the focus lies on.
+// assistive technology what the focus lies on and what each move did.
 class TableKeyboard : public QObject, public TableTexts {
     Q_OBJECT
 
 public:
     TableKeyboard(Table& table, TableView* view, QWidget* window);
+    ~TableKeyboard() override;
 
     KeyboardFocus& Focus() { return focus_; }
     const KeyboardFocus& Focus() const { return focus_; }
 
-    // After any input: keeps the focus on a pile that exists and announces what changed.
+    // After any input: keeps the focus on a pile that exists and tells what changed.
     void Refresh();
+    // A message box is about to open in the middle of a move: the move is told first.
+    void BeforeBox();
+    // Tells news from outside the table, such as the solver's verdict, then where the frame is.
+    void TellAside(const QString& news);
     // A mouse press at (x, y) in table units hides the outline until the next table key, and
     // the keys go on from the pile pressed.
     void MouseUsed(double x, double y);
@@ -47,18 +55,18 @@ public:
     void BackToTable();
     bool OutlineShown() const;
 
-    QString AccessibleName() const override;
-    QString AccessibleDescription() const override;
+    QString TableName() const override;
+    QList<int> Piles() const override;
+    QString PileName(int pile) const override;
+    QString PileDescription(int pile) const override;
+    QRect PileArea(int pile) const override;
+    QString HeldName() const override;
+    TableAccessibility& Accessibility() { return *parts_; }
 
     // Runs a key's action (`act`) as the window runs all its input.
     std::function<void(const std::function<void()>& act)> input;
     // The window's controls that F6 visits after the table, in order.
     std::function<QList<QWidget*>()> otherStops;
-
-signals:
-    // What assistive technology is told: QAccessible::NameChanged or DescriptionChanged, sent
-    // also when no assistive technology listens.
-    void announced(QAccessible::Event change);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +75,12 @@ private:
     void AsInput(const std::function<void()>& act);
     void Paint(QPainter& painter);
     void Announce();
+    // What the input since the last look did to the table, in words; "" when it moved nothing.
+    QString MovesSeen();
+    QString FrameName() const;
+    // True when told now; a move made while the table had no focus is kept for its return.
+    bool TellMoves();
+    bool Tell(const QString& news);
     bool StopKey(QObject* stop, QEvent* event);
 
     Table& table_;
@@ -76,6 +90,24 @@ private:
     QRect lastOutline_;
     // Marks a button that the keys, not the mouse, gave the focus to.
     FocusRing* ring_;
+    TableAccessibility* parts_;
+    // The table as last told, to tell what an input changed.
+    struct Seen {
+        std::vector<MoveRecord> undo;
+        std::vector<MoveRecord> redo;
+        PileCards piles;
+        unsigned deal = 0;
+        // The card in hand, and whether it was carried off its place (or lifted by a key).
+        int held = 0;
+        bool carried = false;
+    };
+    Seen seen_;
+    bool keyInput_ = false;
+    // A move made while the table had no focus (Undo from the menu), told when it is back.
+    QString untold_;
+    QElapsedTimer lastTold_;
+    int lastPile_ = -1;
+    bool lastHolding_ = false;
     QString lastName_;
     QString lastDescription_;
 };

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,11 +14,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/piles.h"
 #include "games/catalogue.h"
+#include "support/fixtures.h"
 #include "support/positions.h"
 #include "support/session_fixture.h"
 #include "ui/game_form.h"
@@ -156,52 +159,210 @@ TEST(TableKeys, AHeldKeyRepeatsMovesOfTheFocusButNeverAPress) {
     EXPECT_NE(test::Snapshot(t), before) << "the first press of the key deals from the stock";
 }
 
+// The table's part that assistive technology's focus is on.
+QAccessibleInterface* FocusedPart(KeysFixture& f) {
+    TableAccessibility& parts = f.form->keyboard()->Accessibility();
+    return parts.Part(parts.FocusedIndex());
+}
+
+std::string FocusedName(KeysFixture& f) {
+    QAccessibleInterface* part = FocusedPart(f);
+    return part ? part->text(QAccessible::Name).toStdString() : "(none)";
+}
+
 TEST(TableKeys, TheTableTellsWhatTheFocusLiesOn) {
     KeysFixture f(1);
     Table& t = f.t();
     // Pile 3 gets the third, ninth and fourteenth cards of the deal; the seven of hearts on top.
     test::StackDeck(t, "2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC 4D 7H");
     f.form->session().Restart();
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.form->view());
-    ASSERT_NE(table, nullptr);
     f.Keys("TT>>");
-    EXPECT_EQ(table->text(QAccessible::Name).toStdString(),
-              "Seven of Hearts, tableau pile 3, 3 cards, 2 face down");
-    EXPECT_EQ(table->text(QAccessible::Description).toStdString(), "Face up: Seven of Hearts");
+    EXPECT_EQ(FocusedName(f), "Seven of Hearts, tableau pile 3, 3 cards, 2 face down");
+    EXPECT_EQ(FocusedPart(f)->text(QAccessible::Description).toStdString(),
+              "Face up: Seven of Hearts");
     f.Keys("H>");
-    EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "Waste, empty");
+    EXPECT_EQ(FocusedName(f), "Waste, empty");
     f.Keys("<");
-    EXPECT_EQ(table->text(QAccessible::Name).toStdString(),
-              "Face-down card, stock, 24 cards, 24 face down");
+    EXPECT_EQ(FocusedName(f), "Face-down card, stock, 24 cards, 24 face down");
     f.Keys(" >");
-    EXPECT_NE(table->text(QAccessible::Name).toStdString().find(", waste, 1 card"),
-              std::string::npos);
+    EXPECT_NE(FocusedName(f).find(", waste, 1 card"), std::string::npos);
     f.Keys(" ");
-    EXPECT_EQ(table->text(QAccessible::Description).toStdString().rfind("Holding ", 0), 0u);
+    EXPECT_EQ(FocusedName(f).rfind("Holding ", 0), 0u) << "the held cards take the focus";
     f.Keys("X");
-    EXPECT_EQ(table->text(QAccessible::Description).toStdString().rfind("Face up: ", 0), 0u);
+    EXPECT_EQ(
+        f.form->keyboard()->PileDescription(f.focus().Pile()).toStdString().rfind("Face up: ", 0),
+        0u);
 }
 
-TEST(TableKeys, AMoveAnnouncesTheNewNameAndDescription) {
-    KeysFixture f(1);
-    std::vector<QAccessible::Event> events;
-    QObject::connect(f.form->keyboard(), &TableKeyboard::announced,
-                     [&events](QAccessible::Event change) { events.push_back(change); });
-    f.Keys(">");
-    auto count = [&events](QAccessible::Event type) {
-        return std::count(events.begin(), events.end(), type);
+// The focus events the table sends to assistive technology, each with the name of the part it
+// lands on, and "(box)" for each message box that opened (answered at once with Cancel, No or
+// OK).
+class HeardRecorder {
+public:
+    explicit HeardRecorder(KeysFixture& f) {
+        TableAccessibility& parts = f.form->keyboard()->Accessibility();
+        QObject::connect(
+            &parts, &TableAccessibility::sent, &context_,
+            [this, &parts](QAccessible::Event type, int index) {
+                if (type != QAccessible::Focus) return;
+                QAccessibleInterface* part = parts.Part(index);
+                heard.push_back({index, part ? part->text(QAccessible::Name).toStdString() : ""});
+            });
+        boxes_.setInterval(5);
+        QObject::connect(&boxes_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                heard.push_back({-1, "(box)"});
+                QAbstractButton* button = box->button(QMessageBox::Cancel);
+                if (!button) button = box->button(QMessageBox::No);
+                if (!button) button = box->button(QMessageBox::Ok);
+                if (button) button->click();
+            }
+        });
+        boxes_.start();
+    }
+    struct Heard {
+        int part;
+        std::string name;
     };
-    EXPECT_EQ(count(QAccessible::NameChanged), 1);
-    f.Keys("<");
-    f.Keys(" ");
-    // The stock dealt a card: the name keeps the pile but its count changed.
-    EXPECT_EQ(count(QAccessible::NameChanged), 3);
+    std::vector<Heard> heard;
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Heard& h : heard) names.push_back(h.name);
+        return names;
+    }
+
+private:
+    QObject context_;
+    QTimer boxes_;
+};
+
+void Activate(KeysFixture& f);
+
+TEST(TableKeys, TheTableIsAPaneOfPilesNamedAsTheFrameNamesThem) {
+    KeysFixture f(1);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.form->view());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Pane);
+    EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "Klondike table");
+    const std::vector<int> order = f.focus().Order();
+    ASSERT_EQ(order.size(), 13u) << "seven tableau piles, four foundations, stock and waste";
+    ASSERT_GE(table->childCount(), static_cast<int>(order.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+        QAccessibleInterface* pile = table->child(static_cast<int>(i));
+        ASSERT_NE(pile, nullptr);
+        KeyboardFocus there(f.t());
+        there.Focus(order[i]);
+        EXPECT_EQ(pile->text(QAccessible::Name).toStdString(), there.Describe());
+        EXPECT_EQ(pile->text(QAccessible::Description).toStdString(), there.Details());
+        EXPECT_EQ(pile->role(), QAccessible::PushButton);
+        EXPECT_EQ(pile->parent(), table);
+        EXPECT_EQ(table->indexOfChild(pile), static_cast<int>(i));
+    }
+}
+
+TEST(TableKeys, TheAccessibleFocusFollowsTheFrameFromPileToPile) {
+    KeysFixture f(1);
+    Activate(f);
+    HeardRecorder recorder(f);
+    const std::vector<int> order = f.focus().Order();
+    std::vector<int> expected;
+    for (int step = 0; step < 3; ++step) {
+        f.Keys(">");
+        const auto at = std::find(order.begin(), order.end(), f.focus().Pile());
+        expected.push_back(static_cast<int>(at - order.begin()));
+    }
+    ASSERT_EQ(recorder.heard.size(), 3u);
+    std::set<int> children;
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(recorder.heard[i].part, expected[i]);
+        children.insert(recorder.heard[i].part);
+    }
+    EXPECT_EQ(children.size(), 3u);
+    EXPECT_EQ(recorder.heard.back().name,
+              f.form->keyboard()->PileName(f.focus().Pile()).toStdString());
+}
+
+TEST(TableKeys, AMoveARefusedDropAndAnUndoAreToldThenWhereTheFrameIs) {
+    KeysFixture f(1);
+    Table& t = f.t();
+    // Pile 1 takes the deal's first card, pile 2 its second and eighth.
+    test::StackDeck(t, "8D 2C 3C 4C 5C 6C 7C 7S");
+    f.form->session().Restart();
+    Activate(f);
+    ASSERT_TRUE(f.GoTo(2));
+    HeardRecorder recorder(f);
+    f.Keys(" < ");
+    ASSERT_EQ(t.PileAt(1).CardCount, 2) << "the seven went onto the eight";
+    ASSERT_FALSE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard.back().name, "Seven of Spades onto Eight of Diamonds. " +
+                                              f.form->keyboard()->PileName(1).toStdString());
+    f.Keys(" > ");
+    EXPECT_EQ(t.PileAt(1).CardCount, 2) << "a seven does not go onto a two";
+    EXPECT_EQ(recorder.heard.back().name.rfind("Seven of Spades went back. ", 0), 0u)
+        << recorder.heard.back().name;
+    QTest::keySequence(f.form.get(), QKeySequence("Ctrl+U"));
+    EXPECT_EQ(
+        recorder.heard.back().name.rfind("Undone: Seven of Spades onto Eight of Diamonds. ", 0), 0u)
+        << recorder.heard.back().name;
+    QTest::keySequence(f.form.get(), QKeySequence("Ctrl+R"));
+    EXPECT_EQ(
+        recorder.heard.back().name.rfind("Redone: Seven of Spades onto Eight of Diamonds. ", 0), 0u)
+        << recorder.heard.back().name;
     f.Keys(">");
-    EXPECT_EQ(count(QAccessible::DescriptionChanged), 1) << "the waste shows its card";
-    f.Keys("T");
-    events.clear();
-    f.Keys("T");
-    EXPECT_EQ(count(QAccessible::NameChanged), 1);
+    EXPECT_EQ(recorder.heard.back().name,
+              f.form->keyboard()->PileName(f.focus().Pile()).toStdString())
+        << "the frame's next pile is told as before";
+}
+
+TEST(TableKeys, AMoveByTheMouseIsToldAndAPressThatMovesNothingIsNot) {
+    KeysFixture f(1);
+    Table& t = f.t();
+    test::StackDeck(t, "8D 2C 3C 4C 5C 6C 7C 7S");
+    f.form->session().Restart();
+    Activate(f);
+    HeardRecorder recorder(f);
+    QWidget* view = f.form->view();
+    auto at = [&](const char* name) {
+        const int card = test::CardFromName(name);
+        return f.form->view()
+            ->ToWindow(QPointF(t.Lib.GetCardX(card) + 20, t.Lib.GetCardY(card) + 10))
+            .toPoint();
+    };
+    const QPoint seven = at("7S");
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, seven);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, seven);
+    for (const std::string& name : recorder.Names())
+        EXPECT_EQ(name.find("went back"), std::string::npos) << "a click carried nothing away";
+    const QPoint eight = at("8D");
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, seven);
+    QTest::mouseMove(view, (seven + eight) / 2);
+    QTest::mouseMove(view, eight);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, eight);
+    ASSERT_EQ(t.PileAt(1).CardCount, 2);
+    ASSERT_FALSE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard.back().name.rfind("Seven of Spades onto Eight of Diamonds. ", 0), 0u)
+        << recorder.heard.back().name;
+}
+
+TEST(TableKeys, TheMoveThatWinsIsToldBeforeTheWinBox) {
+    KeysFixture f(11);
+    Table& t = f.t();
+    test::StackTopDown(t, test::PileByPile({7, 7, 7, 7, 6, 6, 6, 6}));
+    f.form->session().Restart();
+    // Played by the cards themselves from the first card home on, and not at the deal already.
+    t.AutoPlay = true;
+    Activate(f);
+    ASSERT_TRUE(f.GoTo(1));
+    HeardRecorder recorder(f);
+    f.Keys("F");
+    ASSERT_TRUE(t.GameOver) << "the game was won";
+    const std::vector<std::string> names = recorder.Names();
+    const auto box = std::find(names.begin(), names.end(), "(box)");
+    ASSERT_NE(box, names.end());
+    ASSERT_NE(box, names.begin());
+    EXPECT_NE(box[-1].find(" to a foundation"), std::string::npos) << box[-1];
 }
 
 TEST(TableKeys, TheFocusStaysOnItsPileThroughUndoRedoAndANewDeal) {
