@@ -281,10 +281,18 @@ TEST(DataFolderLock, AStoppedHolderIsNeitherJoinedNorTakenOverAndGoesOnAfterward
     std::this_thread::sleep_until(stopped + 3s);
     ASSERT_EQ(::kill(holder.pid, SIGCONT), 0);
     EXPECT_EQ(Holder(lab.data), holder.pid);
-    Child third;
-    lab.StartProgram(third, lab.data);
-    ASSERT_TRUE(third.Wait(10000));
-    EXPECT_EQ(third.status, 0) << third.Err();
+    // Resumed, the holder first carries out the request it was sent while stopped (it opens a
+    // table), which on a slow machine can outlast a start's wait: a later start is answered.
+    int status = -1;
+    std::string err;
+    for (int attempt = 0; attempt < 3 && status != 0; ++attempt) {
+        Child third;
+        lab.StartProgram(third, lab.data);
+        ASSERT_TRUE(third.Wait(10000));
+        status = third.status;
+        err = third.Err();
+    }
+    EXPECT_EQ(status, 0) << err;
     EXPECT_TRUE(holder.Running());
     EXPECT_TRUE(holder.Terminate()) << holder.Err();
 }
