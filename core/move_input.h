@@ -25,6 +25,19 @@ void MouseSecondPress(Table& t, MouseButton button, double x, double y);
 // Puts a card or block that is being dragged back where it came from; nothing when none is.
 void CancelDrag(Table& t);
 
+// The same presses and releases by card and pile, for callers that know what a press would
+// land on (a search, a replay): each runs the step that follows the hit test of its pixel
+// counterpart, so no rule is written twice. The held cards do not follow a pointer. A press
+// that a game takes as a click reads the point; those presses have no counterpart here.
+//
+// MousePress of a game played by dragging, landing on `card` (shown, not disabled).
+void PressOnCard(Table& t, int card);
+// MouseRelease of what is held, lying squarely over pile's top card, or over its empty place
+// when it has none; over its own pile the held cards lie on no card.
+void ReleaseOver(Table& t, int pile);
+// MouseDoubleClick with its last press on `card`.
+void DoubleClickOn(Table& t, int card);
+
 // Would the held card or block stay on pile p when released over `target`, p's top card
 // (0: p's empty place)? The placement rules and the game's own refusals decide; the drop and
 // the drop-target marks both ask this.
