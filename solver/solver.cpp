@@ -38,6 +38,25 @@ bool Pressable(const Table& t, int card) {
     return pile.StepX > 0 || pile.FanDown * down > 0;
 }
 
+// A point where a press lands on the card: a few pixels into the part that the card above it
+// leaves open, which is nearly always uncovered and costs one hit test, else the search of
+// PressPoint.
+std::optional<TablePoint> CardPoint(const Table& t, int card) {
+    const Pile& pile = t.PileAt(t.Lib.GetUser2(card));
+    int k = t.Lib.GetUser3(card);
+    int x = t.Lib.GetCardX(card) + 5;
+    int y = t.Lib.GetCardY(card) + 4;
+    if (k < pile.CardCount) {
+        int above = pile.Cards[static_cast<std::size_t>(k + 1)];
+        int dx = t.Lib.GetCardX(above) - t.Lib.GetCardX(card);
+        int dy = t.Lib.GetCardY(above) - t.Lib.GetCardY(card);
+        if (dx > 0) x = t.Lib.GetCardX(card) + std::min(5, dx - 1);
+        if (dy > 0) y = t.Lib.GetCardY(card) + std::min(4, dy - 1);
+    }
+    if (CardUnderPress(t, x, y) == card) return TablePoint{x, y};
+    return PressPoint(t, card);
+}
+
 void PlacePoint(const Table& t, int pile, int& x, int& y) {
     x = t.PileAt(pile).Left + 5;
     y = t.PileAt(pile).Top + 4;
@@ -52,7 +71,7 @@ bool OnPile(const Table& t, int card, int pile) {
 // takes clicks, whose hooks read the point.
 void PressMove(Table& t, int card) {
     if (!t.ClickInput) return PressOnCard(t, card);
-    if (std::optional<TablePoint> at = PressPoint(t, card))
+    if (std::optional<TablePoint> at = CardPoint(t, card))
         MousePress(t, MouseButton::Left, at->x, at->y);
 }
 
