@@ -164,6 +164,12 @@ void StartDrag(Table& t, int x, int y) {
     PickUp(t);
 }
 
+void PressToDrag(Table& t, int card) {
+    t.Drag = DragMode::None;
+    t.DragCard = card;
+    PickUp(t);
+}
+
 void PressOnCard(Table& t, int card) {
     t.Drag = DragMode::None;
     t.LibDrag.Abort();
@@ -171,8 +177,8 @@ void PressOnCard(Table& t, int card) {
         t.DragCard = 0;
         return;
     }
-    t.DragCard = card;
-    PickUp(t);
+    if (!t.ClickInput) return PressToDrag(t, card);
+    if (t.Hooks.ClickCard) t.Hooks.ClickCard(t, card);
 }
 
 namespace {

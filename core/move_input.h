@@ -27,10 +27,10 @@ void CancelDrag(Table& t);
 
 // The same presses and releases by card and pile, for callers that know what a press would
 // land on (a search, a replay): each runs the step that follows the hit test of its pixel
-// counterpart, so no rule is written twice. The held cards do not follow a pointer. A press
-// that a game takes as a click reads the point; those presses have no counterpart here.
+// counterpart, so no rule is written twice. The held cards do not follow a pointer. A press on
+// the bare table has no counterpart here: the games read its point.
 //
-// MousePress of a game played by dragging, landing on `card` (shown, not disabled).
+// MousePress landing on `card` (shown, not disabled), in a game played by dragging or clicking.
 void PressOnCard(Table& t, int card);
 // MouseRelease of what is held, lying squarely over pile's top card, or over its empty place
 // when it has none; over its own pile the held cards lie on no card.
@@ -52,6 +52,8 @@ std::vector<int> DropTargets(Table& t);
 // or a face-down card goes to the game as a table or stock press instead. The click-input games
 // call it for the presses they leave to dragging.
 void StartDrag(Table& t, int x, int y);
+// StartDrag after its hit test found `card`: what the press picks up, if anything.
+void PressToDrag(Table& t, int card);
 // Ends the drag at the point: the held card or block goes where it fits, else home; the game's
 // after-move actions follow either way.
 void Drop(Table& t, int x, int y);

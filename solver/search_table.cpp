@@ -86,7 +86,6 @@ bool PositionCoder::SameRules(const Fields& a, const Fields& b) {
 bool PositionCoder::Matches(const Position& t, const Layout& layout) const {
     // Without early exits: nearly always every field matches, and the compare runs for every
     // action the search tries.
-    auto code = [](auto rule) { return static_cast<int>(rule); };
     int differ = 0;
     for (int p = 1; p <= pileTotal_; ++p) {
         const Pile& s = t.PileAt(p);

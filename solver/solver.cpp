@@ -11,7 +11,6 @@
 #include "core/move_input.h"
 #include "core/piles.h"
 #include "core/placement.h"
-#include "core/press_points.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "solver/search_table.h"
@@ -38,25 +37,6 @@ bool Pressable(const Table& t, int card) {
     return pile.StepX > 0 || pile.FanDown * down > 0;
 }
 
-// A point where a press lands on the card: a few pixels into the part that the card above it
-// leaves open, which is nearly always uncovered and costs one hit test, else the search of
-// PressPoint.
-std::optional<TablePoint> CardPoint(const Table& t, int card) {
-    const Pile& pile = t.PileAt(t.Lib.GetUser2(card));
-    int k = t.Lib.GetUser3(card);
-    int x = t.Lib.GetCardX(card) + 5;
-    int y = t.Lib.GetCardY(card) + 4;
-    if (k < pile.CardCount) {
-        int above = pile.Cards[static_cast<std::size_t>(k + 1)];
-        int dx = t.Lib.GetCardX(above) - t.Lib.GetCardX(card);
-        int dy = t.Lib.GetCardY(above) - t.Lib.GetCardY(card);
-        if (dx > 0) x = t.Lib.GetCardX(card) + std::min(5, dx - 1);
-        if (dy > 0) y = t.Lib.GetCardY(card) + std::min(4, dy - 1);
-    }
-    if (CardUnderPress(t, x, y) == card) return TablePoint{x, y};
-    return PressPoint(t, card);
-}
-
 void PlacePoint(const Table& t, int pile, int& x, int& y) {
     x = t.PileAt(pile).Left + 5;
     y = t.PileAt(pile).Top + 4;
@@ -67,14 +47,6 @@ bool OnPile(const Table& t, int card, int pile) {
            t.Lib.GetUser2(card) == pile;
 }
 
-// A left press on the card: by the card where the game plays by dragging, at a point where it
-// takes clicks, whose hooks read the point.
-void PressMove(Table& t, int card) {
-    if (!t.ClickInput) return PressOnCard(t, card);
-    if (std::optional<TablePoint> at = CardPoint(t, card))
-        MousePress(t, MouseButton::Left, at->x, at->y);
-}
-
 // Lets go of what is held where it was pressed: over its own pile.
 void ReleaseInPlace(Table& t) {
     if (t.Drag != DragMode::None) ReleaseOver(t, t.Lib.GetUser2(t.DragCard));
@@ -83,7 +55,7 @@ void ReleaseInPlace(Table& t) {
 // Presses the card; true when that picked it up.
 bool PickUp(Table& t, int card) {
     if (!Pressable(t, card)) return false;
-    PressMove(t, card);
+    PressOnCard(t, card);
     if (t.Drag == DragMode::None || t.DragCard != card) {
         CancelDrag(t);
         return false;
@@ -627,14 +599,14 @@ bool PlayMove(Table& t, const SolverMove& m, bool* pickedUp) {
                 return true;
             }
             if (!OnPile(t, m.card, m.fromPile) || !Pressable(t, m.card)) return false;
-            PressMove(t, m.card);
+            PressOnCard(t, m.card);
             if (pickedUp) *pickedUp = t.Drag != DragMode::None;
             ReleaseInPlace(t);
             // The second press of a double click, as the window passes it on: a press again
             // where a game played by clicking has no foundations, else a double click.
             if (m.kind == ActionKind::DoubleClick) {
                 if (t.ClickInput && t.FirstFoundation == 0)
-                    PressMove(t, m.card);
+                    PressOnCard(t, m.card);
                 else
                     DoubleClickOn(t, m.card);
                 ReleaseInPlace(t);
