@@ -50,9 +50,10 @@ std::vector<int> DropTargets(Table& t);
 // A press that is not a click: picks up the card under the point unless the game refuses it, or
 // the run from it to the top when it is covered and the SequenceRule allows; a press on no card
 // or a face-down card goes to the game as a table or stock press instead. The click-input games
-// call it for the presses they leave to dragging.
+// call it for the presses on the bare table that they leave to it.
 void StartDrag(Table& t, int x, int y);
-// StartDrag after its hit test found `card`: what the press picks up, if anything.
+// StartDrag after its hit test found `card`; the click-input games call it for the presses on a
+// card that they leave to dragging.
 void PressToDrag(Table& t, int card);
 // Ends the drag at the point: the held card or block goes where it fits, else home; the game's
 // after-move actions follow either way.
