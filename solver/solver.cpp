@@ -33,8 +33,14 @@ bool Pressable(const Table& t, int card) {
     const Pile& pile = t.PileAt(t.Lib.GetUser2(card));
     int k = t.Lib.GetUser3(card);
     if (k >= pile.CardCount) return true;
-    int down = k < pile.FaceDownCount ? t.FaceDownOffset : t.FaceUpOffset;
-    return pile.StepX > 0 || pile.FanDown * down > 0;
+    // Where the pile puts its j-th card down from its top, face-down cards fanned apart by one
+    // offset and face-up cards by the other.
+    auto below = [&](int j) {
+        int down = pile.FaceDownCount;
+        return j > down ? down * t.FaceDownOffset + (j - down - 1) * pile.FanDown * t.FaceUpOffset
+                        : (j - 1) * pile.FanDown * t.FaceDownOffset;
+    };
+    return pile.StepX > 0 || below(k + 1) > below(k);
 }
 
 void PlacePoint(const Table& t, int pile, int& x, int& y) {
