@@ -18,6 +18,10 @@ bool IsEmpty(const Table& t, int p) {
     return t.PileAt(p).CardCount == 0;
 }
 
+// The steps after the hit test, shared by the press at a point and the press of a card.
+void PickUp(Table& t);
+void PlayHome(Table& t);
+
 void ReturnHome(Table& t) {
     if (t.Drag == DragMode::Block)
         t.Lib.ReturnBlockDrag(t.BlockCards.data(), t.BlockCount, t.DragHomeX, t.DragHomeY);
@@ -74,17 +78,31 @@ void Judge(Table& t, int p, int moveTo) {
     }
 }
 
-void DropOnSpace(Table& t, int x, int y) {
-    int p = PileAtPoint(t, x, y);
+// The held cards released over pile p's place and no card: p's own rule decides, with no
+// neighbour tried.
+void DropOnPlace(Table& t, int p) {
     if (p == 0) return ReturnHome(t);
     t.TargetCard = IsEmpty(t, p) ? 0 : TopCard(t, p);
     Judge(t, p, p);
 }
 
+void DropOnSpace(Table& t, int x, int y) {
+    DropOnPlace(t, PileAtPoint(t, x, y));
+}
+
 // A move the game refuses goes home rather than to another pile.
+void DropOnTarget(Table& t) {
+    Judge(t, PickTarget(t), 0);
+}
+
 void DropDragged(Table& t, int x, int y) {
     if (t.TargetCard == 0) return DropOnSpace(t, x, y);
-    Judge(t, PickTarget(t), 0);
+    DropOnTarget(t);
+}
+
+void EndDrop(Table& t) {
+    t.Drag = DragMode::None;
+    RunAfterMove(t);
 }
 
 void PickUpBlock(Table& t) {
@@ -143,6 +161,30 @@ void StartDrag(Table& t, int x, int y) {
         if (t.Hooks.TableClicked) t.Hooks.TableClicked(t, x, y);
         return;
     }
+    PickUp(t);
+}
+
+void PressToDrag(Table& t, int card) {
+    t.Drag = DragMode::None;
+    t.DragCard = card;
+    PickUp(t);
+}
+
+void PressOnCard(Table& t, int card) {
+    t.Drag = DragMode::None;
+    t.LibDrag.Abort();
+    if (card < 1 || card > MaxCards || !t.Lib.Card(card).shown || t.Lib.GetCardDisabled(card)) {
+        t.DragCard = 0;
+        return;
+    }
+    if (!t.ClickInput) return PressToDrag(t, card);
+    if (t.Hooks.ClickCard) t.Hooks.ClickCard(t, card);
+}
+
+namespace {
+
+// Picks up DragCard, found under the press: a face-down card is a stock press.
+void PickUp(Table& t) {
     if (!t.Lib.GetCardStatus(t.DragCard)) {
         if (t.Hooks.StockClicked) t.Hooks.StockClicked(t);
         return;
@@ -161,6 +203,8 @@ void StartDrag(Table& t, int x, int y) {
     t.DragHomeX = t.Lib.GetCardX(t.DragCard);
     t.DragHomeY = t.Lib.GetCardY(t.DragCard);
 }
+
+}  // namespace
 
 void MouseMove(Table& t, double x, double y) {
     if (t.Drag == DragMode::Single)
@@ -194,8 +238,30 @@ void Drop(Table& t, int x, int y) {
         DropSingle(t, x, y);
     else if (t.Drag == DragMode::Block)
         DropBlock(t, x, y);
-    t.Drag = DragMode::None;
-    RunAfterMove(t);
+    EndDrop(t);
+}
+
+void ReleaseOver(Table& t, int pile) {
+    if (t.Drag == DragMode::None) return;
+    t.LibDrag.Abort();
+    if (pile < 1 || pile > t.PileTotal) {
+        ReturnHome(t);
+        return EndDrop(t);
+    }
+    // Released over its own pile, the held cards lie on nothing the library would pick: the
+    // cards below them are covered.
+    bool own = pile == t.Lib.GetUser2(t.DragCard);
+    t.TargetCard = own || IsEmpty(t, pile) ? 0 : TopCard(t, pile);
+    if (t.TargetCard == 0) {
+        // A place that the hit test of places gives to another pile, or a pile laid out
+        // nowhere, is never found by a release.
+        const Pile& place = t.PileAt(pile);
+        int found = PileAtPoint(t, place.Left + CardWidth / 2, place.Top + CardHeight / 2);
+        DropOnPlace(t, found == pile ? pile : 0);
+    } else {
+        DropOnTarget(t);
+    }
+    EndDrop(t);
 }
 
 void DropSingle(Table& t, int x, int y) {
@@ -254,6 +320,23 @@ void MouseDoubleClick(Table& t) {
     t.Drag = DragMode::None;
     t.DragCard = t.Lib.InitDrag(t.LibDrag, t.LastMouseX, t.LastMouseY);
     t.LibDrag.Abort();
+    PlayHome(t);
+}
+
+void DoubleClickOn(Table& t, int card) {
+    if (t.FirstFoundation == 0) return;
+    t.Drag = DragMode::None;
+    t.LibDrag.Abort();
+    bool pressable =
+        card >= 1 && card <= MaxCards && t.Lib.Card(card).shown && !t.Lib.GetCardDisabled(card);
+    t.DragCard = pressable ? card : 0;
+    PlayHome(t);
+}
+
+namespace {
+
+// Plays the double-clicked DragCard to the first foundation that takes it.
+void PlayHome(Table& t) {
     if (t.DragCard == 0 || t.Lib.GetCardBlocked(t.DragCard) || !t.Lib.GetCardStatus(t.DragCard))
         return;
     int p = t.Lib.GetUser2(t.DragCard);
@@ -275,5 +358,7 @@ void MouseDoubleClick(Table& t) {
         }
     }
 }
+
+}  // namespace
 
 }  // namespace cw

@@ -25,6 +25,19 @@ void MouseSecondPress(Table& t, MouseButton button, double x, double y);
 // Puts a card or block that is being dragged back where it came from; nothing when none is.
 void CancelDrag(Table& t);
 
+// The same presses and releases by card and pile, for callers that know what a press would
+// land on (a search, a replay): each runs the step that follows the hit test of its pixel
+// counterpart, so no rule is written twice. The held cards do not follow a pointer. A press on
+// the bare table has no counterpart here: the games read its point.
+//
+// MousePress landing on `card` (shown, not disabled), in a game played by dragging or clicking.
+void PressOnCard(Table& t, int card);
+// MouseRelease of what is held, lying squarely over pile's top card, or over its empty place
+// when it has none; over its own pile the held cards lie on no card.
+void ReleaseOver(Table& t, int pile);
+// MouseDoubleClick with its last press on `card`.
+void DoubleClickOn(Table& t, int card);
+
 // Would the held card or block stay on pile p when released over `target`, p's top card
 // (0: p's empty place)? The placement rules and the game's own refusals decide; the drop and
 // the drop-target marks both ask this.
@@ -37,8 +50,11 @@ std::vector<int> DropTargets(Table& t);
 // A press that is not a click: picks up the card under the point unless the game refuses it, or
 // the run from it to the top when it is covered and the SequenceRule allows; a press on no card
 // or a face-down card goes to the game as a table or stock press instead. The click-input games
-// call it for the presses they leave to dragging.
+// call it for the presses on the bare table that they leave to it.
 void StartDrag(Table& t, int x, int y);
+// StartDrag after its hit test found `card`; the click-input games call it for the presses on a
+// card that they leave to dragging.
+void PressToDrag(Table& t, int card);
 // Ends the drag at the point: the held card or block goes where it fits, else home; the game's
 // after-move actions follow either way.
 void Drop(Table& t, int x, int y);

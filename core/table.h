@@ -64,6 +64,8 @@ struct GameHooks {
     void (*AfterMove)(Table&) = nullptr;
     // Press handler of the games that take presses as clicks.
     void (*ClickPress)(Table&, int x, int y) = nullptr;
+    // The same press landing on `card`, for callers that know the card without a point.
+    void (*ClickCard)(Table&, int card) = nullptr;
     // The empty-pile marks and outlines of the current game, drawn again by every repaint.
     void (*DrawTableMarks)(Table&) = nullptr;
     // A move the placement rules allow but the game forbids (card from pile `from` to `to`).

@@ -108,7 +108,9 @@ struct GameRecord {
     bool (*dragRefused)(Table&) = nullptr;
     // A move the placement rules allow that the game forbids; a drop there goes home.
     bool (*moveRefused)(const Table&, int card, int from, int to) = nullptr;
-    void (*clickPress)(Table&, int x, int y) = nullptr;
+    // A press in a game played by clicking, on the card the hit test found there (0 on the
+    // bare table); the point is read only on the bare table.
+    void (*clickPress)(Table&, int card, int x, int y) = nullptr;
     // Extra steps after a saved position was restored (frames, the redeal button).
     void (*afterRestore)(Table&) = nullptr;
     // The action of the table's redeal button.

@@ -10,7 +10,14 @@ namespace {
 
 void ClickPress(Table& t, int x, int y) {
     if (t.game && t.game->clickPress)
-        t.game->clickPress(t, x, y);
+        t.game->clickPress(t, t.Lib.InitDrag(t.LibDrag, x, y), x, y);
+    else
+        t.LibDrag.Abort();
+}
+
+void ClickCard(Table& t, int card) {
+    if (t.game && t.game->clickPress)
+        t.game->clickPress(t, card, t.Lib.GetCardX(card), t.Lib.GetCardY(card));
     else
         t.LibDrag.Abort();
 }
@@ -90,6 +97,7 @@ bool SetUpGame(Table& t, int number) {
     t.Hooks.StockClicked = StockClicked;
     t.Hooks.AfterMove = AfterMove;
     t.Hooks.ClickPress = ClickPress;
+    t.Hooks.ClickCard = ClickCard;
     t.Hooks.DrawTableMarks = DrawGameMarks;
     ApplyConfig(t, game->config);
     ResetPiles(t, game->config.pileTotal);

@@ -137,17 +137,15 @@ void LaBelleLucieTableClicked(Table& t, double x, double y) {
     RunAfterMove(t);
 }
 
-void LaBelleLuciePress(Table& t, int x, int y) {
-    if (t.RuleType == 1) {
-        int card = t.Lib.InitDrag(t.LibDrag, x, y);
-        if (card != 0 && t.IsTableau(t.Lib.GetUser2(card))) {
-            t.LibDrag.Abort();
-            t.DragCard = card;
-            ClickToFan(t);
-            return;
-        }
+void LaBelleLuciePress(Table& t, int card, int x, int y) {
+    if (card == 0) return StartDrag(t, x, y);
+    if (t.RuleType == 1 && t.IsTableau(t.Lib.GetUser2(card))) {
+        t.LibDrag.Abort();
+        t.DragCard = card;
+        ClickToFan(t);
+        return;
     }
-    StartDrag(t, x, y);
+    PressToDrag(t, card);
 }
 
 void ClickToFan(Table& t) {

@@ -12,7 +12,7 @@ void SinkKings(Table& t);
 void RedealFans(Table& t);
 void LaBelleLucieTableClicked(Table& t, double x, double y);
 // La Belle Lucie's press handler: in click mode a fan's top card goes to the first fan it fits.
-void LaBelleLuciePress(Table& t, int x, int y);
+void LaBelleLuciePress(Table& t, int card, int x, int y);
 void ClickToFan(Table& t);
 
 }  // namespace cw

@@ -43,8 +43,7 @@ void DealGolf(Table& t) {
     dealer.FaceUp(t.WastePile);
 }
 
-void GolfClick(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(t.LibDrag, x, y);
+void GolfClick(Table& t, int card, int, int) {
     t.LibDrag.Abort();
     t.Drag = DragMode::None;
     if (t.GameOver) return;

@@ -100,10 +100,10 @@ void DiscardKing(Table& t, int king) {
     PlayToFoundation(t, king, t.WastePile);
 }
 
-void FivePilesPress(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(t.LibDrag, x, y);
-    if (card == 0 || !t.Lib.GetCardStatus(card) || CardLibrary::GetCardValue(card) != 13)
-        return StartDrag(t, x, y);
+void FivePilesPress(Table& t, int card, int x, int y) {
+    if (card == 0) return StartDrag(t, x, y);
+    if (!t.Lib.GetCardStatus(card) || CardLibrary::GetCardValue(card) != 13)
+        return PressToDrag(t, card);
     t.LibDrag.Abort();
     t.DragCard = card;
     DiscardKing(t, card);

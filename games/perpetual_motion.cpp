@@ -93,13 +93,12 @@ void ClickToMatchingPile(Table& t) {
     }
 }
 
-void PerpetualMotionPress(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(t.LibDrag, x, y);
+void PerpetualMotionPress(Table& t, int card, int, int) {
     if (card == 0) return;
     if (t.RuleType == 0) {
         // Once the pressed card has gone to the discard pile there is nothing left to drag.
         if (t.Lib.GetCardStatus(card) && DiscardFourOfAKind(t)) return;
-        return StartDrag(t, x, y);
+        return PressToDrag(t, card);
     }
     t.LibDrag.Abort();
     t.DragCard = card;

@@ -5,7 +5,7 @@
 namespace cw {
 
 void DealPerpetualMotion(Table& t);
-void PerpetualMotionPress(Table& t, int x, int y);
+void PerpetualMotionPress(Table& t, int card, int x, int y);
 // When the four top cards share a rank they go to the discard pile; true when they went.
 bool DiscardFourOfAKind(Table& t);
 // The pressed top card (DragCard) goes onto the first pile to its left showing the same rank.

@@ -44,9 +44,8 @@ void PlaceStockCard(Table& t, int p, int x, int y) {
     RunAfterMove(t);
 }
 
-void StrategyPress(Table& t, int x, int y) {
-    int card = t.Lib.InitDrag(t.LibDrag, x, y);
-    if (card != 0 && t.Lib.GetUser2(card) == Stock) return StartDrag(t, x, y);
+void StrategyPress(Table& t, int card, int x, int y) {
+    if (card != 0 && t.Lib.GetUser2(card) == Stock) return PressToDrag(t, card);
     t.LibDrag.Abort();
     PlaceStockCard(t, card == 0 ? 0 : t.Lib.GetUser2(card), x, y);
 }

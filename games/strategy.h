@@ -7,7 +7,7 @@ namespace cw {
 void DealStrategy(Table& t);
 // Puts the stock's top card on the tableau pile p, or on the pile at (x, y) when p is 0.
 void PlaceStockCard(Table& t, int p, int x, int y);
-void StrategyPress(Table& t, int x, int y);
+void StrategyPress(Table& t, int card, int x, int y);
 // An Ace on top of the stock goes to the first empty foundation.
 void PlayStockAce(Table& t);
 // Once the stock is used up: everything that can go home goes, then the win or the loss.

@@ -26,21 +26,21 @@ double ThreadSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// A point on the part of the card that the card above it leaves visible; false when that card
-// covers it wholly (a squared pile).
-bool PressPoint(const Table& t, int card, int& x, int& y) {
+// Can a press land on the card? Not when the card above it covers it wholly, as on a squared
+// pile; read off the pile's fan rather than the layout, which a press by card never needs.
+bool Pressable(const Table& t, int card) {
+    if (!t.Lib.Card(card).shown || t.Lib.GetCardDisabled(card)) return false;
     const Pile& pile = t.PileAt(t.Lib.GetUser2(card));
     int k = t.Lib.GetUser3(card);
-    x = t.Lib.GetCardX(card) + 5;
-    y = t.Lib.GetCardY(card) + 4;
     if (k >= pile.CardCount) return true;
-    int above = pile.Cards[static_cast<std::size_t>(k + 1)];
-    int dx = t.Lib.GetCardX(above) - t.Lib.GetCardX(card);
-    int dy = t.Lib.GetCardY(above) - t.Lib.GetCardY(card);
-    if (dx <= 0 && dy <= 0) return false;
-    if (dx > 0) x = t.Lib.GetCardX(card) + std::min(5, dx - 1);
-    if (dy > 0) y = t.Lib.GetCardY(card) + std::min(4, dy - 1);
-    return true;
+    // Where the pile puts its j-th card down from its top, face-down cards fanned apart by one
+    // offset and face-up cards by the other.
+    auto below = [&](int j) {
+        int down = pile.FaceDownCount;
+        return j > down ? down * t.FaceDownOffset + (j - down - 1) * pile.FanDown * t.FaceUpOffset
+                        : (j - 1) * pile.FanDown * t.FaceDownOffset;
+    };
+    return pile.StepX > 0 || below(k + 1) > below(k);
 }
 
 void PlacePoint(const Table& t, int pile, int& x, int& y) {
@@ -48,43 +48,25 @@ void PlacePoint(const Table& t, int pile, int& x, int& y) {
     y = t.PileAt(pile).Top + 4;
 }
 
-// Where to let go so that the dragged card lies squarely on the pile's top card, or on the
-// pile's place when it is empty.
-void ReleasePoint(const Table& t, int pile, int grabDx, int grabDy, int& x, int& y) {
-    int top = TopCard(t, pile);
-    if (top != 0) {
-        x = t.Lib.GetCardX(top) + grabDx;
-        y = t.Lib.GetCardY(top) + grabDy;
-    } else {
-        x = t.PileAt(pile).Left + grabDx;
-        y = t.PileAt(pile).Top + grabDy;
-    }
-}
-
 bool OnPile(const Table& t, int card, int pile) {
     return card >= 1 && card <= t.CardTotal && pile >= 1 && pile <= t.PileTotal &&
            t.Lib.GetUser2(card) == pile;
 }
 
-// Presses the card and, when that picked it up, returns the offset of the grab.
-bool PickUp(Table& t, int card, int& grabDx, int& grabDy) {
-    int x = 0, y = 0;
-    if (!PressPoint(t, card, x, y)) return false;
-    MousePress(t, MouseButton::Left, x, y);
+// Lets go of what is held where it was pressed: over its own pile.
+void ReleaseInPlace(Table& t) {
+    if (t.Drag != DragMode::None) ReleaseOver(t, t.Lib.GetUser2(t.DragCard));
+}
+
+// Presses the card; true when that picked it up.
+bool PickUp(Table& t, int card) {
+    if (!Pressable(t, card)) return false;
+    PressOnCard(t, card);
     if (t.Drag == DragMode::None || t.DragCard != card) {
         CancelDrag(t);
         return false;
     }
-    grabDx = x - t.Lib.GetCardX(card);
-    grabDy = y - t.Lib.GetCardY(card);
     return true;
-}
-
-void LetGo(Table& t, int pile, int grabDx, int grabDy) {
-    int x = 0, y = 0;
-    ReleasePoint(t, pile, grabDx, grabDy, x, y);
-    MouseMove(t, x, y);
-    MouseRelease(t, MouseButton::Left, x, y);
 }
 
 constexpr int CoverWeight = 2;
@@ -446,8 +428,7 @@ bool Search::Expand(const PositionCode& code) {
             fresh();
             int card = t.PileAt(p).Cards[static_cast<std::size_t>(k)];
             bool faceUp = t.Lib.GetCardStatus(card);
-            int px = 0, py = 0;
-            bool pressable = PressPoint(t, card, px, py);
+            bool pressable = Pressable(t, card);
             // Played by clicking, a press that picks nothing up was the whole move: a drag
             // from the same point would only press again.
             bool dragsFromHere = !t.ClickInput;
@@ -469,9 +450,8 @@ bool Search::Expand(const PositionCode& code) {
             int q = 1;
             while (dragsFromHere && q <= piles && !found_ && stop_ == StopReason::None) {
                 fresh();
-                int dx = 0, dy = 0, px = 0, py = 0;
-                if (!PressPoint(t, card, px, py)) break;
-                if (!PickUp(t, card, dx, dy)) {
+                if (!pressable) break;
+                if (!PickUp(t, card)) {
                     NoteChange();
                     break;
                 }
@@ -497,7 +477,7 @@ bool Search::Expand(const PositionCode& code) {
                 }
                 SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
                              static_cast<int16_t>(q)};
-                LetGo(t, q, dx, dy);
+                ReleaseOver(t, q);
                 Consider(code, m);
                 ++q;
             }
@@ -609,27 +589,33 @@ bool PlayMove(Table& t, const SolverMove& m, bool* pickedUp) {
         case ActionKind::Drag: {
             if (!OnPile(t, m.card, m.fromPile) || m.toPile < 1 || m.toPile > t.PileTotal)
                 return false;
-            int dx = 0, dy = 0;
-            if (!PickUp(t, m.card, dx, dy)) return false;
-            LetGo(t, m.toPile, dx, dy);
+            if (!PickUp(t, m.card)) return false;
+            ReleaseOver(t, m.toPile);
             return true;
         }
         case ActionKind::Press:
         case ActionKind::DoubleClick: {
-            int x = 0, y = 0;
             if (m.card == 0) {
+                // A press on the bare table: the games' hooks read where it lies.
                 if (m.fromPile < 1 || m.fromPile > t.PileTotal) return false;
+                int x = 0, y = 0;
                 PlacePoint(t, m.fromPile, x, y);
-            } else if (!OnPile(t, m.card, m.fromPile) || !PressPoint(t, m.card, x, y)) {
-                return false;
-            }
-            MousePress(t, MouseButton::Left, x, y);
-            if (pickedUp) *pickedUp = t.Drag != DragMode::None;
-            MouseRelease(t, MouseButton::Left, x, y);
-            // The second press of a double click, as the window passes it on.
-            if (m.kind == ActionKind::DoubleClick) {
-                MouseSecondPress(t, MouseButton::Left, x, y);
+                MousePress(t, MouseButton::Left, x, y);
                 MouseRelease(t, MouseButton::Left, x, y);
+                return true;
+            }
+            if (!OnPile(t, m.card, m.fromPile) || !Pressable(t, m.card)) return false;
+            PressOnCard(t, m.card);
+            if (pickedUp) *pickedUp = t.Drag != DragMode::None;
+            ReleaseInPlace(t);
+            // The second press of a double click, as the window passes it on: a press again
+            // where a game played by clicking has no foundations, else a double click.
+            if (m.kind == ActionKind::DoubleClick) {
+                if (t.ClickInput && t.FirstFoundation == 0)
+                    PressOnCard(t, m.card);
+                else
+                    DoubleClickOn(t, m.card);
+                ReleaseInPlace(t);
             }
             return true;
         }
