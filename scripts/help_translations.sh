@@ -5,8 +5,12 @@
 # was made is caught. Prints the file, topic and reason of each fault; exits 1 on any.
 # Usage: scripts/help_translations.sh [English help file]   (default: help/Cardwrt2.hlp)
 set -eu
+if [ $# -gt 0 ]; then
+    # A path given from elsewhere still names the same file once the script is at the top.
+    english="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+fi
 cd "$(dirname "$0")/.."
-english="${1:-help/Cardwrt2.hlp}"
+english="${english:-help/Cardwrt2.hlp}"
 folder=$(dirname "$english")
 base=$(basename "$english" .hlp)
 work=$(mktemp -d)
