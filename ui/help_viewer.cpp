@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "ui/screen_fit.h"
+#include "ui/translations.h"
 
 namespace cw {
 
@@ -50,7 +52,28 @@ QString MissingTopicPage(int number) {
         .arg(ContentsTopic);
 }
 
+HelpFile LoadFrom(const QString& path) {
+    return LoadHelpFile(QFile::encodeName(path).toStdString());
+}
+
 }  // namespace
+
+const QStringList& HelpLanguages() {
+    static const QStringList languages{QStringLiteral("de"), QStringLiteral("es"),
+                                       QStringLiteral("fr")};
+    return languages;
+}
+
+ChosenHelp LoadHelpFor(const QString& englishPath, const QString& language) {
+    if (HelpLanguages().contains(language)) {
+        const QFileInfo english(englishPath);
+        const QString translated = english.dir().filePath(english.completeBaseName() + '.' +
+                                                          language + '.' + english.suffix());
+        HelpFile file = LoadFrom(translated);
+        if (file.Loaded()) return {translated, std::move(file)};
+    }
+    return {englishPath, LoadFrom(englishPath)};
+}
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QDialog(parent),
@@ -96,8 +119,9 @@ HelpViewer::HelpViewer(QWidget* parent)
 
 void HelpViewer::OpenHelp(QWidget* parent, const QString& helpFilePath, int topic) {
     QWidget* owner = parent ? parent->window() : nullptr;
-    HelpFile file = LoadHelpFile(QFile::encodeName(helpFilePath).toStdString());
-    const QString shownPath = QDir::toNativeSeparators(helpFilePath);
+    ChosenHelp chosen = LoadHelpFor(helpFilePath, CurrentLanguage());
+    HelpFile& file = chosen.file;
+    const QString shownPath = QDir::toNativeSeparators(chosen.path);
     if (file.State == HelpFileState::Missing) {
         QMessageBox::warning(owner, WindowTitle(),
                              tr("The help file could not be found at %1.").arg(shownPath));

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "store/help_file.h"
@@ -47,6 +48,20 @@ private:
     QPushButton* contentsButton_;
     QPushButton* backButton_;
 };
+
+// The languages that have a help file of their own, "Cardwrt2.<language>.hlp" beside the English
+// one.
+const QStringList& HelpLanguages();
+
+struct ChosenHelp {
+    QString path;
+    HelpFile file;
+};
+
+// The help in `language` ("" English) when it is one of HelpLanguages() and its file beside
+// `englishPath` loads; otherwise the English file as loaded (which may itself be missing or
+// damaged), so that a broken translation never hides the help.
+ChosenHelp LoadHelpFor(const QString& englishPath, const QString& language);
 
 inline void OpenHelp(QWidget* parent, const QString& helpFilePath, int topic) {
     HelpViewer::OpenHelp(parent, helpFilePath, topic);
