@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Kugeln</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Spiele speichern</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Nur König</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Automatisch spielen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animationen</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Ziel&amp;felder zeigen</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Neu geben</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>1 Karte geben</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>3 Karten geben</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Ziehen und ablegen</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klicken</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette normal</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ Mögen Ihre Asse früh kommen und Ihre Könige leere Spalten finden.</translatio
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Kartenrücken</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Spiele speichern</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Statistik...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Nur König</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Automatisch spielen</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ Mögen Ihre Asse früh kommen und Ihre Könige leere Spalten finden.</translatio
     <message>
         <source>Shuffles</source>
         <translation>Mischen</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>&amp;Animationen</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Ziel&amp;felder zeigen</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montañas</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Guardar partidas</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estadísticas...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Solo rey</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Juego automático</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Barajadas</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Mostrar des&amp;tinos</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Repartir de nuevo</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Repartir 1 carta</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Repartir 3 cartas</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette normal</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ Que sus ases lleguen pronto y sus reyes encuentren columnas vacías.</translatio
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Reversos de las cartas</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Guardar partidas</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Estadísticas...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Solo rey</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Juego automático</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ Que sus ases lleguen pronto y sus reyes encuentren columnas vacías.</translatio
     <message>
         <source>Shuffles</source>
         <translation>Barajadas</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>&amp;Animaciones</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Mostrar des&amp;tinos</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Boules</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Damier</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Sauvegarde des parties</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiques...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Roi seulement</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Jeu automatique</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mélanges</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>A&amp;nimations</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Afficher les &amp;cibles</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Redistribuer</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Distribuer 1 carte</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Distribuer 3 cartes</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette classique</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ Que vos as arrivent tôt et que vos rois trouvent des colonnes vides.</translati
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Dos des cartes</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Sauvegarde des parties</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Statistiques...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Roi seulement</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Jeu automatique</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ Que vos as arrivent tôt et que vos rois trouvent des colonnes vides.</translati
     <message>
         <source>Shuffles</source>
         <translation>Mélanges</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>A&amp;nimations</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Afficher les &amp;cibles</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

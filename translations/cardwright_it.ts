@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>Ri&amp;pristina</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Palle</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Scacchiera</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Salvataggio partite</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiche...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Solo re</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Gioco automatico</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mescolate</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>A&amp;nimazioni</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Mostra &amp;destinazioni</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Ridistribuisci</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Distribuisci 1 carta</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Distribuisci 3 carte</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Trascina e rilascia</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette classico</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ Che i tuoi assi arrivino presto e i tuoi re trovino colonne vuote.</translation>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annulla</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>Ri&amp;pristina</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Dorsi delle carte</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Salvataggio partite</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Statistiche...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Solo re</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Gioco automatico</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ Che i tuoi assi arrivino presto e i tuoi re trovino colonne vuote.</translation>
     <message>
         <source>Shuffles</source>
         <translation>Mescolate</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>A&amp;nimazioni</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Mostra &amp;destinazioni</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Ballen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Bergen</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Dambord</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Spellen opslaan</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistieken...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Alleen heer</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Automatisch spelen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reservestapel</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Schudbeurten</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaties</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Doel&amp;vakken tonen</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>Opnieuw &amp;delen</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>1 kaart delen</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>3 kaarten delen</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Slepen en neerzetten</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klikken</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Gewone Spiderette</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ Mogen uw azen vroeg komen en uw heren lege kolommen vinden.</translation>
         <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Ongedaan maken</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>Opnieuw &amp;doen</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Kaartruggen</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Spellen opslaan</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Statistieken...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Alleen heer</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Automatisch spelen</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ Mogen uw azen vroeg komen en uw heren lege kolommen vinden.</translation>
     <message>
         <source>Shuffles</source>
         <translation>Schudbeurten</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>&amp;Animaties</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Doel&amp;vakken tonen</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Kule</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Góry</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Szachownica</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Zapisywanie gier</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statystyki...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Tylko król</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Automatyczne zagrania</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Zasady</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Rezerwa</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Tasowania</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animacje</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Pokaż pola &amp;docelowe</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Rozdaj ponownie</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Rozdawaj po 1 karcie</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Rozdawaj po 3 karty</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Przeciągnij i upuść</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Kliknięcie</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Zwykła wersja Spiderette</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ Oby asy przychodziły wcześnie, a króle znajdowały puste kolumny.</translatio
         <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Cofnij</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>&amp;Ponów</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Rewersy kart</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Zapisywanie gier</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Statystyki...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Tylko król</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Automatyczne zagrania</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ Oby asy przychodziły wcześnie, a króle znajdowały puste kolumny.</translatio
     <message>
         <source>Shuffles</source>
         <translation>Tasowania</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>&amp;Animacje</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Pokaż pola &amp;docelowe</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

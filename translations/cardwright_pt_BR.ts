@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montanhas</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Salvar partidas</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estatísticas...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Só rei</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Jogo automático</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Embaralhamentos</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animações</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Mostrar des&amp;tinos</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Redistribuir</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Distribuir 1 carta</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Distribuir 3 cartas</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Arrastar e soltar</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clique</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette normal</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ Que seus ases cheguem cedo e seus reis encontrem colunas vazias.</translation>
         <translation>&amp;Opções</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Desfazer</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>&amp;Refazer</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Versos das cartas</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Salvar partidas</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Estatísticas...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Só rei</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Jogo automático</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ Que seus ases cheguem cedo e seus reis encontrem colunas vazias.</translation>
     <message>
         <source>Shuffles</source>
         <translation>Embaralhamentos</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>&amp;Animações</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Mostrar des&amp;tinos</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Шары</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синяя</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красная</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Горы</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Шахматная доска</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Сохранение игр</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Статистика...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Только король</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Автоигра</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Резерв</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Перетасовки</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Анимация</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Показывать &amp;цели</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>Перес&amp;дать</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Сдавать по 1 карте</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Сдавать по 3 карты</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Щелчок</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Обычная версия Spiderette</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>You won the game!</source>
@@ -195,32 +294,8 @@ May your aces come early and your kings find empty columns.</source>
         <translation>&amp;Параметры</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>Re&amp;Do</source>
-        <translation>&amp;Повторить</translation>
-    </message>
-    <message>
         <source>Card Backs</source>
         <translation>Рубашки карт</translation>
-    </message>
-    <message>
-        <source>Game Saving</source>
-        <translation>Сохранение игр</translation>
-    </message>
-    <message>
-        <source>Statistics...</source>
-        <translation>Статистика...</translation>
-    </message>
-    <message>
-        <source>King Only</source>
-        <translation>Только король</translation>
-    </message>
-    <message>
-        <source>AutoPlay</source>
-        <translation>Автоигра</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -233,14 +308,6 @@ May your aces come early and your kings find empty columns.</source>
     <message>
         <source>Shuffles</source>
         <translation>Перетасовки</translation>
-    </message>
-    <message>
-        <source>&amp;Animations</source>
-        <translation>&amp;Анимация</translation>
-    </message>
-    <message>
-        <source>Show Drop Tar&amp;gets</source>
-        <translation>Показывать &amp;цели</translation>
     </message>
     <message>
         <source>Show Solver &amp;Verdict</source>

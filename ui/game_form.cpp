@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "core/move_input.h"
@@ -63,12 +65,16 @@ QList<QKeySequence> Keys(const QKeySequence& own, QKeySequence::StandardKey stan
     return keys;
 }
 
+// The captions are marked in the "Menu" context below ui/ and stay English there.
+QString MenuText(const MenuEntry& entry) {
+    return QCoreApplication::translate("Menu", std::string(entry.caption).c_str());
+}
+
 void Mirror(QAction* action, const MenuEntry& entry) {
     action->setVisible(entry.visible);
     action->setEnabled(entry.enabled);
     if (action->isCheckable()) action->setChecked(entry.checked);
-    action->setText(
-        QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())));
+    action->setText(MenuText(entry));
 }
 
 }  // namespace
@@ -115,10 +121,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
             },
     });
 
-    cmdReDeal_ = new QPushButton(
-        QString::fromUtf8(session_.table.Menu.cmdReDeal.caption.data(),
-                          static_cast<qsizetype>(session_.table.Menu.cmdReDeal.caption.size())),
-        view_);
+    cmdReDeal_ = new QPushButton(MenuText(session_.table.Menu.cmdReDeal), view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
     connect(cmdReDeal_, &QPushButton::clicked, this,
@@ -243,9 +246,9 @@ void GameForm::BuildMenus() {
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName("mnuOptions");
-    mnuUndo_ = AddAction(options, "mnuUndo", tr("&Undo"), [&s] { Undo(s.table); });
+    mnuUndo_ = AddAction(options, "mnuUndo", "&Undo", [&s] { Undo(s.table); });
     mnuUndo_->setShortcuts(Keys(QKeySequence("Ctrl+U"), QKeySequence::Undo));
-    mnuRedo_ = AddAction(options, "mnuRedo", tr("Re&Do"), [&s] { Redo(s.table); });
+    mnuRedo_ = AddAction(options, "mnuRedo", "Re&Do", [&s] { Redo(s.table); });
     mnuRedo_->setShortcuts(Keys(QKeySequence("Ctrl+R"), QKeySequence::Redo));
     options->addSeparator();
     QMenu* backs = options->addMenu(tr("Card Backs"));
@@ -258,14 +261,14 @@ void GameForm::BuildMenus() {
         mnuBacks_[static_cast<size_t>(i)]->setCheckable(true);
         backGroup->addAction(mnuBacks_[static_cast<size_t>(i)]);
     }
-    mnuSave_ = AddAction(options, "mnuSave", tr("Game Saving"), [&s] { s.ToggleSaving(); });
+    mnuSave_ = AddAction(options, "mnuSave", "Game Saving", [&s] { s.ToggleSaving(); });
     mnuSave_->setCheckable(true);
-    mnuStatistics_ = AddAction(options, "mnuStatistics", tr("Statistics..."), [this] {
+    mnuStatistics_ = AddAction(options, "mnuStatistics", "Statistics...", [this] {
         if (showStatistics) showStatistics(*this);
     });
-    mnuKing_ = AddAction(options, "mnuKing", tr("King Only"), [&s] { s.ToggleKingOnly(); });
+    mnuKing_ = AddAction(options, "mnuKing", "King Only", [&s] { s.ToggleKingOnly(); });
     mnuKing_->setCheckable(true);
-    mnuAuto_ = AddAction(options, "mnuAuto", tr("AutoPlay"), [&s] { s.ToggleAutoPlay(); });
+    mnuAuto_ = AddAction(options, "mnuAuto", "AutoPlay", [&s] { s.ToggleAutoPlay(); });
     mnuAuto_->setCheckable(true);
     mnuRules_ = options->addMenu(tr("Rules"));
     mnuRules_->setObjectName("mnuRules");
@@ -294,10 +297,10 @@ void GameForm::BuildMenus() {
     // One group behind one separator: the view's entries, then the motion's.
     BuildViewMenu(options);
     mnuAnimations_ =
-        AddAction(options, "mnuAnimations", tr("&Animations"), [&s] { s.ToggleAnimations(); });
+        AddAction(options, "mnuAnimations", "&Animations", [&s] { s.ToggleAnimations(); });
     mnuAnimations_->setCheckable(true);
-    mnuDropTargets_ = AddAction(options, "mnuDropTargets", tr("Show Drop Tar&gets"),
-                                [&s] { s.ToggleDropTargets(); });
+    mnuDropTargets_ =
+        AddAction(options, "mnuDropTargets", "Show Drop Tar&gets", [&s] { s.ToggleDropTargets(); });
     mnuDropTargets_->setCheckable(true);
     mnuShowVerdict_ = AddAction(options, "mnuShowVerdict", tr("Show Solver &Verdict"), [this, &s] {
         s.ToggleShowVerdict();
