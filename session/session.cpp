@@ -259,8 +259,9 @@ void Session::GameLost() {
 }
 
 bool Session::ConfirmResign() {
-    return table.host.ShowMessage("Do you want to resign this game?\r", "Lost game!",
-                                  Icon::Question, Buttons::YesNo) == Answer::Yes;
+    return table.host.ShowMessage(CW_TEXT("Message", "Do you want to resign this game?\r"),
+                                  CW_TEXT("Message", "Lost game!"), Icon::Question,
+                                  Buttons::YesNo) == Answer::Yes;
 }
 
 void Session::Resign() {
@@ -269,8 +270,10 @@ void Session::Resign() {
 
 bool Session::ConfirmRuleChange() {
     return table.host.ShowMessage(
-               "Changing the rules will start a new game.  Do you want to change the rules?",
-               "Warning!", Icon::Question, Buttons::OkCancel) == Answer::Ok;
+               CW_TEXT(
+                   "Message",
+                   "Changing the rules will start a new game.  Do you want to change the rules?"),
+               CW_TEXT("Message", "Warning!"), Icon::Question, Buttons::OkCancel) == Answer::Ok;
 }
 
 void Session::CountWin() {

@@ -154,6 +154,22 @@
         <source>Winnable Deals Only</source>
         <translation>Nur gewinnbare Verteilungen</translation>
     </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Möchten Sie dieses Spiel aufgeben?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Spiel verloren!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Wenn Sie die Regeln ändern, beginnt ein neues Spiel. Möchten Sie die Regeln ändern?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Achtung!</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

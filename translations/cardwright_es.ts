@@ -154,6 +154,22 @@
         <source>Winnable Deals Only</source>
         <translation>Solo repartos ganables</translation>
     </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>¿Desea abandonar esta partida?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>¡Partida perdida!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Cambiar las reglas empezará una nueva partida. ¿Desea cambiar las reglas?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

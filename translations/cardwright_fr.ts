@@ -154,6 +154,22 @@
         <source>Winnable Deals Only</source>
         <translation>Donnes gagnables uniquement</translation>
     </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Voulez-vous abandonner cette partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Partie perdue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Changer les règles commence une nouvelle partie. Voulez-vous changer les règles&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

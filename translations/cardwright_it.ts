@@ -154,6 +154,22 @@
         <source>Winnable Deals Only</source>
         <translation>Solo smazzate vincibili</translation>
     </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Vuoi abbandonare questa partita?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Partita persa!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Cambiare le regole avvia una nuova partita. Vuoi cambiare le regole?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attenzione!</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -148,11 +148,27 @@
     </message>
     <message>
         <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>Er is niet op tijd een verdeling bewezen winbaar gebleken. Deze verdeling kwam bij het zoeken het verst, maar is misschien niet te winnen.</translation>
+        <translation>Binnen de tijd is van geen enkele verdeling bewezen dat ze te winnen is. Deze verdeling kwam bij het zoeken het verst, maar is misschien niet te winnen.</translation>
     </message>
     <message>
         <source>Winnable Deals Only</source>
         <translation>Alleen winbare verdelingen</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Wilt u dit spel opgeven?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Spel verloren!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Als u de regels wijzigt, begint er een nieuw spel. Wilt u de regels wijzigen?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Let op!</translation>
     </message>
 </context>
 <context>
@@ -571,7 +587,7 @@ Nummer van de verdeling (1 tot en met 4294967295):</translation>
     <message>
         <source>Home: %1 of %2</source>
         <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
-        <translation>Op de basisstapels: %1 van %2</translation>
+        <translation>Afgelegd: %1 van %2</translation>
     </message>
     <message>
         <source>Redeals left: %1</source>

@@ -154,6 +154,22 @@
         <source>Winnable Deals Only</source>
         <translation>Tylko wygrywalne rozdania</translation>
     </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Czy chcesz poddać tę grę?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Gra przegrana!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Zmiana zasad rozpocznie nową grę. Czy chcesz zmienić zasady?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Uwaga!</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -271,7 +287,7 @@ Oby asy przychodziły wcześnie, a króle znajdowały puste kolumny.</translatio
     </message>
     <message>
         <source>&amp;ReStart Game</source>
-        <translation>Zagraj &amp;jeszcze raz</translation>
+        <translation>Zacznij &amp;grę od nowa</translation>
     </message>
     <message>
         <source>Select &amp;Deal...</source>
@@ -571,7 +587,7 @@ Numer rozdania (od 1 do 4294967295):</translation>
     <message>
         <source>Home: %1 of %2</source>
         <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
-        <translation>Na stosach bazowych: %1 z %2</translation>
+        <translation>Odłożone: %1 z %2</translation>
     </message>
     <message>
         <source>Redeals left: %1</source>

@@ -154,6 +154,22 @@
         <source>Winnable Deals Only</source>
         <translation>Só distribuições vencíveis</translation>
     </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Deseja desistir desta partida?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Partida perdida!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Mudar as regras começará uma nova partida. Deseja mudar as regras?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Atenção!</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

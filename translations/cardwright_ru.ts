@@ -154,6 +154,22 @@
         <source>Winnable Deals Only</source>
         <translation>Только выигрышные расклады</translation>
     </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Вы хотите сдаться в этой игре?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Игра проиграна!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Изменение правил начнёт новую игру. Изменить правила?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

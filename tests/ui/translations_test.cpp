@@ -379,6 +379,8 @@ TEST_F(TranslationsTest, TheTableWindowSpeaksEachLanguage) {
             QCoreApplication::translate("Verdict", memory.Proven(Verdict::Winnable).c_str());
         const SeenBox won = ShowBox("You won the game!", "Congratulations!");
         const SeenBox lost = ShowBox("You lose the game.", "Sorry!");
+        // Its source ends in a carriage return, which the box shows as nothing.
+        const SeenBox resign = ShowBox("Do you want to resign this game?\r", "Lost game!");
 
         EXPECT_TRUE(moves.contains("12")) << moves.toStdString();
         EXPECT_TRUE(home.contains("3") && home.contains("52")) << home.toStdString();
@@ -398,10 +400,13 @@ TEST_F(TranslationsTest, TheTableWindowSpeaksEachLanguage) {
             EXPECT_NE(won.text, "You won the game!");
             EXPECT_NE(lost.title, "Sorry!");
             EXPECT_NE(lost.text, "You lose the game.");
+            EXPECT_NE(resign.text, "Do you want to resign this game?");
+            EXPECT_NE(resign.title, "Lost game!");
             EXPECT_NE(table.form->action("mnuWinnableOnly")->text(), "&Winnable Deals Only");
         } else {
             EXPECT_EQ(lost.title, "Sorry!");
             EXPECT_EQ(lost.text, "You lose the game.");
+            EXPECT_EQ(resign.text, "Do you want to resign this game?");
             EXPECT_EQ(line.FieldText("lblRedeals"), "Redeals left: 2");
             EXPECT_EQ(line.FieldText("lblDeal"), "Deal 1234");
             EXPECT_EQ(time, "Time: 12:34:56");
