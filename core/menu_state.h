@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/text_mark.h"
+
 namespace cw {
 
 struct MenuEntry {
@@ -16,33 +18,33 @@ struct MenuEntry {
 
 // The table window's menu entries and redeal button as data; the window mirrors them.
 struct MenuState {
-    MenuEntry mnuUndo{true, false, false, "&Undo"};
-    MenuEntry mnuRedo{true, false, false, "Re&Do"};
-    std::array<MenuEntry, 6> mnuBacks{{{true, true, false, "Balls"},
-                                       {true, true, false, "Blue"},
-                                       {true, true, false, "Red"},
-                                       {true, true, false, "Mountains"},
-                                       {true, true, false, "Checkerboard"},
-                                       {true, true, false, "Music"}}};
-    MenuEntry mnuSave{true, true, false, "Game Saving"};
-    MenuEntry mnuStatistics{false, false, false, "Statistics..."};
-    MenuEntry mnuKing{false, true, false, "King Only"};
-    MenuEntry mnuAuto{false, true, false, "AutoPlay"};
-    MenuEntry mnuRules{false, true, false, "Rules"};
+    MenuEntry mnuUndo{true, false, false, CW_TEXT("Menu", "&Undo")};
+    MenuEntry mnuRedo{true, false, false, CW_TEXT("Menu", "Re&Do")};
+    std::array<MenuEntry, 6> mnuBacks{{{true, true, false, CW_TEXT("Menu", "Balls")},
+                                       {true, true, false, CW_TEXT("Menu", "Blue")},
+                                       {true, true, false, CW_TEXT("Menu", "Red")},
+                                       {true, true, false, CW_TEXT("Menu", "Mountains")},
+                                       {true, true, false, CW_TEXT("Menu", "Checkerboard")},
+                                       {true, true, false, CW_TEXT("Menu", "Music")}}};
+    MenuEntry mnuSave{true, true, false, CW_TEXT("Menu", "Game Saving")};
+    MenuEntry mnuStatistics{false, false, false, CW_TEXT("Menu", "Statistics...")};
+    MenuEntry mnuKing{false, true, false, CW_TEXT("Menu", "King Only")};
+    MenuEntry mnuAuto{false, true, false, CW_TEXT("Menu", "AutoPlay")};
+    MenuEntry mnuRules{false, true, false, CW_TEXT("Menu", "Rules")};
     std::array<MenuEntry, 2> mnuRuleType{
         {{true, true, false, "type 1"}, {true, true, false, "type 2"}}};
-    MenuEntry mnuTrunk{false, true, false, "Trunk"};
+    MenuEntry mnuTrunk{false, true, false, CW_TEXT("Menu", "Trunk")};
     std::array<MenuEntry, 5> mnuCards{{{true, true, true, "13"},
                                        {true, true, false, "15"},
                                        {true, true, false, "17"},
                                        {true, true, false, "19"},
                                        {true, true, false, "21"}}};
-    MenuEntry mnuShuffles{false, true, false, "Shuffles"};
+    MenuEntry mnuShuffles{false, true, false, CW_TEXT("Menu", "Shuffles")};
     std::array<MenuEntry, 3> mnuShuf{
         {{true, true, false, "0"}, {true, true, false, "1"}, {true, true, true, "2"}}};
-    MenuEntry mnuAnimations{true, true, true, "&Animations"};
-    MenuEntry mnuDropTargets{true, true, true, "Show Drop Tar&gets"};
-    MenuEntry cmdReDeal{false, true, false, "Re&Deal"};
+    MenuEntry mnuAnimations{true, true, true, CW_TEXT("Menu", "&Animations")};
+    MenuEntry mnuDropTargets{true, true, true, CW_TEXT("Menu", "Show Drop Tar&gets")};
+    MenuEntry cmdReDeal{false, true, false, CW_TEXT("Menu", "Re&Deal")};
     int reDealX = 0;
     int reDealY = 0;
 };

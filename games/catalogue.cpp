@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text_mark.h"
+
 #include "games/behaviours.h"
 #include "games/canfield_type.h"
 #include "games/eagle_wing.h"
@@ -30,8 +32,10 @@ constexpr unsigned R = RuleType;
 constexpr unsigned T = NumTrunk;
 constexpr unsigned S = MaxShuffles;
 
-constexpr std::array<const char*, 2> DealCaptions{"1 card deal", "3 card deal"};
-constexpr std::array<const char*, 2> InputCaptions{"Drag and drop", "Click"};
+constexpr std::array<const char*, 2> DealCaptions{CW_TEXT("Menu", "1 card deal"),
+                                                  CW_TEXT("Menu", "3 card deal")};
+constexpr std::array<const char*, 2> InputCaptions{CW_TEXT("Menu", "Drag and drop"),
+                                                   CW_TEXT("Menu", "Click")};
 
 GameOptions AutoOnly() {
     return {.keys = A, .menus = A, .autoPlay = 1};
@@ -98,7 +102,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .firstTableau = 1, .lastTableau = 7, .stockPile = 8, .wastePile = 9,
                     .faceUpOffset = 16, .faceDownOffset = 3,
                     .sequenceRule = SequenceRule::DownInSuit},
-         .options = {.keys = R, .menus = R, .ruleCaptions = {"Regular Spiderette", "Baby Spiderette"},
+         .options = {.keys = R, .menus = R, .ruleCaptions = {CW_TEXT("Menu", "Regular Spiderette"), CW_TEXT("Menu", "Baby Spiderette")},
           .ruleType = 0, .sequenceByRule = {SequenceRule::DownInSuit, SequenceRule::DownAnySuit}},
          .deal = DealSpiderette, .afterMove = TurnUpRemoveRunsTurnUp, .isWon = WasteHoldsAll,
          .stockClicked = DealRowWhenFilled, .tableClicked = CancelTablePress,

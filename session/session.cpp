@@ -2,6 +2,7 @@
 
 #include "core/cardlib.h"
 #include "core/piles.h"
+#include "core/text_mark.h"
 #include "core/undo.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
@@ -42,17 +43,18 @@ void VerdictMemory::Moved(std::optional<Verdict> left) {
 std::string VerdictMemory::Proven(Verdict verdict) {
     switch (verdict) {
         case Verdict::Winnable:
-            return "Winnable";
+            return CW_TEXT("Verdict", "Winnable");
         case Verdict::Unknown:
-            return "Unknown";
+            return CW_TEXT("Verdict", "Unknown");
         case Verdict::Lost:
             break;
     }
     if (asDealt_) dealLost_ = true;
-    if (dealLost_) return "This deal cannot be won";
+    if (dealLost_) return CW_TEXT("Verdict", "This deal cannot be won");
     // A move that threw a won game away is named as such, so the player can undo it.
-    return beforeLastMove_ == Verdict::Winnable ? "Cannot be won from here since your last move"
-                                                : "Cannot be won from here";
+    return beforeLastMove_ == Verdict::Winnable
+               ? CW_TEXT("Verdict", "Cannot be won from here since your last move")
+               : CW_TEXT("Verdict", "Cannot be won from here");
 }
 
 Session::Session(Host& host, AppContext& app)
@@ -244,7 +246,8 @@ void Session::GameWon() {
     CountWin();
     ForgetEndedGame();
     t.host.CelebrateWin();
-    Announce("You won the game!", "Congratulations!", Icon::Exclamation);
+    Announce(CW_TEXT("Message", "You won the game!"), CW_TEXT("Message", "Congratulations!"),
+             Icon::Exclamation);
 }
 
 void Session::GameLost() {
@@ -252,12 +255,13 @@ void Session::GameLost() {
     clock.SetRunning(false);
     CountLoss();
     ForgetEndedGame();
-    Announce("You lose the game.", "Sorry!", Icon::Stop);
+    Announce(CW_TEXT("Message", "You lose the game."), CW_TEXT("Message", "Sorry!"), Icon::Stop);
 }
 
 bool Session::ConfirmResign() {
-    return table.host.ShowMessage("Do you want to resign this game?\r", "Lost game!",
-                                  Icon::Question, Buttons::YesNo) == Answer::Yes;
+    return table.host.ShowMessage(CW_TEXT("Message", "Do you want to resign this game?\r"),
+                                  CW_TEXT("Message", "Lost game!"), Icon::Question,
+                                  Buttons::YesNo) == Answer::Yes;
 }
 
 void Session::Resign() {
@@ -266,8 +270,10 @@ void Session::Resign() {
 
 bool Session::ConfirmRuleChange() {
     return table.host.ShowMessage(
-               "Changing the rules will start a new game.  Do you want to change the rules?",
-               "Warning!", Icon::Question, Buttons::OkCancel) == Answer::Ok;
+               CW_TEXT(
+                   "Message",
+                   "Changing the rules will start a new game.  Do you want to change the rules?"),
+               CW_TEXT("Message", "Warning!"), Icon::Question, Buttons::OkCancel) == Answer::Ok;
 }
 
 void Session::CountWin() {

@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Kugeln</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Spiele speichern</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Nur König</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Automatisch spielen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animationen</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Ziel&amp;felder zeigen</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Neu geben</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>1 Karte geben</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>3 Karten geben</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Ziehen und ablegen</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klicken</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette normal</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>You won the game!</source>
+        <translation>Sie haben das Spiel gewonnen!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You lose the game.</source>
+        <translation>Sie haben das Spiel verloren.</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Schade!</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here.</source>
+        <translation>Von hier aus ist das Spiel nicht mehr zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>The solver found no way to win in time.</source>
+        <translation>Der Löser hat in der verfügbaren Zeit keinen Weg zum Sieg gefunden.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Diese Verteilung kann nicht gewonnen werden.</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here. Undo can take back the moves that led here.</source>
+        <translation>Von hier aus ist das Spiel nicht mehr zu gewinnen. Mit „Rückgängig“ können Sie die Züge zurücknehmen, die hierher geführt haben.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>The solver found no move to suggest.</source>
+        <translation>Der Löser hat keinen Zug gefunden, den er vorschlagen könnte.</translation>
+    </message>
+    <message>
+        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
+        <translation>In der verfügbaren Zeit wurde keine Verteilung als gewinnbar nachgewiesen. Diese Verteilung kam bei der Suche am weitesten, ist aber womöglich nicht zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>Winnable Deals Only</source>
+        <translation>Nur gewinnbare Verteilungen</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Möchten Sie dieses Spiel aufgeben?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Spiel verloren!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Wenn Sie die Regeln ändern, beginnt ein neues Spiel. Möchten Sie die Regeln ändern?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Achtung!</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Games   -- %1
@@ -13,6 +183,29 @@ Percent -- %4%</source>
 Gewonnen -- %2
 Verloren -- %3
 Prozent  -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation>Gewinnbar</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Diese Verteilung ist nicht zu gewinnen</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here since your last move</source>
+        <translation>Seit Ihrem letzten Zug nicht mehr zu gewinnen</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Von hier aus nicht zu gewinnen</translation>
     </message>
 </context>
 <context>
@@ -80,6 +273,93 @@ Mögen Ihre Asse früh kommen und Ihre Könige leere Spalten finden.</translatio
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;ReStart Game</source>
+        <translation>Spiel neu &amp;starten</translation>
+    </message>
+    <message>
+        <source>Select &amp;Deal...</source>
+        <translation>&amp;Verteilung wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Card Backs</source>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Show Solver &amp;Verdict</source>
+        <translation>Löser-&amp;Einschätzung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Deals Only</source>
+        <translation>Nur &amp;gewinnbare Verteilungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Cards to Window</source>
+        <translation>Karten an Fenster an&amp;passen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>&amp;Symbolleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Show Status &amp;Line</source>
+        <translation>Status&amp;zeile zeigen</translation>
     </message>
 </context>
 <context>
@@ -244,6 +524,26 @@ Nummer der Verteilung (1 bis 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::SolverAssist</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Denke nach...</translation>
+    </message>
+    <message>
+        <source>Solved for you</source>
+        <translation>Für Sie gelöst</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche…</translation>
+    </message>
+    <message>
+        <source>A guess: %1</source>
+        <extracomment>%1 names a move the solver could not prove, such as &quot;Move the 7 of hearts onto the 8 of spades&quot;.</extracomment>
+        <translation>Eine Vermutung: %1</translation>
+    </message>
+</context>
+<context>
     <name>cw::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -261,6 +561,53 @@ Nummer der Verteilung (1 bis 4294967295):</translation>
         <source>%1&apos;s statistics for %2</source>
         <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
         <translation>Statistik von %1 für %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatusLine</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time played, hours:minutes:seconds.</extracomment>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>%1 is the number of the deal.</extracomment>
+        <translation>Verteilung %1</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Suche eine gewinnbare Verteilung...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>%1 is how many moves the player has made.</extracomment>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
+        <translation>Abgelegt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Redeals left: %1</source>
+        <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
+        <translation>Neugeben übrig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
     </message>
 </context>
 </TS>

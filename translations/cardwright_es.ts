@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montañas</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Guardar partidas</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estadísticas...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Solo rey</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Juego automático</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Barajadas</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Mostrar des&amp;tinos</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Repartir de nuevo</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Repartir 1 carta</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Repartir 3 cartas</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette normal</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>You won the game!</source>
+        <translation>¡Ha ganado la partida!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You lose the game.</source>
+        <translation>Ha perdido la partida.</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>¡Lo siento!</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here.</source>
+        <translation>Ya no hay forma de ganar desde aquí.</translation>
+    </message>
+    <message>
+        <source>The solver found no way to win in time.</source>
+        <translation>El solucionador no encontró a tiempo ninguna forma de ganar.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Este reparto no se puede ganar.</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here. Undo can take back the moves that led here.</source>
+        <translation>Ya no hay forma de ganar desde aquí. «Deshacer» puede retirar las jugadas que llevaron hasta aquí.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>The solver found no move to suggest.</source>
+        <translation>El solucionador no encontró ninguna jugada que sugerir.</translation>
+    </message>
+    <message>
+        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
+        <translation>No se pudo demostrar a tiempo que algún reparto se pueda ganar. Este reparto llegó más lejos en la búsqueda, pero puede que no se pueda ganar.</translation>
+    </message>
+    <message>
+        <source>Winnable Deals Only</source>
+        <translation>Solo repartos ganables</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>¿Desea abandonar esta partida?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>¡Partida perdida!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Cambiar las reglas empezará una nueva partida. ¿Desea cambiar las reglas?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Games   -- %1
@@ -12,7 +182,30 @@ Percent -- %4%</source>
         <translation>Partidas   -- %1
 Ganadas    -- %2
 Perdidas   -- %3
-Porcentaje -- %4 %</translation>
+Porcentaje -- %4&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation>Ganable</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Este reparto no se puede ganar</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here since your last move</source>
+        <translation>No se puede ganar desde su última jugada</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>No se puede ganar desde aquí</translation>
     </message>
 </context>
 <context>
@@ -80,6 +273,93 @@ Que sus ases lleguen pronto y sus reyes encuentren columnas vacías.</translatio
     <message>
         <source>&amp;Cancel</source>
         <translation>Ca&amp;ncelar</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;ReStart Game</source>
+        <translation>&amp;Reiniciar partida</translation>
+    </message>
+    <message>
+        <source>Select &amp;Deal...</source>
+        <translation>&amp;Elegir reparto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Res&amp;olver</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Card Backs</source>
+        <translation>Reversos de las cartas</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Barajadas</translation>
+    </message>
+    <message>
+        <source>Show Solver &amp;Verdict</source>
+        <translation>Mostrar &amp;veredicto del solucionador</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Deals Only</source>
+        <translation>Solo repartos &amp;ganables</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>Cómo &amp;jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Cards to Window</source>
+        <translation>&amp;Escalar cartas a la ventana</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostrar &amp;barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Show Status &amp;Line</source>
+        <translation>Mostrar &amp;línea de estado</translation>
     </message>
 </context>
 <context>
@@ -244,6 +524,26 @@ Número de reparto (1 a 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::SolverAssist</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Pensando...</translation>
+    </message>
+    <message>
+        <source>Solved for you</source>
+        <translation>Resuelto para usted</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>A guess: %1</source>
+        <extracomment>%1 names a move the solver could not prove, such as &quot;Move the 7 of hearts onto the 8 of spades&quot;.</extracomment>
+        <translation>Una conjetura: %1</translation>
+    </message>
+</context>
+<context>
     <name>cw::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -261,6 +561,53 @@ Número de reparto (1 a 4294967295):</translation>
         <source>%1&apos;s statistics for %2</source>
         <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
         <translation>Estadísticas de %1 en %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatusLine</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time played, hours:minutes:seconds.</extracomment>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>%1 is the number of the deal.</extracomment>
+        <translation>Reparto %1</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Buscando un reparto ganable...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>%1 is how many moves the player has made.</extracomment>
+        <translation>Jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
+        <translation>En las bases: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Redeals left: %1</source>
+        <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
+        <translation>Nuevos repartos restantes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
     </message>
 </context>
 </TS>

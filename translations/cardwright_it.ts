@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>Ri&amp;pristina</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Palle</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Scacchiera</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Salvataggio partite</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiche...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Solo re</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Gioco automatico</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mescolate</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>A&amp;nimazioni</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Mostra &amp;destinazioni</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Ridistribuisci</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Distribuisci 1 carta</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Distribuisci 3 carte</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Trascina e rilascia</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette classico</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>You won the game!</source>
+        <translation>Hai vinto la partita!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You lose the game.</source>
+        <translation>Hai perso la partita.</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Peccato!</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here.</source>
+        <translation>Da qui non c&apos;è più modo di vincere.</translation>
+    </message>
+    <message>
+        <source>The solver found no way to win in time.</source>
+        <translation>Il risolutore non ha trovato in tempo un modo per vincere.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Risolvi</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Questa smazzata non si può vincere.</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here. Undo can take back the moves that led here.</source>
+        <translation>Da qui non c&apos;è più modo di vincere. «Annulla» può riprendere le mosse che hanno portato fin qui.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>The solver found no move to suggest.</source>
+        <translation>Il risolutore non ha trovato nessuna mossa da suggerire.</translation>
+    </message>
+    <message>
+        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
+        <translation>Nessuna smazzata è stata dimostrata vincibile in tempo. Questa è arrivata più lontano nella ricerca, ma potrebbe non essere vincibile.</translation>
+    </message>
+    <message>
+        <source>Winnable Deals Only</source>
+        <translation>Solo smazzate vincibili</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Vuoi abbandonare questa partita?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Partita persa!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Cambiare le regole avvia una nuova partita. Vuoi cambiare le regole?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attenzione!</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Games   -- %1
@@ -13,6 +183,29 @@ Percent -- %4%</source>
 Vinte       -- %2
 Perse       -- %3
 Percentuale -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation>Vincibile</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Questa smazzata non si può vincere</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here since your last move</source>
+        <translation>Non più vincibile dalla tua ultima mossa</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Non vincibile da qui</translation>
     </message>
 </context>
 <context>
@@ -80,6 +273,93 @@ Che i tuoi assi arrivino presto e i tuoi re trovino colonne vuote.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;ReStart Game</source>
+        <translation>&amp;Ricomincia partita</translation>
+    </message>
+    <message>
+        <source>Select &amp;Deal...</source>
+        <translation>Scegli &amp;smazzata...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Su&amp;ggerimento</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Ris&amp;olvi</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Card Backs</source>
+        <translation>Dorsi delle carte</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mescolate</translation>
+    </message>
+    <message>
+        <source>Show Solver &amp;Verdict</source>
+        <translation>Mostra &amp;verdetto del risolutore</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Deals Only</source>
+        <translation>Solo smazzate v&amp;incibili</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Gu&amp;ida</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Cards to Window</source>
+        <translation>Adatta le carte alla &amp;finestra</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostra &amp;barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Show Status &amp;Line</source>
+        <translation>Mostra barra di s&amp;tato</translation>
     </message>
 </context>
 <context>
@@ -244,6 +524,26 @@ Numero della smazzata (da 1 a 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::SolverAssist</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Sto pensando...</translation>
+    </message>
+    <message>
+        <source>Solved for you</source>
+        <translation>Risolta per te</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+    <message>
+        <source>A guess: %1</source>
+        <extracomment>%1 names a move the solver could not prove, such as &quot;Move the 7 of hearts onto the 8 of spades&quot;.</extracomment>
+        <translation>Ipotesi: %1</translation>
+    </message>
+</context>
+<context>
     <name>cw::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -261,6 +561,53 @@ Numero della smazzata (da 1 a 4294967295):</translation>
         <source>%1&apos;s statistics for %2</source>
         <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
         <translation>Statistiche di %1 per %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatusLine</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time played, hours:minutes:seconds.</extracomment>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>%1 is the number of the deal.</extracomment>
+        <translation>Smazzata %1</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Cerco una smazzata vincibile...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>%1 is how many moves the player has made.</extracomment>
+        <translation>Mosse: %1</translation>
+    </message>
+    <message>
+        <source>Home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
+        <translation>Sulle basi: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Redeals left: %1</source>
+        <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
+        <translation>Ridistribuzioni rimaste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Risolvi</translation>
     </message>
 </context>
 </TS>

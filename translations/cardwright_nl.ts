@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Ballen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Bergen</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Dambord</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Spellen opslaan</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistieken...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Alleen heer</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Automatisch spelen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reservestapel</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Schudbeurten</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaties</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Doel&amp;vakken tonen</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>Opnieuw &amp;delen</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>1 kaart delen</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>3 kaarten delen</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Slepen en neerzetten</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klikken</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Gewone Spiderette</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>You won the game!</source>
+        <translation>U hebt het spel gewonnen!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You lose the game.</source>
+        <translation>U hebt het spel verloren.</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Helaas!</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here.</source>
+        <translation>Vanaf hier is het spel niet meer te winnen.</translation>
+    </message>
+    <message>
+        <source>The solver found no way to win in time.</source>
+        <translation>De oplosser heeft niet op tijd een manier gevonden om te winnen.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Oplossen</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Deze verdeling is niet te winnen.</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here. Undo can take back the moves that led here.</source>
+        <translation>Vanaf hier is het spel niet meer te winnen. Met “Ongedaan maken” kunt u de zetten terugnemen die hiertoe hebben geleid.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>The solver found no move to suggest.</source>
+        <translation>De oplosser heeft geen zet gevonden om voor te stellen.</translation>
+    </message>
+    <message>
+        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
+        <translation>Binnen de tijd is van geen enkele verdeling bewezen dat ze te winnen is. Deze verdeling kwam bij het zoeken het verst, maar is misschien niet te winnen.</translation>
+    </message>
+    <message>
+        <source>Winnable Deals Only</source>
+        <translation>Alleen winbare verdelingen</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Wilt u dit spel opgeven?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Spel verloren!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Als u de regels wijzigt, begint er een nieuw spel. Wilt u de regels wijzigen?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Let op!</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Games   -- %1
@@ -13,6 +183,29 @@ Percent -- %4%</source>
 Gewonnen   -- %2
 Verloren   -- %3
 Percentage -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation>Winbaar</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Deze verdeling is niet te winnen</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here since your last move</source>
+        <translation>Sinds uw laatste zet niet meer te winnen</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Vanaf hier niet te winnen</translation>
     </message>
 </context>
 <context>
@@ -80,6 +273,93 @@ Mogen uw azen vroeg komen en uw heren lege kolommen vinden.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;ReStart Game</source>
+        <translation>Spel opnieuw &amp;starten</translation>
+    </message>
+    <message>
+        <source>Select &amp;Deal...</source>
+        <translation>&amp;Verdeling kiezen...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>&amp;Oplossen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>Card Backs</source>
+        <translation>Kaartruggen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reservestapel</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Schudbeurten</translation>
+    </message>
+    <message>
+        <source>Show Solver &amp;Verdict</source>
+        <translation>&amp;Uitslag van de oplosser tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Deals Only</source>
+        <translation>Alleen &amp;winbare verdelingen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spelregels</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Cards to Window</source>
+        <translation>Kaarten aan venster aan&amp;passen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Werk&amp;balk tonen</translation>
+    </message>
+    <message>
+        <source>Show Status &amp;Line</source>
+        <translation>Status&amp;regel tonen</translation>
     </message>
 </context>
 <context>
@@ -244,6 +524,26 @@ Nummer van de verdeling (1 tot en met 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::SolverAssist</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Denkt na...</translation>
+    </message>
+    <message>
+        <source>Solved for you</source>
+        <translation>Voor u opgelost</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>A guess: %1</source>
+        <extracomment>%1 names a move the solver could not prove, such as &quot;Move the 7 of hearts onto the 8 of spades&quot;.</extracomment>
+        <translation>Een gok: %1</translation>
+    </message>
+</context>
+<context>
     <name>cw::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -261,6 +561,53 @@ Nummer van de verdeling (1 tot en met 4294967295):</translation>
         <source>%1&apos;s statistics for %2</source>
         <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
         <translation>Statistieken van %1 voor %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatusLine</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time played, hours:minutes:seconds.</extracomment>
+        <translation>Tijd: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>%1 is the number of the deal.</extracomment>
+        <translation>Verdeling %1</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Zoekt een winbare verdeling...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>%1 is how many moves the player has made.</extracomment>
+        <translation>Zetten: %1</translation>
+    </message>
+    <message>
+        <source>Home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
+        <translation>Afgelegd: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Redeals left: %1</source>
+        <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
+        <translation>Nog opnieuw delen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkbalk</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Oplossen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Kule</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Góry</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Szachownica</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Zapisywanie gier</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statystyki...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Tylko król</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Automatyczne zagrania</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Zasady</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Rezerwa</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Tasowania</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animacje</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Pokaż pola &amp;docelowe</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Rozdaj ponownie</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Rozdawaj po 1 karcie</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Rozdawaj po 3 karty</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Przeciągnij i upuść</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Kliknięcie</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Zwykła wersja Spiderette</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>You won the game!</source>
+        <translation>Gra wygrana!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>You lose the game.</source>
+        <translation>Gra przegrana.</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Niestety!</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here.</source>
+        <translation>Stąd nie da się już wygrać.</translation>
+    </message>
+    <message>
+        <source>The solver found no way to win in time.</source>
+        <translation>Nie udało się na czas znaleźć sposobu na wygraną.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Rozwiąż</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Tego rozdania nie da się wygrać.</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here. Undo can take back the moves that led here.</source>
+        <translation>Stąd nie da się już wygrać. „Cofnij” może wycofać ruchy, które tu doprowadziły.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>The solver found no move to suggest.</source>
+        <translation>Nie znaleziono ruchu, który można podpowiedzieć.</translation>
+    </message>
+    <message>
+        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
+        <translation>Nie udało się na czas dowieść, że któreś rozdanie jest wygrywalne. To rozdanie zaszło w poszukiwaniach najdalej, ale może nie dać się wygrać.</translation>
+    </message>
+    <message>
+        <source>Winnable Deals Only</source>
+        <translation>Tylko wygrywalne rozdania</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Czy chcesz poddać tę grę?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Gra przegrana!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Zmiana zasad rozpocznie nową grę. Czy chcesz zmienić zasady?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Uwaga!</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Games   -- %1
@@ -13,6 +183,29 @@ Percent -- %4%</source>
 Wygrane   -- %2
 Przegrane -- %3
 Procent   -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation>Wygrywalne</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Tego rozdania nie da się wygrać</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here since your last move</source>
+        <translation>Od ostatniego ruchu nie da się wygrać</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Stąd nie da się wygrać</translation>
     </message>
 </context>
 <context>
@@ -80,6 +273,93 @@ Oby asy przychodziły wcześnie, a króle znajdowały puste kolumny.</translatio
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;ReStart Game</source>
+        <translation>Zacznij &amp;grę od nowa</translation>
+    </message>
+    <message>
+        <source>Select &amp;Deal...</source>
+        <translation>Wybierz &amp;rozdanie...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Podpowiedź</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>R&amp;ozwiąż</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Card Backs</source>
+        <translation>Rewersy kart</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Zasady</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Rezerwa</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Tasowania</translation>
+    </message>
+    <message>
+        <source>Show Solver &amp;Verdict</source>
+        <translation>Pokaż &amp;ocenę rozwiązywalności</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Deals Only</source>
+        <translation>&amp;Tylko wygrywalne rozdania</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Jak grać</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Cards to Window</source>
+        <translation>Dopasuj &amp;karty do okna</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Pokaż pasek &amp;narzędzi</translation>
+    </message>
+    <message>
+        <source>Show Status &amp;Line</source>
+        <translation>Pokaż pasek &amp;stanu</translation>
     </message>
 </context>
 <context>
@@ -244,6 +524,26 @@ Numer rozdania (od 1 do 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::SolverAssist</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Myślę...</translation>
+    </message>
+    <message>
+        <source>Solved for you</source>
+        <translation>Rozwiązane za ciebie</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Szukanie…</translation>
+    </message>
+    <message>
+        <source>A guess: %1</source>
+        <extracomment>%1 names a move the solver could not prove, such as &quot;Move the 7 of hearts onto the 8 of spades&quot;.</extracomment>
+        <translation>Przypuszczenie: %1</translation>
+    </message>
+</context>
+<context>
     <name>cw::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -261,6 +561,53 @@ Numer rozdania (od 1 do 4294967295):</translation>
         <source>%1&apos;s statistics for %2</source>
         <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
         <translation>Statystyki gracza %1 w grze %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatusLine</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time played, hours:minutes:seconds.</extracomment>
+        <translation>Czas: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>%1 is the number of the deal.</extracomment>
+        <translation>Rozdanie %1</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Szukanie wygrywalnego rozdania...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>%1 is how many moves the player has made.</extracomment>
+        <translation>Ruchy: %1</translation>
+    </message>
+    <message>
+        <source>Home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
+        <translation>Odłożone: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Redeals left: %1</source>
+        <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
+        <translation>Pozostałe ponowne rozdania: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Rozwiąż</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montanhas</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Salvar partidas</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estatísticas...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Só rei</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Jogo automático</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Embaralhamentos</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animações</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Mostrar des&amp;tinos</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>&amp;Redistribuir</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Distribuir 1 carta</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Distribuir 3 cartas</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Arrastar e soltar</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clique</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Spiderette normal</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>You won the game!</source>
+        <translation>Você ganhou a partida!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You lose the game.</source>
+        <translation>Você perdeu a partida.</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Que pena!</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here.</source>
+        <translation>Não há mais como ganhar a partir daqui.</translation>
+    </message>
+    <message>
+        <source>The solver found no way to win in time.</source>
+        <translation>O solucionador não encontrou a tempo um jeito de ganhar.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Esta distribuição não pode ser ganha.</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here. Undo can take back the moves that led here.</source>
+        <translation>Não há mais como ganhar a partir daqui. “Desfazer” pode voltar as jogadas que levaram até aqui.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>The solver found no move to suggest.</source>
+        <translation>O solucionador não encontrou nenhuma jogada para sugerir.</translation>
+    </message>
+    <message>
+        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
+        <translation>Nenhuma distribuição foi comprovada vencível a tempo. Esta distribuição foi a mais longe na busca, mas talvez não seja vencível.</translation>
+    </message>
+    <message>
+        <source>Winnable Deals Only</source>
+        <translation>Só distribuições vencíveis</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Deseja desistir desta partida?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Partida perdida!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Mudar as regras começará uma nova partida. Deseja mudar as regras?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Atenção!</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Games   -- %1
@@ -13,6 +183,29 @@ Percent -- %4%</source>
 Vitórias    -- %2
 Derrotas    -- %3
 Porcentagem -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation>Vencível</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Esta distribuição não pode ser ganha</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here since your last move</source>
+        <translation>Não pode mais ser ganha desde sua última jogada</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Não pode ser ganha a partir daqui</translation>
     </message>
 </context>
 <context>
@@ -80,6 +273,93 @@ Que seus ases cheguem cedo e seus reis encontrem colunas vazias.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nova partida</translation>
+    </message>
+    <message>
+        <source>&amp;ReStart Game</source>
+        <translation>&amp;Reiniciar partida</translation>
+    </message>
+    <message>
+        <source>Select &amp;Deal...</source>
+        <translation>Escolher &amp;distribuição...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Di&amp;ca</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Res&amp;olver</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Card Backs</source>
+        <translation>Versos das cartas</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Embaralhamentos</translation>
+    </message>
+    <message>
+        <source>Show Solver &amp;Verdict</source>
+        <translation>Mostrar &amp;veredito do solucionador</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Deals Only</source>
+        <translation>Só distribuições ven&amp;cíveis</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>Como &amp;jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Cards to Window</source>
+        <translation>Ajustar cartas à &amp;janela</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostrar &amp;barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Show Status &amp;Line</source>
+        <translation>Mostrar barra de &amp;status</translation>
     </message>
 </context>
 <context>
@@ -244,6 +524,26 @@ Número da distribuição (1 a 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::SolverAssist</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Pensando...</translation>
+    </message>
+    <message>
+        <source>Solved for you</source>
+        <translation>Resolvido para você</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>A guess: %1</source>
+        <extracomment>%1 names a move the solver could not prove, such as &quot;Move the 7 of hearts onto the 8 of spades&quot;.</extracomment>
+        <translation>Um palpite: %1</translation>
+    </message>
+</context>
+<context>
     <name>cw::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -261,6 +561,53 @@ Número da distribuição (1 a 4294967295):</translation>
         <source>%1&apos;s statistics for %2</source>
         <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
         <translation>Estatísticas de %1 em %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatusLine</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time played, hours:minutes:seconds.</extracomment>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>%1 is the number of the deal.</extracomment>
+        <translation>Distribuição %1</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Procurando uma distribuição vencível...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>%1 is how many moves the player has made.</extracomment>
+        <translation>Jogadas: %1</translation>
+    </message>
+    <message>
+        <source>Home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
+        <translation>Nas fundações: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Redeals left: %1</source>
+        <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
+        <translation>Redistribuições restantes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Re&amp;Do</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Шары</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синяя</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красная</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Горы</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Шахматная доска</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Сохранение игр</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Статистика...</translation>
+    </message>
+    <message>
+        <source>King Only</source>
+        <translation>Только король</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Автоигра</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Резерв</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Перетасовки</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Анимация</translation>
+    </message>
+    <message>
+        <source>Show Drop Tar&amp;gets</source>
+        <translation>Показывать &amp;цели</translation>
+    </message>
+    <message>
+        <source>Re&amp;Deal</source>
+        <translation>Перес&amp;дать</translation>
+    </message>
+    <message>
+        <source>1 card deal</source>
+        <translation>Сдавать по 1 карте</translation>
+    </message>
+    <message>
+        <source>3 card deal</source>
+        <translation>Сдавать по 3 карты</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Щелчок</translation>
+    </message>
+    <message>
+        <source>Regular Spiderette</source>
+        <translation>Обычная версия Spiderette</translation>
+    </message>
+    <message>
+        <source>Baby Spiderette</source>
+        <translation>Baby Spiderette</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>You won the game!</source>
+        <translation>Вы выиграли!</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>You lose the game.</source>
+        <translation>Вы проиграли.</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Увы!</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here.</source>
+        <translation>Отсюда выиграть уже нельзя.</translation>
+    </message>
+    <message>
+        <source>The solver found no way to win in time.</source>
+        <translation>За отведённое время путь к победе не найден.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Решить</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Этот расклад выиграть нельзя.</translation>
+    </message>
+    <message>
+        <source>There is no way to win from here. Undo can take back the moves that led here.</source>
+        <translation>Отсюда выиграть уже нельзя. Командой «Отменить» можно вернуть ходы, которые привели сюда.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The solver found no move to suggest.</source>
+        <translation>Не найдено хода, который можно подсказать.</translation>
+    </message>
+    <message>
+        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
+        <translation>За отведённое время не удалось доказать, что какой-либо расклад выигрышный. Этот расклад продвинулся в поиске дальше других, но, возможно, выиграть его нельзя.</translation>
+    </message>
+    <message>
+        <source>Winnable Deals Only</source>
+        <translation>Только выигрышные расклады</translation>
+    </message>
+    <message>
+        <source>Do you want to resign this game?<byte value="xd"/></source>
+        <translation>Вы хотите сдаться в этой игре?</translation>
+    </message>
+    <message>
+        <source>Lost game!</source>
+        <translation>Игра проиграна!</translation>
+    </message>
+    <message>
+        <source>Changing the rules will start a new game.  Do you want to change the rules?</source>
+        <translation>Изменение правил начнёт новую игру. Изменить правила?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Games   -- %1
@@ -13,6 +183,29 @@ Percent -- %4%</source>
 Победы    -- %2
 Поражения -- %3
 Процент   -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Winnable</source>
+        <translation>Выигрышный</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won</source>
+        <translation>Этот расклад выиграть нельзя</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here since your last move</source>
+        <translation>После вашего последнего хода выиграть нельзя</translation>
+    </message>
+    <message>
+        <source>Cannot be won from here</source>
+        <translation>Отсюда выиграть нельзя</translation>
     </message>
 </context>
 <context>
@@ -80,6 +273,93 @@ May your aces come early and your kings find empty columns.</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>cw::GameForm</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;ReStart Game</source>
+        <translation>Начать &amp;заново</translation>
+    </message>
+    <message>
+        <source>Select &amp;Deal...</source>
+        <translation>Выбрать &amp;расклад...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Р&amp;ешить</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>Card Backs</source>
+        <translation>Рубашки карт</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Trunk</source>
+        <translation>Резерв</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Перетасовки</translation>
+    </message>
+    <message>
+        <source>Show Solver &amp;Verdict</source>
+        <translation>Показывать &amp;шансы на победу</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Deals Only</source>
+        <translation>Только &amp;выигрышные расклады</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Как играть</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Scale Cards to Window</source>
+        <translation>&amp;Масштабировать карты по окну</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Показывать панель &amp;инструментов</translation>
+    </message>
+    <message>
+        <source>Show Status &amp;Line</source>
+        <translation>Показывать строку &amp;состояния</translation>
     </message>
 </context>
 <context>
@@ -244,6 +524,26 @@ Deal number (1 to 4294967295):</source>
     </message>
 </context>
 <context>
+    <name>cw::SolverAssist</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Думаю...</translation>
+    </message>
+    <message>
+        <source>Solved for you</source>
+        <translation>Решено за вас</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <source>A guess: %1</source>
+        <extracomment>%1 names a move the solver could not prove, such as &quot;Move the 7 of hearts onto the 8 of spades&quot;.</extracomment>
+        <translation>Предположение: %1</translation>
+    </message>
+</context>
+<context>
     <name>cw::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -261,6 +561,53 @@ Deal number (1 to 4294967295):</source>
         <source>%1&apos;s statistics for %2</source>
         <extracomment>%1 the player&apos;s name, %2 the game&apos;s name.</extracomment>
         <translation>Статистика игрока %1 в игре %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::StatusLine</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>%1 is the time played, hours:minutes:seconds.</extracomment>
+        <translation>Время: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>%1 is the number of the deal.</extracomment>
+        <translation>Расклад %1</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal...</source>
+        <translation>Поиск выигрышного расклада...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>%1 is how many moves the player has made.</extracomment>
+        <translation>Ходы: %1</translation>
+    </message>
+    <message>
+        <source>Home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game.</extracomment>
+        <translation>На базах: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Redeals left: %1</source>
+        <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
+        <translation>Осталось пересдач: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Решить</translation>
     </message>
 </context>
 </TS>

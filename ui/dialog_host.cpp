@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -116,10 +117,12 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
         }
         return Answer::Ok;
     }
-    QString body = QString::fromStdString(text);
+    // Below ui/ the texts are marked in the "Message" context and stay English, as they are
+    // on stderr above; a text not marked comes back as it is.
+    QString body = QCoreApplication::translate("Message", text.c_str());
     body.replace("\r\n", "\n").replace('\r', '\n');
-    TitledMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body.trimmed(),
-                         ToQtButtons(buttons), parent);
+    TitledMessageBox box(ToQtIcon(icon), QCoreApplication::translate("Message", title.c_str()),
+                         body.trimmed(), ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
     if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
     box.painted = std::move(painted);

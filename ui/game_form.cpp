@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "core/move_input.h"
@@ -63,12 +65,16 @@ QList<QKeySequence> Keys(const QKeySequence& own, QKeySequence::StandardKey stan
     return keys;
 }
 
+// The captions are marked in the "Menu" context below ui/ and stay English there.
+QString MenuText(const MenuEntry& entry) {
+    return QCoreApplication::translate("Menu", std::string(entry.caption).c_str());
+}
+
 void Mirror(QAction* action, const MenuEntry& entry) {
     action->setVisible(entry.visible);
     action->setEnabled(entry.enabled);
     if (action->isCheckable()) action->setChecked(entry.checked);
-    action->setText(
-        QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())));
+    action->setText(MenuText(entry));
 }
 
 }  // namespace
@@ -115,10 +121,7 @@ GameForm::GameForm(AppContext& app, QString helpFile, QWidget* parent)
             },
     });
 
-    cmdReDeal_ = new QPushButton(
-        QString::fromUtf8(session_.table.Menu.cmdReDeal.caption.data(),
-                          static_cast<qsizetype>(session_.table.Menu.cmdReDeal.caption.size())),
-        view_);
+    cmdReDeal_ = new QPushButton(MenuText(session_.table.Menu.cmdReDeal), view_);
     cmdReDeal_->setObjectName("cmdReDeal");
     cmdReDeal_->hide();
     connect(cmdReDeal_, &QPushButton::clicked, this,
@@ -215,10 +218,10 @@ QAction* GameForm::action(const QString& objectName) const {
 
 void GameForm::BuildMenus() {
     Session& s = session_;
-    QMenu* game = menuBar()->addMenu("&Game");
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName("mnuGame");
     // While New Game waits for a winnable deal, pressing it again calls the wait off.
-    QAction* a = AddAction(game, "mnuNew", "&New Game", [&s] {
+    QAction* a = AddAction(game, "mnuNew", tr("&New Game"), [&s] {
         if (s.WaitingForDeal())
             s.CancelNewGame();
         else
@@ -226,30 +229,30 @@ void GameForm::BuildMenus() {
     });
     a->setShortcuts(Keys(QKeySequence("Ctrl+N"), QKeySequence::New));
     QAction* newGame = a;
-    QAction* restart = AddAction(game, "mnuReStart", "&ReStart Game", [&s] { s.Restart(); });
-    AddAction(game, "mnuSelectDeal", "Select &Deal...", [this, &s] {
+    QAction* restart = AddAction(game, "mnuReStart", tr("&ReStart Game"), [&s] { s.Restart(); });
+    AddAction(game, "mnuSelectDeal", tr("Select &Deal..."), [this, &s] {
         if (auto number = SelectDealDialog::Ask(this, s.CurrentDealNumber()))
             s.MenuSelectDeal(*number);
     });
     a = AddAction(
-        game, "mnuHint", "&Hint", [this] { assist_->Hint(); }, InputKind::Hint);
+        game, "mnuHint", tr("&Hint"), [this] { assist_->Hint(); }, InputKind::Hint);
     a->setShortcut(QKeySequence(Qt::Key_H));
-    AddAction(game, "mnuSolve", "S&olve", [this] { assist_->Solve(); });
+    AddAction(game, "mnuSolve", tr("S&olve"), [this] { assist_->Solve(); });
     game->addSeparator();
-    a = AddAction(game, "mnuExit", "E&xit", [this] {
+    a = AddAction(game, "mnuExit", tr("E&xit"), [this] {
         session_.table.Close = CloseReason::Unfinished;
         close();
     });
     a->setShortcuts(Keys(QKeySequence("Ctrl+X"), QKeySequence::Quit));
 
-    QMenu* options = menuBar()->addMenu("&Options");
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName("mnuOptions");
     mnuUndo_ = AddAction(options, "mnuUndo", "&Undo", [&s] { Undo(s.table); });
     mnuUndo_->setShortcuts(Keys(QKeySequence("Ctrl+U"), QKeySequence::Undo));
     mnuRedo_ = AddAction(options, "mnuRedo", "Re&Do", [&s] { Redo(s.table); });
     mnuRedo_->setShortcuts(Keys(QKeySequence("Ctrl+R"), QKeySequence::Redo));
     options->addSeparator();
-    QMenu* backs = options->addMenu("Card Backs");
+    QMenu* backs = options->addMenu(tr("Card Backs"));
     backs->setObjectName("mnuBack");
     auto* backGroup = new QActionGroup(this);
     for (int i = 0; i < 6; ++i) {
@@ -268,7 +271,7 @@ void GameForm::BuildMenus() {
     mnuKing_->setCheckable(true);
     mnuAuto_ = AddAction(options, "mnuAuto", "AutoPlay", [&s] { s.ToggleAutoPlay(); });
     mnuAuto_->setCheckable(true);
-    mnuRules_ = options->addMenu("Rules");
+    mnuRules_ = options->addMenu(tr("Rules"));
     mnuRules_->setObjectName("mnuRules");
     for (int i = 0; i < 2; ++i) {
         QString name = QString("mnuRuleType%1").arg(i);
@@ -276,7 +279,7 @@ void GameForm::BuildMenus() {
             AddAction(mnuRules_, qPrintable(name), "", [&s, i] { s.ChooseRuleType(i); });
         mnuRuleType_[static_cast<size_t>(i)]->setCheckable(true);
     }
-    mnuTrunk_ = options->addMenu("Trunk");
+    mnuTrunk_ = options->addMenu(tr("Trunk"));
     mnuTrunk_->setObjectName("mnuTrunk");
     for (int i = 0; i < 5; ++i) {
         QString name = QString("mnuCards%1").arg(i);
@@ -284,7 +287,7 @@ void GameForm::BuildMenus() {
             AddAction(mnuTrunk_, qPrintable(name), "", [&s, i] { s.ChooseTrunk(i); });
         mnuCards_[static_cast<size_t>(i)]->setCheckable(true);
     }
-    mnuShuffles_ = options->addMenu("Shuffles");
+    mnuShuffles_ = options->addMenu(tr("Shuffles"));
     mnuShuffles_->setObjectName("mnuShuffles");
     for (int i = 0; i < 3; ++i) {
         QString name = QString("mnuShuf%1").arg(i);
@@ -300,31 +303,32 @@ void GameForm::BuildMenus() {
     mnuDropTargets_ =
         AddAction(options, "mnuDropTargets", "Show Drop Tar&gets", [&s] { s.ToggleDropTargets(); });
     mnuDropTargets_->setCheckable(true);
-    mnuShowVerdict_ = AddAction(options, "mnuShowVerdict", "Show Solver &Verdict", [this, &s] {
+    mnuShowVerdict_ = AddAction(options, "mnuShowVerdict", tr("Show Solver &Verdict"), [this, &s] {
         s.ToggleShowVerdict();
         showVerdict_ = s.ShowVerdict();
         assist_->SetShowVerdict(showVerdict_);
     });
     mnuShowVerdict_->setCheckable(true);
-    mnuWinnableOnly_ = AddAction(options, "mnuWinnableOnly", "&Winnable Deals Only", [this, &s] {
-        s.ToggleWinnableOnly();
-        winnableOnly_ = s.WinnableOnly();
-        assist_->SetWinnableOnly(winnableOnly_);
-    });
+    mnuWinnableOnly_ =
+        AddAction(options, "mnuWinnableOnly", tr("&Winnable Deals Only"), [this, &s] {
+            s.ToggleWinnableOnly();
+            winnableOnly_ = s.WinnableOnly();
+            assist_->SetWinnableOnly(winnableOnly_);
+        });
     mnuWinnableOnly_->setCheckable(true);
     toolBar_ = new TableToolBar(this, newGame, restart, mnuUndo_, mnuRedo_);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     toolBar_->Follow(toolBar_->Hint(), action("mnuHint"));
     toolBar_->Follow(toolBar_->Solve(), action("mnuSolve"));
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
-    AddAction(help, "mnuContents", "&Contents", [this] { OpenHelp(0); });
-    a = AddAction(help, "mnuHow", "&How to Play",
+    AddAction(help, "mnuContents", tr("&Contents"), [this] { OpenHelp(0); });
+    a = AddAction(help, "mnuHow", tr("&How to Play"),
                   [this] { OpenHelp(GameHelpTopic(session_.table.GameNumber)); });
     a->setShortcuts(Keys(QKeySequence(Qt::Key_F1), QKeySequence::HelpContents));
     help->addSeparator();
-    a = AddAction(help, "mnuAbout", "&About", [this] {
+    a = AddAction(help, "mnuAbout", tr("&About"), [this] {
         if (showAbout) showAbout(this);
     });
     a->setShortcut(QKeySequence("Ctrl+A"));
@@ -362,13 +366,13 @@ void GameForm::SyncMenus() {
 
 void GameForm::BuildViewMenu(QMenu* options) {
     options->addSeparator();
-    mnuScale_ = AddAction(options, "mnuScale", "&Scale Cards to Window", [this] {
+    mnuScale_ = AddAction(options, "mnuScale", tr("&Scale Cards to Window"), [this] {
         SetViewOption(&ViewOptions::scaleCards, !viewOptions_.scaleCards);
     });
-    mnuToolbar_ = AddAction(options, "mnuToolbar", "Show &Toolbar", [this] {
+    mnuToolbar_ = AddAction(options, "mnuToolbar", tr("Show &Toolbar"), [this] {
         SetViewOption(&ViewOptions::showToolbar, !viewOptions_.showToolbar);
     });
-    mnuStatusLine_ = AddAction(options, "mnuStatusLine", "Show Status &Line", [this] {
+    mnuStatusLine_ = AddAction(options, "mnuStatusLine", tr("Show Status &Line"), [this] {
         SetViewOption(&ViewOptions::showStatusLine, !viewOptions_.showStatusLine);
     });
     for (QAction* a : {mnuScale_, mnuToolbar_, mnuStatusLine_}) {

@@ -2,11 +2,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <map>
 
 #include "core/piles.h"
+#include "core/text_mark.h"
 #include "solver/move_text.h"
 #include "ui/status_line.h"
 #include "ui/table_accessible.h"
@@ -20,7 +22,7 @@ constexpr int PollMs = 40;
 // One move of Solve after another, slow enough to follow.
 constexpr int SolveStepMs = 350;
 
-constexpr char Thinking[] = "Thinking...";
+constexpr char Thinking[] = QT_TRANSLATE_NOOP("cw::SolverAssist", "Thinking...");
 
 Rect PlaceOf(const Table& t, int pile) {
     const Pile& p = t.PileAt(pile);
@@ -144,7 +146,7 @@ void SolverAssist::Follow(PositionCode code) {
 
 void SolverAssist::StartSearch(bool asked) {
     const Table& t = session_.table;
-    if (session_.SolvedForPlayer()) return SetVerdict("Solved for you");
+    if (session_.SolvedForPlayer()) return SetVerdict(tr("Solved for you"));
     if (t.GameOver || !t.game) return SetVerdict(QString());
     position_ = CurrentCode();
     // Every position of a deal lost as dealt is lost: nothing to search.
@@ -157,7 +159,7 @@ void SolverAssist::StartSearch(bool asked) {
     searchAsked_ = asked;
     searching_ = true;
     pollTimer_.start();
-    SetVerdict(QString::fromUtf8("Searching\u2026"));
+    SetVerdict(tr("Searching\u2026"));
 }
 
 void SolverAssist::Poll() {
@@ -176,7 +178,7 @@ void SolverAssist::Poll() {
 void SolverAssist::Settle(const SolverResult& r) {
     result_ = r;
     line_ = r.verdict == Verdict::Winnable ? r.moves : std::vector<SolverMove>{};
-    SetVerdict(QString::fromStdString(session_.verdicts.Proven(r.verdict)));
+    SetVerdict(QCoreApplication::translate("Verdict", session_.verdicts.Proven(r.verdict).c_str()));
     Pending pending = pending_;
     // The verdict's short search gave up; what was asked for may think longer.
     if (pending != Pending::None && !HintFound(r)) return StartSearch(true);
@@ -187,10 +189,11 @@ void SolverAssist::Settle(const SolverResult& r) {
         if (r.verdict == Verdict::Winnable) {
             BeginSolving();
         } else {
-            session_.table.host.ShowMessage(r.verdict == Verdict::Lost
-                                                ? "There is no way to win from here."
-                                                : "The solver found no way to win in time.",
-                                            "Solve", Icon::Information, Buttons::Ok);
+            session_.table.host.ShowMessage(
+                r.verdict == Verdict::Lost
+                    ? CW_TEXT("Message", "There is no way to win from here.")
+                    : CW_TEXT("Message", "The solver found no way to win in time."),
+                CW_TEXT("Message", "Solve"), Icon::Information, Buttons::Ok);
         }
     }
 }
@@ -212,7 +215,7 @@ void SolverAssist::Hint() {
     if (result_ && !searching_ && CurrentCode() == position_ && HintFound(*result_))
         return ActOnHint(*result_);
     pending_ = Pending::Hint;
-    SetHintText(Thinking);
+    SetHintText(tr(Thinking));
     if (!searching_) StartSearch(true);
 }
 
@@ -230,15 +233,16 @@ void SolverAssist::ActOnHint(const SolverResult& r) {
     SetHintText(QString());
     if (r.verdict == Verdict::Lost) {
         // Undo cannot help where the deal itself is lost.
-        host.ShowMessage(
-            session_.verdicts.DealLost()
-                ? "This deal cannot be won."
-                : "There is no way to win from here. Undo can take back the moves that led here.",
-            "Hint", Icon::Information, Buttons::Ok);
+        host.ShowMessage(session_.verdicts.DealLost()
+                             ? CW_TEXT("Message", "This deal cannot be won.")
+                             : CW_TEXT("Message",
+                                       "There is no way to win from here. Undo can take back the "
+                                       "moves that led here."),
+                         CW_TEXT("Message", "Hint"), Icon::Information, Buttons::Ok);
         return;
     }
-    host.ShowMessage("The solver found no move to suggest.", "Hint", Icon::Information,
-                     Buttons::Ok);
+    host.ShowMessage(CW_TEXT("Message", "The solver found no move to suggest."),
+                     CW_TEXT("Message", "Hint"), Icon::Information, Buttons::Ok);
 }
 
 // The cards the move takes are outlined, a run as one, and where they go glows as a drop target
@@ -248,8 +252,8 @@ void SolverAssist::MarkHint(const SolverMove& m, bool guess) {
     const HintDescription d = DescribeHint(t, m);
     if (d.text.empty()) {
         SetHintText(QString());
-        t.host.ShowMessage("The solver found no move to suggest.", "Hint", Icon::Information,
-                           Buttons::Ok);
+        t.host.ShowMessage(CW_TEXT("Message", "The solver found no move to suggest."),
+                           CW_TEXT("Message", "Hint"), Icon::Information, Buttons::Ok);
         return;
     }
     std::map<int, Rect> runs;
@@ -273,7 +277,9 @@ void SolverAssist::MarkHint(const SolverMove& m, bool guess) {
     hint_ = std::move(marked);
     marks_.ShowMove(std::move(taken), std::move(places));
     const QString text = QString::fromStdString(d.text);
-    SetHintText(guess ? "A guess: " + text : text);
+    //: %1 names a move the solver could not prove, such as "Move the 7 of hearts onto the 8 of
+    //: spades".
+    SetHintText(guess ? tr("A guess: %1").arg(text) : text);
 }
 
 // The status line names the move; where it is hidden, the table's accessible description does.
@@ -297,7 +303,7 @@ void SolverAssist::Solve() {
         return;
     }
     pending_ = Pending::Solve;
-    SetHintText(Thinking);
+    SetHintText(tr(Thinking));
     if (!searching_) StartSearch(true);
 }
 
@@ -323,7 +329,7 @@ void SolverAssist::PlayNext() {
     session_.solvingForPlayer = false;
     if (session_.SolvedForPlayer()) {
         StopSolving();
-        SetVerdict("Solved for you");
+        SetVerdict(tr("Solved for you"));
         return;
     }
     if (!played) StopSolving();
@@ -434,9 +440,10 @@ void SolverAssist::PollDeal() {
         session_.DealChosen(n);
         if (unproven)
             session_.table.host.ShowMessage(
-                "No deal was proven winnable in time. This deal got furthest in the "
-                "search, but it may not be winnable.",
-                "Winnable Deals Only", Icon::Information, Buttons::Ok);
+                CW_TEXT("Message",
+                        "No deal was proven winnable in time. This deal got furthest in the "
+                        "search, but it may not be winnable."),
+                CW_TEXT("Message", "Winnable Deals Only"), Icon::Information, Buttons::Ok);
     };
     if (commandAsInput)
         commandAsInput(deal);

@@ -50,7 +50,8 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     deal_->setAccessibleDescription("Deal number");
     moves_ = AddField("lblMoves", true);
     moves_->setAccessibleDescription("Moves");
-    time_ = new ClockField("Time: 00:00:00", this);
+    //: %1 is the time played, hours:minutes:seconds.
+    time_ = new ClockField(tr("Time: %1").arg("00:00:00"), this);
     time_->setObjectName("lblTime");
     time_->setAccessibleDescription("Time");
     addPermanentWidget(time_);
@@ -88,7 +89,8 @@ void StatusLine::SetText(QLabel* label, const QString& text) {
 }
 
 void StatusLine::SetDealNumber(std::optional<uint32_t> number) {
-    SetText(deal_, number ? QString("Deal %1").arg(*number) : QString());
+    //: %1 is the number of the deal.
+    SetText(deal_, number ? tr("Deal %1").arg(*number) : QString());
 }
 
 void StatusLine::SetVerdict(const QString& verdict) {
@@ -106,24 +108,29 @@ void StatusLine::SetHint(const QString& hint) {
 }
 
 void StatusLine::ShowLookingForDeal(bool looking) {
-    SetText(looking_, looking ? "Looking for a winnable deal..." : QString());
+    SetText(looking_, looking ? tr("Looking for a winnable deal...") : QString());
 }
 
 void StatusLine::ShowMoves(int moves) {
-    SetText(moves_, QString("Moves: %1").arg(moves));
+    //: %1 is how many moves the player has made.
+    SetText(moves_, tr("Moves: %1").arg(moves));
 }
 
 void StatusLine::ShowProgress(const GameProgress& progress) {
-    SetText(home_, QString("Home: %1 of %2").arg(progress.home).arg(progress.total));
+    //: %1 cards are on the foundations, of %2 in the game.
+    SetText(
+        home_,
+        tr("Home: %1 of %2").arg(QString::number(progress.home), QString::number(progress.total)));
+    //: %1 is how many more times the cards may be dealt again.
+    SetText(redeals_,
+            progress.redealsLeft ? tr("Redeals left: %1").arg(*progress.redealsLeft) : QString());
     home_->setAccessibleName(
         QString("Cards home: %1 of %2").arg(progress.home).arg(progress.total));
-    SetText(redeals_, progress.redealsLeft ? QString("Redeals left: %1").arg(*progress.redealsLeft)
-                                           : QString());
 }
 
 void StatusLine::ShowTime(std::optional<long long> seconds) {
-    SetTime(seconds ? QString("Time: %1").arg(QString::fromStdString(ClockText(*seconds)))
-                    : QString());
+    //: %1 is the time played, hours:minutes:seconds.
+    SetTime(seconds ? tr("Time: %1").arg(QString::fromStdString(ClockText(*seconds))) : QString());
 }
 
 void StatusLine::SetTime(const QString& text) {

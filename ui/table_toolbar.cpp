@@ -117,7 +117,7 @@ TableToolBar::TableToolBar(QWidget* parent, QAction* newGame, QAction* restart, 
                            QAction* redo)
     : QToolBar(parent) {
     setObjectName("tbTable");
-    setWindowTitle("Toolbar");
+    setWindowTitle(tr("Toolbar"));
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonFollowStyle);
@@ -133,8 +133,8 @@ TableToolBar::TableToolBar(QWidget* parent, QAction* newGame, QAction* restart, 
     addAction(undo);
     addAction(redo);
     addSeparator();
-    hint_ = Place(this, "tbHint", "Hint", "dialog-information", Glyph::Hint);
-    solve_ = Place(this, "tbSolve", "Solve", "system-run", Glyph::Solve);
+    hint_ = Place(this, "tbHint", tr("Hint"), "dialog-information", Glyph::Hint);
+    solve_ = Place(this, "tbSolve", tr("Solve"), "system-run", Glyph::Solve);
     // The style's own focus mark is faint beside a button's hover look; the ring hugs the
     // button so that the bar's edge does not cut it.
     ring_ = new FocusRing(this, 2);

@@ -4,12 +4,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <functional>
@@ -19,17 +23,22 @@
 #include <vector>
 
 #include "games/catalogue.h"
+#include "games/progress.h"
+#include "session/session.h"
 #include "store/settings.h"
 #include "store/statistics.h"
 #include "support/session_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/about_box.h"
 #include "ui/back_color_dialog.h"
+#include "ui/dialog_host.h"
+#include "ui/form_fixture.h"
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
 #include "ui/help_viewer.h"
 #include "ui/select_deal_dialog.h"
 #include "ui/statistics_dialog.h"
+#include "ui/status_line.h"
 
 namespace cw {
 namespace {
@@ -285,12 +294,17 @@ TEST_F(TranslationsTest, NoTranslatedMnemonicClashesAndNoneIsLost) {
             if (QMenu* sub = title->menu())
                 found["menu " + std::to_string(index++)] = MenuMnemonics(*sub);
         menu.close();
+        test::FormFixture table;
+        found["table window"] = WindowMnemonics(*table.form);
+        for (const char* name : {"mnuGame", "mnuOptions", "mnuHelp"})
+            if (auto* sub = table.form->findChild<QMenu*>(name))
+                found[std::string("table ") + name] = MenuMnemonics(*sub);
         return found;
     };
     ASSERT_TRUE(UseLanguage("", BuildFolder));
     std::map<std::string, qsizetype> english;
     for (const auto& [scope, letters] : scopes()) english[scope] = letters.size();
-    ASSERT_GE(english.size(), 9U);
+    ASSERT_GE(english.size(), 13U);
 
     for (const QString& language : TranslatedLanguages()) {
         SCOPED_TRACE(language.toStdString());
@@ -305,6 +319,125 @@ TEST_F(TranslationsTest, NoTranslatedMnemonicClashesAndNoneIsLost) {
             ASSERT_TRUE(english.count(scope));
             EXPECT_EQ(letters.size(), english[scope]) << letters.join(' ').toStdString();
         }
+    }
+}
+
+// The texts of a box shown as the table window shows it, read while it is open.
+struct SeenBox {
+    QString title, text;
+};
+
+SeenBox ShowBox(const std::string& text, const std::string& title) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {box->windowTitle(), box->text()};
+        box->buttons().front()->click();
+    });
+    ShowQtMessage(nullptr, text, title, Icon::Exclamation, Buttons::RetryCancel);
+    return seen;
+}
+
+// A menu, the status line's templates with numbers, a verdict and the win box, in English and
+// in every language; the clock's field is wide enough for its text in each.
+TEST_F(TranslationsTest, TheTableWindowSpeaksEachLanguage) {
+    struct Known {
+        QString gameMenu, moves, home, verdict, wonTitle, wonText;
+    };
+    const std::map<QString, Known> known{
+        {"",
+         {"&Game", "Moves: 12", "Home: 3 of 52", "Winnable", "Congratulations!",
+          "You won the game!"}},
+        {"de",
+         {"&Spiel", "Züge: 12", "Abgelegt: 3 von 52", "Gewinnbar", "Herzlichen Glückwunsch!",
+          "Sie haben das Spiel gewonnen!"}},
+        {"ru",
+         {"&Игра", "Ходы: 12", "На базах: 3 из 52", "Выигрышный", "Поздравляем!", "Вы выиграли!"}},
+        // French puts a no-break space before the colon and the exclamation mark.
+        {"fr",
+         {"&Jeu", "Coups\u00a0: 12", "Fondations\u00a0: 3 sur 52", "Gagnable",
+          "Félicitations\u00a0!", "Vous avez gagné la partie\u00a0!"}},
+    };
+    QStringList languages = TranslatedLanguages();
+    languages << QString();
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        Use(language);
+        test::FormFixture table;
+        ASSERT_TRUE(table.opened);
+        const QString gameMenu = table.form->findChild<QMenu*>("mnuGame")->title();
+        StatusLine line;
+        line.ShowMoves(12);
+        line.ShowProgress(GameProgress{3, 52, 2});
+        line.SetDealNumber(1234);
+        line.ShowTime(12 * 3600 + 34 * 60 + 56);
+        const QString moves = line.FieldText("lblMoves");
+        const QString home = line.FieldText("lblHome");
+        VerdictMemory memory;
+        const QString verdict =
+            QCoreApplication::translate("Verdict", memory.Proven(Verdict::Winnable).c_str());
+        const SeenBox won = ShowBox("You won the game!", "Congratulations!");
+        const SeenBox lost = ShowBox("You lose the game.", "Sorry!");
+        // Its source ends in a carriage return, which the box shows as nothing.
+        const SeenBox resign = ShowBox("Do you want to resign this game?\r", "Lost game!");
+
+        EXPECT_TRUE(moves.contains("12")) << moves.toStdString();
+        EXPECT_TRUE(home.contains("3") && home.contains("52")) << home.toStdString();
+        EXPECT_TRUE(line.FieldText("lblRedeals").contains("2"));
+        EXPECT_TRUE(line.FieldText("lblDeal").contains("1234"));
+        const QString time = line.FieldText("lblTime");
+        EXPECT_TRUE(time.contains("12:34:56")) << time.toStdString();
+        auto* clock = line.findChild<ClockField*>("lblTime");
+        ASSERT_NE(clock, nullptr);
+        EXPECT_GE(clock->sizeHint().width(),
+                  QFontMetrics(QApplication::font("QLabel")).horizontalAdvance(time));
+        if (!language.isEmpty()) {
+            EXPECT_NE(moves, "Moves: 12");
+            EXPECT_NE(home, "Home: 3 of 52");
+            EXPECT_NE(verdict, "Winnable");
+            EXPECT_NE(won.title, "Congratulations!");
+            EXPECT_NE(won.text, "You won the game!");
+            EXPECT_NE(lost.title, "Sorry!");
+            EXPECT_NE(lost.text, "You lose the game.");
+            EXPECT_NE(resign.text, "Do you want to resign this game?");
+            EXPECT_NE(resign.title, "Lost game!");
+            EXPECT_NE(table.form->action("mnuWinnableOnly")->text(), "&Winnable Deals Only");
+        } else {
+            EXPECT_EQ(lost.title, "Sorry!");
+            EXPECT_EQ(lost.text, "You lose the game.");
+            EXPECT_EQ(resign.text, "Do you want to resign this game?");
+            EXPECT_EQ(line.FieldText("lblRedeals"), "Redeals left: 2");
+            EXPECT_EQ(line.FieldText("lblDeal"), "Deal 1234");
+            EXPECT_EQ(time, "Time: 12:34:56");
+        }
+        if (auto k = known.find(language); k != known.end()) {
+            EXPECT_EQ(gameMenu, k->second.gameMenu);
+            EXPECT_EQ(moves, k->second.moves);
+            EXPECT_EQ(home, k->second.home);
+            EXPECT_EQ(verdict, k->second.verdict);
+            EXPECT_EQ(won.title, k->second.wonTitle);
+            EXPECT_EQ(won.text, k->second.wonText);
+        }
+    }
+}
+
+TEST_F(TranslationsTest, TheTableWindowsShortcutsStayInEveryLanguage) {
+    auto shortcuts = [] {
+        std::map<QString, QList<QKeySequence>> keys;
+        test::FormFixture table;
+        for (QAction* a : table.form->findChildren<QAction*>())
+            if (!a->objectName().isEmpty()) keys[a->objectName()] = a->shortcuts();
+        return keys;
+    };
+    ASSERT_TRUE(UseLanguage("", BuildFolder));
+    const std::map<QString, QList<QKeySequence>> english = shortcuts();
+    ASSERT_EQ(english.at("mnuNew").value(0), QKeySequence("Ctrl+N"));
+    ASSERT_EQ(english.at("mnuHint").value(0), QKeySequence(Qt::Key_H));
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Use(language);
+        EXPECT_EQ(shortcuts(), english);
     }
 }
 
