@@ -211,6 +211,14 @@ int main(int argc, char** argv) {
     const QString helpFile = QFile::decodeName(paths.helpFile.c_str());
     const QString dataFolder = QFile::decodeName(folder.c_str());
 
+    // Before the lock is taken: from the moment a later start can find this program, a signal
+    // closes it as Exit does instead of ending it where it stands.
+    cw::GameMenu* shownMenu = nullptr;
+    cw::CloseOnSignal closeOnSignal([&shownMenu] {
+        if (shownMenu) shownMenu->close();
+        QCoreApplication::quit();
+    });
+
     // Before the players are read, so that a second start never asks for a name.
     cw::SingleInstance instance(dataFolder);
     QString request = line.game != 0 ? QString("game %1").arg(line.game) : QString("raise");
@@ -223,12 +231,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (outcome != cw::SingleInstance::Outcome::First) return Refuse(instance.Message());
-
-    cw::GameMenu* shownMenu = nullptr;
-    cw::CloseOnSignal closeOnSignal([&shownMenu] {
-        if (shownMenu) shownMenu->close();
-        QCoreApplication::quit();
-    });
 
     cw::RemoveLeftoverTempFiles(folder);
     cw::DialogHost dialogs;
