@@ -103,7 +103,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealSpiderette, .afterMove = TurnUpRemoveRunsTurnUp, .isWon = WasteHoldsAll,
          .stockClicked = DealRowWhenFilled, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {.inSuitWorth = 40, .beamWidth = 100, .stockWorth = 6},
+         .solver = {.inSuitWorth = 40, .beamWidth = 100, .stockWorth = 10},
          .group = Klondike, .place = 4, .caption = "Spiderette", .helpTopic = 1105, .gathering = Waste},
         {.number = 6, .name = "Will o the Wisp",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 7,
