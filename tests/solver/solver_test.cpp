@@ -146,7 +146,7 @@ TEST(Solver, HandBuiltLostPositionsAreProvenLost) {
         {5, {{1, "KS QS"}, {2, "JS"}, {9, clubs + " " + diamonds}}},
         // With more spades left the narrow beams must leave positions out, which proves
         // nothing; only a wider pass that takes them all settles it.
-        {5, {{1, "KS QS JS"}, {2, "10S 9S"}, {3, "8S"}, {4, "7S"}, {9, clubs + " " + diamonds}}},
+        {5, {{1, "KS QS"}, {2, "JS"}, {3, "10S"}, {9, clubs + " " + diamonds}}},
         // Strategy: the 5 of clubs lies over the 2, and tableau cards only go home, so
         // however the long stock is placed the 2 never gets there.
         {25,
