@@ -81,9 +81,21 @@ struct SolverData {
     // lying over a lower card of its own suit there can never move, so the game is lost.
     bool tableauOnlyGoesHome = false;
     // What a card lying on the next higher card of its suit is worth to the search's measure:
-    // more where such runs are what the game takes off the table.
+    // more where such runs are what the game takes off the table. Below what 13 cards gathered
+    // are worth (60 each) over the 12 links of a finished run, or taking one off would look
+    // like a step back.
     int inSuitWorth = 2;
     SearchOrder order = SearchOrder::FewestDetours;
+    // Where every line is long and the measure is a fair guide all along it, a search first
+    // follows only this many of the most promising positions at each depth (a beam), widening
+    // fourfold each time a pass ends without a win, for up to beamShare of its time; then it
+    // searches in its order as usual. 0: no beam. The beam only finds wins sooner: a pass that
+    // had to leave positions out proves nothing when it finds none.
+    int beamWidth = 0;
+    // What each card still in the stock is worth to the measure, where dealing it buries the
+    // cards of every pile: above 0 the search keeps the stock for when it has nothing better.
+    int stockWorth = 0;
+    double beamShare = 1.0;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

@@ -129,6 +129,8 @@ int Score(Table& t) {
     const bool homeByCard = t.game && where == Gathering::Foundations;
     const int inSuit = t.game ? t.game->solver.inSuitWorth : 2;
     if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);
+    if (t.game && t.StockPile != 0)
+        score += t.game->solver.stockWorth * t.PileAt(t.StockPile).CardCount;
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (HoldsGatheredCards(t, where, p)) continue;
         const Pile& pile = t.PileAt(p);
@@ -225,6 +227,12 @@ public:
     SolverResult Run();
 
 private:
+    // Lays out the deal's position as the one open position of a search starting afresh.
+    Open Start();
+    // One pass of the beam; true when it never had to leave a position out.
+    bool BeamPass(std::size_t width, double until);
+    void Complete();
+    bool OverTime(double seconds) const { return ThreadSeconds() - startCpu_ > seconds; }
     Table& T() { return work_.table; }
     void Restore(const PositionCode& code);
     bool Expand(const PositionCode& code);
@@ -246,7 +254,9 @@ private:
     std::size_t BytesInUse() const {
         return seen_.Bytes() + open_.capacity() * sizeof(Open) + openBytes_ +
                nodes_.capacity() * sizeof(Node) + children_.capacity() * sizeof(Child) +
-               childBytes_ + coder_.Bytes();
+               childBytes_ + coder_.Bytes() +
+               (layer_.capacity() + next_.capacity()) * sizeof(Open) + layerBytes_ +
+               nextMoves_.capacity() * sizeof(SolverMove) + keep_.capacity() * sizeof(uint32_t);
     }
 
     const Table& position_;
@@ -260,9 +270,17 @@ private:
     std::size_t openBytes_ = 0;
     std::vector<Child> children_;
     std::size_t childBytes_ = 0;
+    // A beam's positions at the depth it expands and at the next one; an entry of the next
+    // names its parent node and move until it is kept.
+    std::vector<Open> layer_;
+    std::vector<Open> next_;
+    std::vector<SolverMove> nextMoves_;
+    std::vector<uint32_t> keep_;
+    std::size_t layerBytes_ = 0;
     uint32_t current_ = 0;
     uint64_t serial_ = 0;
     PositionCode scratch_;
+    PositionCode rootCode_;
     Position snapshot_;
     bool dirty_ = false;
     bool chance_ = false;
@@ -512,20 +530,92 @@ bool Search::ShouldStop() {
     return false;
 }
 
-SolverResult Search::Run() {
-    startCpu_ = ThreadSeconds();
-    Table& t = T();
-    if (t.GameOver || !t.game) return result_;
-    Open root;
-    coder_.Encode(t, root.code);
-    seen_.Add(coder_.Print(root.code));
-    result_.positions = 1;
-    result_.bestProgress = GatheredCards(t);
+Open Search::Start() {
+    seen_.Clear();
+    nodes_.clear();
     nodes_.push_back({});
+    Open root;
+    root.code = rootCode_;
+    seen_.Add(coder_.Print(root.code));
+    return root;
+}
+
+bool Search::BeamPass(std::size_t width, double until) {
+    layer_.clear();
+    layerBytes_ = 0;
+    Open root = Start();
+    layerBytes_ += root.code.capacity();
+    layer_.push_back(std::move(root));
+    bool whole = true;
+    const auto better = [](const Open& a, const Open& b) {
+        return a.score != b.score ? a.score > b.score : a.serial < b.serial;
+    };
+    while (!layer_.empty() && !found_) {
+        next_.clear();
+        nextMoves_.clear();
+        for (Open& here : layer_) {
+            if (ShouldStop() || OverTime(until)) return false;
+            current_ = here.node;
+            ++expanded_;
+            if (!Expand(here.code) || stop_ != StopReason::None) return false;
+            if (BytesInUse() + GrowthBytes(next_, children_.size()) +
+                    GrowthBytes(nextMoves_, children_.size()) >
+                limits_.memoryBytes) {
+                stop_ = StopReason::Memory;
+                return false;
+            }
+            for (Child& c : children_) {
+                layerBytes_ += c.code.capacity();
+                next_.push_back({c.score, serial_++, current_, std::move(c.code)});
+                nextMoves_.push_back(c.move);
+            }
+            children_.clear();
+            childBytes_ = 0;
+            result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
+        }
+        // Keeps the best, their moves beside them; the order of the rest does not matter.
+        if (GrowthBytes(keep_, next_.size()) + BytesInUse() > limits_.memoryBytes) {
+            stop_ = StopReason::Memory;
+            return false;
+        }
+        std::vector<uint32_t>& order = keep_;
+        order.resize(next_.size());
+        for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        if (order.size() > width) {
+            whole = false;
+            std::nth_element(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(width),
+                             order.end(),
+                             [&](uint32_t a, uint32_t b) { return better(next_[a], next_[b]); });
+            order.resize(width);
+        }
+        if (GrowthBytes(nodes_, order.size()) + BytesInUse() > limits_.memoryBytes) {
+            stop_ = StopReason::Memory;
+            return false;
+        }
+        Reserve(nodes_, order.size());
+        layer_.clear();
+        layerBytes_ = 0;
+        for (uint32_t i : order) {
+            Open& o = next_[i];
+            nodes_.push_back({o.node, nextMoves_[i]});
+            o.node = static_cast<uint32_t>(nodes_.size() - 1);
+            layerBytes_ += o.code.capacity();
+            layer_.push_back(std::move(o));
+        }
+        next_.clear();
+        nextMoves_.clear();
+    }
+    layer_.clear();
+    layerBytes_ = 0;
+    return whole && !found_;
+}
+
+void Search::Complete() {
+    Open root = Start();
     openBytes_ = root.code.capacity();
     open_.push_back(std::move(root));
     const OpenOrder byKey;
-    const SearchOrder order = t.game->solver.order;
+    const SearchOrder order = T().game->solver.order;
     while (!open_.empty() && !found_) {
         if (ShouldStop()) break;
         std::pop_heap(open_.begin(), open_.end(), byKey);
@@ -566,6 +656,32 @@ SolverResult Search::Run() {
         childBytes_ = 0;
         result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
     }
+}
+
+SolverResult Search::Run() {
+    startCpu_ = ThreadSeconds();
+    Table& t = T();
+    if (t.GameOver || !t.game) return result_;
+    result_.positions = 1;
+    result_.bestProgress = GatheredCards(t);
+    // The table holds the deal's position only until the first expansion lays out another.
+    coder_.Encode(t, rootCode_);
+    const SolverData& data = t.game->solver;
+    // A pass that never left a position out searched everything: it settles the deal as the
+    // complete search would.
+    bool exhausted = false;
+    if (data.beamWidth > 0) {
+        const double until = limits_.cpuSeconds * data.beamShare;
+        for (std::size_t width = static_cast<std::size_t>(data.beamWidth);
+             !found_ && stop_ == StopReason::None && !OverTime(until); width *= 4)
+            if (BeamPass(width, until)) {
+                exhausted = true;
+                break;
+            }
+    }
+    if (!found_ && stop_ == StopReason::None && OverTime(limits_.cpuSeconds))
+        stop_ = StopReason::Time;
+    if (!found_ && !exhausted && stop_ == StopReason::None) Complete();
     result_.peakBytes = std::max(result_.peakBytes, BytesInUse());
     if (found_) {
         result_.verdict = Verdict::Winnable;

@@ -36,6 +36,11 @@ bool StateSet::Grow() {
     return true;
 }
 
+void StateSet::Clear() {
+    std::fill(slots_.begin(), slots_.end(), Fingerprint{});
+    size_ = 0;
+}
+
 StateSet::Added StateSet::Add(Fingerprint f) {
     f = Stored(f);
     std::size_t mask = slots_.size() - 1;

@@ -14,6 +14,8 @@ public:
     explicit StateSet(std::size_t maxBytes);
     enum class Added { New, Known, Full };
     Added Add(Fingerprint f);
+    // Forgets every position, keeping the slots it has grown to.
+    void Clear();
     // How much the set may hold at most while it grows, old and new table together: what the
     // rest of a search leaves of the cap. Never more than the share it was made with.
     void SetRoom(std::size_t bytes) { room_ = bytes; }

@@ -93,6 +93,13 @@ TEST(Solver, HandBuiltLostPositionsAreProvenLost) {
           {10, diamonds},
           {11, "AH"},
           {12, "9H* 10H* JH* QH*"}}},
+        // Spiderette with most spades gone: what is left can be shuffled about the empty
+        // piles but never makes a whole run. Few enough positions for the first beam to take
+        // every one, which proves the loss by itself.
+        {5, {{1, "KS QS"}, {2, "JS"}, {9, clubs + " " + diamonds}}},
+        // With more spades left the narrow beams must leave positions out, which proves
+        // nothing; only a wider pass that takes them all settles it.
+        {5, {{1, "KS QS"}, {2, "JS"}, {3, "10S"}, {9, clubs + " " + diamonds}}},
         // Strategy: the 5 of clubs lies over the 2, and tableau cards only go home, so
         // however the long stock is placed the 2 never gets there.
         {25,
