@@ -507,6 +507,9 @@ TEST(TableMotion, EveryCardAClickMovesGlidesAndLandsInTime) {
             const auto before = Places(t);
             const qint64 start = animator.Now();
             c.act(f);
+            // The glides are timed from when the input set them going, which a slow build
+            // (the sanitizers) reaches a little after the input began.
+            const qint64 acted = animator.Now();
             const std::vector<int> moved = MovedSince(t, before);
             ASSERT_FALSE(moved.empty());
             int x = 0, y = 0;
@@ -522,7 +525,7 @@ TEST(TableMotion, EveryCardAClickMovesGlidesAndLandsInTime) {
                 }
                 EXPECT_TRUE(x != t.Lib.GetCardX(card) || y != t.Lib.GetCardY(card)) << card;
             }
-            EXPECT_LE(animator.LandsBy() - start, CardAnimator::TurnMilliseconds);
+            EXPECT_LE(animator.LandsBy() - start, CardAnimator::TurnMilliseconds + (acted - start));
             if (c.staggered) {
                 // Part way, the row's first card has left the stock while its last still waits.
                 animator.FrameAt(start + CardAnimator::ShortestFlight / 2);
