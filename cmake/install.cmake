@@ -69,8 +69,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so the linker never sees them. On Debian 12 the xcb
-# and offscreen plugins come with libqt6gui6 (found above); the rest of the platform plugins and
-# Wayland's are packaged apart. The program loads no SVG or other image plugin.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# and offscreen plugins come with libqt6gui6, which the program links against; Wayland's plugin
+# is packaged apart, and so are Qt's own translations of its standard buttons and dialogs. The
+# program loads no SVG or other image plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)
