@@ -52,5 +52,5 @@ done <"$work/listed"
 [ "$left" -eq 0 ]
 echo "purged: nothing left behind"
 
-lintian --fail-on error --display-info "$deb"
+lintian --fail-on error --pedantic --display-info "$deb"
 echo "lintian: no errors"
