@@ -14,6 +14,13 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS cardwright RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# strip leaves the compilers' version notes in .comment, which the program never reads.
+install(CODE "
+if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/cardwright\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES ${HELP_SOURCE} ${HELP_TRANSLATIONS} DESTINATION ${CMAKE_INSTALL_DATADIR}/cardwright)
 install(FILES ${QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cardwright)
 install(FILES ${DATA_DIR}/${CARDWRIGHT_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -62,8 +69,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so the linker never sees them. On Debian 12 the xcb
-# and offscreen plugins come with libqt6gui6 (found above); the rest of the platform plugins and
-# Wayland's are packaged apart. The program loads no SVG or other image plugin.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# and offscreen plugins come with libqt6gui6, which the program links against; Wayland's plugin
+# is packaged apart, and so are Qt's own translations of its standard buttons and dialogs. The
+# program loads no SVG or other image plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -15,8 +15,9 @@ trap 'rm -rf "$work"' EXIT
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|; s|/$||' | grep -v '^$' >"$work/listed"
 
+# The way the README installs it.
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get install -y -qq "$deb"
+sh scripts/install-package.sh "$dir"
 
 # As a player's session would: /usr/games on the path, a home of its own, no display.
 mkdir "$work/home"
@@ -51,5 +52,5 @@ done <"$work/listed"
 [ "$left" -eq 0 ]
 echo "purged: nothing left behind"
 
-lintian --fail-on error --display-info "$deb"
+lintian --fail-on error --pedantic --display-info "$deb"
 echo "lintian: no errors"

@@ -12,6 +12,8 @@ desktop-file-validate data/org.cardwright.Cardwright.desktop
 appstreamcli validate --no-net data/org.cardwright.Cardwright.metainfo.xml
 mandoc -T lint -W warning data/cardwright.6
 
+# All of Debian's hardening, which by default leaves out immediate binding (-z now).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCARDWRIGHT_TESTS=OFF -DCARDWRIGHT_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
