@@ -1,5 +1,7 @@
 #include "ui/focus_ring.h"
 
+#include <QFocusEvent>
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,6 +48,17 @@ void FocusRing::paintEvent(QPaintEvent*) {
 void FocusRing::Place() {
     QRect r(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
     setGeometry(r.adjusted(-margin_, -margin_, margin_, margin_) & parentWidget()->rect());
+}
+
+bool FocusRing::FollowFocus(QWidget* button, const QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto* focus = static_cast<const QFocusEvent*>(event);
+        Surround(focus->reason() == Qt::MouseFocusReason ? nullptr : button);
+        return false;
+    }
+    if (event->type() != QEvent::FocusOut || Target() != button) return false;
+    Surround(nullptr);
+    return true;
 }
 
 }  // namespace cw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +15,10 @@ public:
     // Follows `target` as it moves; none hides the ring.
     void Surround(QWidget* target);
     QWidget* Target() const { return isVisible() ? target_.data() : nullptr; }
+    // Keeps the ring on `button` while the keys gave it the focus (a click needs no mark), for
+    // the event filters of the windows that use a ring. Returns whether the ring was on
+    // `button` when it lost the focus.
+    bool FollowFocus(QWidget* button, const QEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -103,13 +103,8 @@ bool SelectionKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!button) return false;
     switch (event->type()) {
         case QEvent::FocusIn:
-            // A click needs no mark; the keys do.
-            ring_->Surround(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
-                                ? nullptr
-                                : button);
-            return false;
         case QEvent::FocusOut:
-            if (ring_->Target() == button) ring_->Surround(nullptr);
+            ring_->FollowFocus(button, event);
             return false;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -193,14 +193,10 @@ bool TableKeyboard::StopKey(QObject* stop, QEvent* event) {
             return true;
         }
         case QEvent::FocusIn:
+        case QEvent::FocusOut:
             // The style's focus mark on a push button is faint on the table's colours.
             if (auto* button = qobject_cast<QAbstractButton*>(stop))
-                ring_->Surround(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
-                                    ? nullptr
-                                    : button);
-            return false;
-        case QEvent::FocusOut:
-            if (ring_->Target() == stop) ring_->Surround(nullptr);
+                ring_->FollowFocus(button, event);
             return false;
         default:
             return false;

@@ -186,13 +186,10 @@ bool TableToolBar::eventFilter(QObject* watched, QEvent* event) {
     if (!button) return false;
     switch (event->type()) {
         case QEvent::FocusIn:
-            ring_->Surround(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
-                                ? nullptr
-                                : button);
+            ring_->FollowFocus(button, event);
             return false;
         case QEvent::FocusOut: {
-            const bool keys = ring_->Target() == button;
-            if (keys) ring_->Surround(nullptr);
+            const bool keys = ring_->FollowFocus(button, event);
             // A button the keys pressed may turn itself off (Undo with nothing left to undo):
             // the keys stay on the bar, on its neighbour, rather than wherever the window's
             // focus chain leads.
