@@ -2,10 +2,20 @@
 # Checks the desktop entry, the metainfo and the manual page, then builds the Debian package
 # into build-package/ (or the folder given as $1) with Debian's hardening flags. The program goes
 # into /usr/games as Debian's policy has games; it finds its help in /usr/share/cardwright/ all the
-# same.
+# same. Built twice from one commit, it gives the same package byte for byte (see
+# scripts/reproducible-build.sh).
 set -eu
 cd "$(dirname "$0")/.."
 dir="${1:-build-package}"
+# The packager's umask would otherwise reach the package: CMake creates the folders it installs
+# into with the modes it wants, less the umask. dpkg-buildpackage sets the same one.
+umask 022
+# Every time stamp in the package (file times, the archive members) is the last commit's, not the
+# build's; from a source tree without git history the caller may set it.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+fi
 sh scripts/package-deps.sh
 
 desktop-file-validate data/org.cardwright.Cardwright.desktop
@@ -14,9 +24,18 @@ mandoc -T lint -W warning data/cardwright.6
 
 # All of Debian's hardening, which by default leaves out immediate binding (-z now).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# dpkg-buildflags maps this folder to "." in what the compiler writes; a build folder outside it
+# needs a map of its own, so that no build path reaches the program.
+mkdir -p "$dir"
+build_dir=$(cd "$dir" && pwd -P)
+build_map=""
+case "$build_dir/" in
+    "$(pwd -P)/"*) ;;
+    *) build_map="-ffile-prefix-map=$build_dir=build" ;;
+esac
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCARDWRIGHT_TESTS=OFF -DCARDWRIGHT_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $build_map" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$dir"
 rm -f "$dir"/cardwright_*.deb
