@@ -24,15 +24,11 @@ mandoc -T lint -W warning data/cardwright.6
 
 # All of Debian's hardening, which by default leaves out immediate binding (-z now).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# dpkg-buildflags maps this folder to "." in what the compiler writes; a build folder outside it
-# needs a map of its own, so that no build path reaches the program.
+# dpkg-buildflags maps this folder to "." in what the compiler writes. The build folder gets a
+# fixed name of its own wherever it lies (the last map that matches wins), so that the debug
+# information the build id is computed from names no path of this machine.
 mkdir -p "$dir"
-build_dir=$(cd "$dir" && pwd -P)
-build_map=""
-case "$build_dir/" in
-    "$(pwd -P)/"*) ;;
-    *) build_map="-ffile-prefix-map=$build_dir=build" ;;
-esac
+build_map="-ffile-prefix-map=$(cd "$dir" && pwd -P)=build"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCARDWRIGHT_TESTS=OFF -DCARDWRIGHT_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $build_map" \
