@@ -12,7 +12,8 @@ dir="${1:-build-package}"
 umask 022
 # Every time stamp in the package (file times, the archive members) is the last commit's, not the
 # build's; from a source tree without git history the caller may set it.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && command -v git >/dev/null &&
+    git rev-parse --git-dir >/dev/null 2>&1; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     export SOURCE_DATE_EPOCH
 fi
@@ -28,10 +29,11 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # fixed name of its own wherever it lies (the last map that matches wins), so that the debug
 # information the build id is computed from names no path of this machine.
 mkdir -p "$dir"
-build_map="-ffile-prefix-map=$(cd "$dir" && pwd -P)=build"
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+cxxflags="$cxxflags -ffile-prefix-map=$(cd "$dir" && pwd -P)=build"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCARDWRIGHT_TESTS=OFF -DCARDWRIGHT_BENCH=OFF -DCMAKE_INSTALL_BINDIR=games \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $build_map" \
+    -DCMAKE_CXX_FLAGS="$cxxflags" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$dir"
 rm -f "$dir"/cardwright_*.deb

@@ -8,6 +8,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/package-deps.sh
+# The source of the second build's locale, should none be installed.
+sh scripts/deps.sh locales
 repo=$(pwd)
 commit=$(git rev-parse HEAD)
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
