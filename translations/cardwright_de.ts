@@ -596,6 +596,18 @@ Nummer der Verteilung (1 bis 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Spieltisch %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Kartentisch</translation>
+    </message>
+</context>
+<context>
     <name>cw::TableToolBar</name>
     <message>
         <source>Toolbar</source>

@@ -596,6 +596,18 @@ Numéro de donne (1 à 4294967295)&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Table de jeu</translation>
+    </message>
+</context>
+<context>
     <name>cw::TableToolBar</name>
     <message>
         <source>Toolbar</source>

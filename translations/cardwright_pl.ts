@@ -596,6 +596,18 @@ Numer rozdania (od 1 do 4294967295):</translation>
     </message>
 </context>
 <context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Plansza: %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Plansza gry</translation>
+    </message>
+</context>
+<context>
     <name>cw::TableToolBar</name>
     <message>
         <source>Toolbar</source>

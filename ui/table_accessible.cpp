@@ -1,6 +1,8 @@
 #include "ui/table_accessible.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <utility>
 
 #include "ui/table_view.h"
 
@@ -84,7 +86,9 @@ private:
 };
 
 TableAccessibility::TableAccessibility(QWidget* view, const TableTexts& texts)
-    : QObject(view), view_(view), texts_(texts) {}
+    : QObject(view), view_(view), texts_(texts) {
+    view_->installEventFilter(this);
+}
 
 TableAccessibility::~TableAccessibility() {
     auto drop = [](TablePart* part) {
@@ -193,6 +197,63 @@ void TableAccessibility::FocusedTextChanged() {
 
 void TableAccessibility::Refocus() {
     SendFocus(focused_);
+}
+
+void TableAccessibility::Send(QAccessibleInterface* part, QAccessible::Event type, int index) {
+    QAccessibleEvent event(part, type);
+    QAccessible::updateAccessibility(&event);
+    emit sent(type, index);
+}
+
+void TableAccessibility::Withdraw(TablePart* part, int index) {
+    if (!part) return;
+    Send(part, QAccessible::ObjectDestroyed, index);
+    if (focused_ == part) focused_ = nullptr;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+}
+
+void TableAccessibility::SyncPiles() {
+    const QList<int> now = texts_.Piles();
+    if (now == told_) return;
+    for (qsizetype i = 0; i < told_.size(); ++i) {
+        if (now.contains(told_[i])) continue;
+        auto found = piles_.find(told_[i]);
+        if (found == piles_.end()) continue;
+        TablePart* part = found->second;
+        piles_.erase(found);
+        Withdraw(part, static_cast<int>(i));
+    }
+    const QList<int> before = std::exchange(told_, now);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (!before.contains(now[i]))
+            Send(Part(static_cast<int>(i)), QAccessible::ObjectCreated, static_cast<int>(i));
+}
+
+// A table that closes takes all its parts with it, each told as gone; shown again, its piles
+// are told as new.
+void TableAccessibility::WithdrawAll() {
+    for (qsizetype i = 0; i < told_.size(); ++i) {
+        auto found = piles_.find(told_[i]);
+        if (found == piles_.end()) continue;
+        TablePart* part = found->second;
+        piles_.erase(found);
+        Withdraw(part, static_cast<int>(i));
+    }
+    const int first = static_cast<int>(told_.size());
+    told_.clear();
+    // Parts of piles that were never told (asked for between two syncs) go without a word.
+    for (auto& [pile, part] : piles_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+    piles_.clear();
+    Withdraw(std::exchange(held_, nullptr), first);
+    for (int n = 0; n < 2; ++n) Withdraw(std::exchange(noticeParts_[n], nullptr), first + 1 + n);
+    focused_ = nullptr;
+}
+
+bool TableAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    // A minimised window's widgets are hidden too, but spontaneously: they stay.
+    if (watched == view_ && event->type() == QEvent::Hide && !event->spontaneous()) WithdrawAll();
+    return false;
 }
 
 namespace {

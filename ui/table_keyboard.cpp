@@ -205,7 +205,8 @@ bool TableKeyboard::StopKey(QObject* stop, QEvent* event) {
 
 QString TableKeyboard::TableName() const {
     const char* game = table_.GameNumber ? GameName(table_.GameNumber) : nullptr;
-    return game ? QString("%1 table").arg(game) : QString("Card table");
+    //: The table's name for a screen reader; %1 is the game's name, which stays as it is.
+    return game ? tr("%1 table").arg(QString::fromUtf8(game)) : tr("Card table");
 }
 
 QList<int> TableKeyboard::Piles() const {
@@ -244,7 +245,9 @@ QString TableKeyboard::FrameName() const {
 }
 
 QString TableKeyboard::MovesSeen() {
-    Seen now{table_.UndoLog, table_.RedoLog, PilesOf(table_), table_.DealSerial, 0, false};
+    Seen now{
+        table_.UndoLog, table_.RedoLog, PilesOf(table_), table_.DealSerial, table_.RedealsDone, 0,
+        false};
     if (table_.Drag != DragMode::None && table_.DragCard != 0) {
         now.held = table_.DragCard;
         const bool away = table_.Lib.GetCardX(now.held) != table_.DragHomeX ||
@@ -268,6 +271,17 @@ QString TableKeyboard::MovesSeen() {
             MovesSentence(table_, after.piles, tail(before.undo, after.undo.size()));
         return moves.empty() ? QString() : QString::fromStdString(UndoneSentence(moves));
     }
+    // A counted redeal that clears the logs (La Belle Lucie's fans gathered and dealt again) is
+    // told as one, also where cards then play themselves home: the position it dealt is not
+    // kept, so those moves cannot be worded.
+    const bool extends =
+        after.undo.size() >= before.undo.size() && startsWith(after.undo, before.undo);
+    const bool logsRedeal =
+        extends && std::any_of(after.undo.begin() + static_cast<std::ptrdiff_t>(before.undo.size()),
+                               after.undo.end(),
+                               [](const MoveRecord& r) { return r.Kind == MoveKind::Redeal; });
+    if (after.redeals > before.redeals && !logsRedeal)
+        return QString::fromStdString(RedealSentence());
     if (after.undo.size() > before.undo.size() && startsWith(after.undo, before.undo)) {
         const std::string moves =
             MovesSentence(table_, before.piles, tail(after.undo, before.undo.size()));
@@ -325,10 +339,14 @@ bool TableKeyboard::Tell(const QString& moves) {
 }
 
 void TableKeyboard::BeforeBox() {
+    // The frame and the parts as the input would leave them, for the move's sentence.
+    focus_.Validate();
+    parts_->SyncPiles();
     TellMoves();
 }
 
 void TableKeyboard::Announce() {
+    parts_->SyncPiles();
     const bool told = TellMoves();
     const int pile = focus_.Pile();
     const bool holding = focus_.Holding();

@@ -97,6 +97,7 @@ private:
         std::vector<MoveRecord> redo;
         PileCards piles;
         unsigned deal = 0;
+        int redeals = 0;
         // The card in hand, and whether it was carried off its place (or lifted by a key).
         int held = 0;
         bool carried = false;

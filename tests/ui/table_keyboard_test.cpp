@@ -240,6 +240,10 @@ private:
 
 void Activate(KeysFixture& f);
 
+std::string FocusedPileName(KeysFixture& f) {
+    return f.form->keyboard()->PileName(f.focus().Pile()).toStdString();
+}
+
 TEST(TableKeys, TheTableIsAPaneOfPilesNamedAsTheFrameNamesThem) {
     KeysFixture f(1);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.form->view());
@@ -344,6 +348,21 @@ TEST(TableKeys, AMoveByTheMouseIsToldAndAPressThatMovesNothingIsNot) {
     ASSERT_FALSE(recorder.heard.empty());
     EXPECT_EQ(recorder.heard.back().name.rfind("Seven of Spades onto Eight of Diamonds. ", 0), 0u)
         << recorder.heard.back().name;
+}
+
+// La Belle Lucie's redeal clears the logs, and a card it deals may then go home by itself.
+TEST(TableKeys, ARedealThatClearsTheLogsIsToldAlsoWhenCardsThenGoHome) {
+    KeysFixture f(23, 1, 0, true);
+    Table& t = f.t();
+    f.form->session().MenuSelectDeal(38);
+    Activate(f);
+    ASSERT_TRUE(f.GoTo(t.StockPile));
+    HeardRecorder recorder(f);
+    f.Keys(" ");
+    ASSERT_EQ(t.RedealsDone, 1);
+    ASSERT_FALSE(t.UndoLog.empty()) << "the deal's Two of Spades went home after the redeal";
+    ASSERT_FALSE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard.back().name, "Cards dealt again. " + FocusedPileName(f));
 }
 
 TEST(TableKeys, TheMoveThatWinsIsToldBeforeTheWinBox) {
