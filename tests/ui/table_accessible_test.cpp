@@ -38,10 +38,11 @@ struct PartsFixture {
             names += parts->Part(i)->text(QAccessible::Name).toStdString() + ";";
         return names;
     }
+    // The view goes first: hiding it as it goes still tells of its parts.
     PickedPiles texts;
+    std::vector<std::pair<QAccessible::Event, int>> told;
     QWidget view;
     TableAccessibility* parts;
-    std::vector<std::pair<QAccessible::Event, int>> told;
 };
 
 using Told = std::vector<std::pair<QAccessible::Event, int>>;
