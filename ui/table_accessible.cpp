@@ -72,7 +72,10 @@ public:
         s.focused =
             owner_->View()->hasFocus() && owner_->FocusedIndex() == owner_->IndexOfPart(this);
         if (kind_ == PartKind::Held && owner_->Texts().HeldName().isEmpty()) s.invisible = true;
-        if (kind_ == PartKind::Notice && owner_->NoticeText(value_).isEmpty()) s.invisible = true;
+        // A notice told is news only while it has the focus: a screen reader that reads the
+        // table's labels along with the table must not hear every old move again.
+        if (kind_ == PartKind::Notice && owner_->FocusedIndex() != owner_->IndexOfPart(this))
+            s.invisible = true;
         return s;
     }
 

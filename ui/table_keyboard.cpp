@@ -335,6 +335,7 @@ bool TableKeyboard::Tell(const QString& moves) {
     untold_.clear();
     parts_->Tell(sentence);
     lastTold_.start();
+    ++toldCount_;
     return true;
 }
 
@@ -394,11 +395,20 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
             // After the view's own focus event, which names the table.
-            QTimer::singleShot(0, this, [this] {
-                if (!view_->hasFocus()) return;
-                if (untold_.isEmpty()) return parts_->Refocus();
-                parts_->Tell(untold_);
-                untold_.clear();
+            // A move told before the keys left is old news: back, the table tells where the
+            // frame is. What is told meanwhile (a move that opens a box) stands.
+            QTimer::singleShot(0, this, [this, told = toldCount_] {
+                if (!view_->hasFocus() || toldCount_ != told) return;
+                if (!untold_.isEmpty()) {
+                    parts_->Tell(untold_);
+                    untold_.clear();
+                } else if (!parts_->NoticeFocused()) {
+                    parts_->Refocus();
+                } else if (focus_.Holding()) {
+                    parts_->FocusHeld();
+                } else {
+                    parts_->FocusPile(focus_.Pile());
+                }
             });
             view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return false;

@@ -443,6 +443,35 @@ void DealOutPerpetualMotionsStock(KeysFixture& f) {
     ASSERT_TRUE(f.form->findChild<QPushButton*>("cmdReDeal")->isEnabled());
 }
 
+// Only the notice that has the focus is shown, so that a screen reader reading the table's labels
+// hears no old move; back from the toolbar, the table tells the frame's pile, not the move again.
+TEST(TableKeys, AToldMoveIsOldNewsOnceTheKeysComeBackToTheTable) {
+    KeysFixture f(1);
+    Table& t = f.t();
+    test::StackDeck(t, "8D 2C 3C 4C 5C 6C 7C 7S");
+    f.form->session().Restart();
+    Activate(f);
+    ASSERT_TRUE(f.GoTo(2));
+    HeardRecorder recorder(f);
+    f.Keys(" < ");
+    ASSERT_EQ(t.PileAt(1).CardCount, 2);
+    TableAccessibility& parts = f.form->keyboard()->Accessibility();
+    ASSERT_TRUE(parts.NoticeFocused());
+    const int told = parts.FocusedIndex();
+    const int other = told == parts.PartCount() - 1 ? told - 1 : told + 1;
+    EXPECT_FALSE(parts.Part(told)->state().invisible);
+    EXPECT_TRUE(parts.Part(other)->state().invisible) << "the notice not focused is hidden";
+    F6();
+    ASSERT_NE(Stop(f), "table");
+    const size_t before = recorder.heard.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Stop(f), "table");
+    ASSERT_GT(recorder.heard.size(), before);
+    EXPECT_EQ(recorder.heard.back().name, FocusedPileName(f));
+    EXPECT_TRUE(parts.Part(told)->state().invisible) << "the move told is no longer shown";
+}
+
 TEST(TableKeys, F6VisitsTheRedealButtonThenTheToolbarAndShiftF6GoesBack) {
     struct Case {
         const char* what;
