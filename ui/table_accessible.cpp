@@ -162,6 +162,14 @@ bool TableAccessibility::NoticeFocused() const {
 // Sent only while the table has the keyboard focus: a screen reader follows every focus event,
 // and would leave the menu or box the player is in.
 void TableAccessibility::SendFocus(const QAccessibleInterface* part) {
+    // A notice is shown only while it has the focus; a screen reader keeps what it was told of
+    // that, so it is told when it changes.
+    for (int n = 0; n < 2; ++n) {
+        TablePart* notice = noticeParts_[n];
+        if (!notice || (notice == focused_) == (notice == part)) continue;
+        Send(notice, notice == part ? QAccessible::ObjectShow : QAccessible::ObjectHide,
+             IndexOfPart(notice));
+    }
     focused_ = part;
     const int index = IndexOfPart(part);
     if (index < 0 || !view_->hasFocus()) return;

@@ -461,6 +461,12 @@ TEST(TableKeys, AToldMoveIsOldNewsOnceTheKeysComeBackToTheTable) {
     const int other = told == parts.PartCount() - 1 ? told - 1 : told + 1;
     EXPECT_FALSE(parts.Part(told)->state().invisible);
     EXPECT_TRUE(parts.Part(other)->state().invisible) << "the notice not focused is hidden";
+    std::vector<std::pair<QAccessible::Event, int>> shown;
+    QObject::connect(&parts, &TableAccessibility::sent, f.form.get(),
+                     [&shown](QAccessible::Event type, int index) {
+                         if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide)
+                             shown.emplace_back(type, index);
+                     });
     F6();
     ASSERT_NE(Stop(f), "table");
     const size_t before = recorder.heard.size();
@@ -470,6 +476,9 @@ TEST(TableKeys, AToldMoveIsOldNewsOnceTheKeysComeBackToTheTable) {
     ASSERT_GT(recorder.heard.size(), before);
     EXPECT_EQ(recorder.heard.back().name, FocusedPileName(f));
     EXPECT_TRUE(parts.Part(told)->state().invisible) << "the move told is no longer shown";
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<QAccessible::Event, int>>{{QAccessible::ObjectHide, told}}))
+        << "a screen reader that keeps the notice's state hears that it is hidden";
 }
 
 TEST(TableKeys, F6VisitsTheRedealButtonThenTheToolbarAndShiftF6GoesBack) {
