@@ -95,8 +95,11 @@ class Heard:
         while time.monotonic() < end:
             self.pump(0.05)
             for i in range(start, len(self.events)):
-                if match(*self.events[i]):
-                    return i
+                try:
+                    if match(*self.events[i]):
+                        return i
+                except Exception:  # a part gone since (an emptied fan) is not the one sought
+                    pass
         fail("not heard: %s; heard since: %s" % (what, [e[:2] for e in self.events[start:]]))
 
 
