@@ -194,6 +194,7 @@ def main():
         play.focus_window("^Klondike$")
         heard.pump(1.0)
         klondike = play_klondike(play)
+        check_status_bar(window_of(klondike[0][1]))
 
         # Another game while the program runs: the table closes, and a second start asks for
         # La Belle Lucie deal 38, which the selection window opens.
@@ -201,6 +202,7 @@ def main():
         changes = len(heard.children)
         start = play.key("ctrl+x")
         wait_for(lambda: play.window("^Cardwright ") is not None, "the selection window", 15)
+        check_players_list(pyatspi)
         subprocess.run([program, "--data-dir", data, "--game", "La Belle Lucie", "--deal", "38"],
                        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        timeout=15, check=True)
@@ -251,6 +253,43 @@ def gone_or_unfocused(pyatspi, obj):
     except Exception:  # an object the program no longer knows
         return True
     return states.contains(pyatspi.STATE_DEFUNCT) or not states.contains(pyatspi.STATE_FOCUSED)
+
+
+def find(node, match, depth=0):
+    """The first object below node that matches, or None."""
+    for child in node:
+        if child is None:
+            continue
+        if match(child):
+            return child
+        found = find(child, match, depth + 1) if depth < 8 else None
+        if found:
+            return found
+    return None
+
+
+def check_status_bar(window):
+    """The status line is a status bar whose parts are named by what they show."""
+    bar = find(window, lambda o: o.getRoleName() == "status bar")
+    if bar is None or bar.name != "Status line":
+        fail("no status bar named 'Status line' in %r" % window.name)
+    parts = [child.name for child in bar if child is not None and child.name]
+    print("heard: the status bar %r: %s" % (bar.name, parts), flush=True)
+    if "Deal 7" not in parts or not any(name.startswith("Moves: ") for name in parts):
+        fail("the status bar's parts are not named: %s" % parts)
+
+
+def check_players_list(pyatspi):
+    """The selection window's list of players is named."""
+    def ours(app):
+        return app is not None and "cardwright" in (app.name or "").lower()
+    apps = [app for app in pyatspi.Registry.getDesktop(0) if ours(app)]
+    found = [find(app, lambda o: o.getRoleName() == "list" and o.name == "Players")
+             for app in apps]
+    if not any(found):
+        fail("no list named 'Players' in the selection window")
+    print("heard: the list 'Players' with %s" % [item.name for item in next(filter(None, found))],
+          flush=True)
 
 
 class Player:
