@@ -594,6 +594,57 @@ Nummer der Verteilung (1 bis 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Neugeben übrig: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Urteil des Lösers</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Nummer der Verteilung</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Abgelegte Karten</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Neugeben übrig</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
+        <translation>Urteil: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Abgelegte Karten: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Spieltisch %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Kartentisch</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

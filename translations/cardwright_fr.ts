@@ -594,6 +594,57 @@ Numéro de donne (1 à 4294967295)&#xa0;:</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Redistributions restantes&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Ligne d’état</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Verdict du solveur</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Numéro de la donne</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Cartes sur les fondations</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Redistributions restantes</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
+        <translation>Verdict&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Cartes sur les fondations&#xa0;: %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Table de jeu</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

@@ -594,6 +594,57 @@ Numero della smazzata (da 1 a 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Ridistribuzioni rimaste: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Riga di stato</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Verdetto del risolutore</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Numero della smazzata</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Carte sulle basi</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Ridistribuzioni rimaste</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
+        <translation>Verdetto: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Carte sulle basi: %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Tappeto di %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Tappeto da gioco</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

@@ -594,6 +594,57 @@ Nummer van de verdeling (1 tot en met 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Nog opnieuw delen: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Statusregel</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Oordeel van de oplosser</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Nummer van de verdeling</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Zetten</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Afgelegde kaarten</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Nog opnieuw delen</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
+        <translation>Oordeel: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Afgelegde kaarten: %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Speeltafel %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Speeltafel</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

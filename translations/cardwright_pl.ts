@@ -594,6 +594,57 @@ Numer rozdania (od 1 do 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Pozostałe ponowne rozdania: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Wiersz stanu</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Werdykt solvera</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Numer rozdania</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ruchy</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Karty odłożone</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Pozostałe ponowne rozdania</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
+        <translation>Werdykt: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Karty odłożone: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Plansza: %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Plansza gry</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

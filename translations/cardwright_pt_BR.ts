@@ -594,6 +594,57 @@ Número da distribuição (1 a 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Redistribuições restantes: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Linha de status</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Veredito do solucionador</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Número da distribuição</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jogadas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Cartas nas fundações</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Redistribuições restantes</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
+        <translation>Veredito: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Cartas nas fundações: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Tabuleiro de %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Tabuleiro de cartas</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

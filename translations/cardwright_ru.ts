@@ -594,6 +594,57 @@ Deal number (1 to 4294967295):</source>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Осталось пересдач: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Вердикт решателя</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Номер расклада</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Карты на базах</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Осталось пересдач</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
+        <translation>Вердикт: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Карты на базах: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Стол: %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Карточный стол</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

@@ -1,6 +1,8 @@
 #include "ui/table_accessible.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <utility>
 
 #include "ui/table_view.h"
 
@@ -70,7 +72,10 @@ public:
         s.focused =
             owner_->View()->hasFocus() && owner_->FocusedIndex() == owner_->IndexOfPart(this);
         if (kind_ == PartKind::Held && owner_->Texts().HeldName().isEmpty()) s.invisible = true;
-        if (kind_ == PartKind::Notice && owner_->NoticeText(value_).isEmpty()) s.invisible = true;
+        // A notice told is news only while it has the focus: a screen reader that reads the
+        // table's labels along with the table must not hear every old move again.
+        if (kind_ == PartKind::Notice && owner_->FocusedIndex() != owner_->IndexOfPart(this))
+            s.invisible = true;
         return s;
     }
 
@@ -84,7 +89,9 @@ private:
 };
 
 TableAccessibility::TableAccessibility(QWidget* view, const TableTexts& texts)
-    : QObject(view), view_(view), texts_(texts) {}
+    : QObject(view), view_(view), texts_(texts) {
+    view_->installEventFilter(this);
+}
 
 TableAccessibility::~TableAccessibility() {
     auto drop = [](TablePart* part) {
@@ -155,6 +162,14 @@ bool TableAccessibility::NoticeFocused() const {
 // Sent only while the table has the keyboard focus: a screen reader follows every focus event,
 // and would leave the menu or box the player is in.
 void TableAccessibility::SendFocus(const QAccessibleInterface* part) {
+    // A notice is shown only while it has the focus; a screen reader keeps what it was told of
+    // that, so it is told when it changes.
+    for (int n = 0; n < 2; ++n) {
+        TablePart* notice = noticeParts_[n];
+        if (!notice || (notice == focused_) == (notice == part)) continue;
+        Send(notice, notice == part ? QAccessible::ObjectShow : QAccessible::ObjectHide,
+             IndexOfPart(notice));
+    }
     focused_ = part;
     const int index = IndexOfPart(part);
     if (index < 0 || !view_->hasFocus()) return;
@@ -193,6 +208,63 @@ void TableAccessibility::FocusedTextChanged() {
 
 void TableAccessibility::Refocus() {
     SendFocus(focused_);
+}
+
+void TableAccessibility::Send(QAccessibleInterface* part, QAccessible::Event type, int index) {
+    QAccessibleEvent event(part, type);
+    QAccessible::updateAccessibility(&event);
+    emit sent(type, index);
+}
+
+void TableAccessibility::Withdraw(TablePart* part, int index) {
+    if (!part) return;
+    Send(part, QAccessible::ObjectDestroyed, index);
+    if (focused_ == part) focused_ = nullptr;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+}
+
+void TableAccessibility::SyncPiles() {
+    const QList<int> now = texts_.Piles();
+    if (now == told_) return;
+    for (qsizetype i = 0; i < told_.size(); ++i) {
+        if (now.contains(told_[i])) continue;
+        auto found = piles_.find(told_[i]);
+        if (found == piles_.end()) continue;
+        TablePart* part = found->second;
+        piles_.erase(found);
+        Withdraw(part, static_cast<int>(i));
+    }
+    const QList<int> before = std::exchange(told_, now);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (!before.contains(now[i]))
+            Send(Part(static_cast<int>(i)), QAccessible::ObjectCreated, static_cast<int>(i));
+}
+
+// A table that closes takes all its parts with it, each told as gone; shown again, its piles
+// are told as new.
+void TableAccessibility::WithdrawAll() {
+    for (qsizetype i = 0; i < told_.size(); ++i) {
+        auto found = piles_.find(told_[i]);
+        if (found == piles_.end()) continue;
+        TablePart* part = found->second;
+        piles_.erase(found);
+        Withdraw(part, static_cast<int>(i));
+    }
+    const int first = static_cast<int>(told_.size());
+    told_.clear();
+    // Parts of piles that were never told (asked for between two syncs) go without a word.
+    for (auto& [pile, part] : piles_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+    piles_.clear();
+    Withdraw(std::exchange(held_, nullptr), first);
+    for (int n = 0; n < 2; ++n) Withdraw(std::exchange(noticeParts_[n], nullptr), first + 1 + n);
+    focused_ = nullptr;
+}
+
+bool TableAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    // A minimised window's widgets are hidden too, but spontaneously: they stay.
+    if (watched == view_ && event->type() == QEvent::Hide && !event->spontaneous()) WithdrawAll();
+    return false;
 }
 
 namespace {

@@ -54,6 +54,9 @@ public:
     void FocusedTextChanged();
     // Sends the focus again, for the view coming back into the keyboard focus.
     void Refocus();
+    // Tells of the piles that came or went since the last call (a new deal, an emptied fan):
+    // a part that went is destroyed, and a screen reader that kept it learns that it is gone.
+    void SyncPiles();
     bool NoticeFocused() const;
 
     // Piles first, in screen order, then the held cards and the two notices.
@@ -69,6 +72,9 @@ public:
 signals:
     void sent(QAccessible::Event type, int part);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public:
     const TableTexts& Texts() const { return texts_; }
     QString NoticeText(int notice) const { return notices_[notice]; }
@@ -77,6 +83,10 @@ private:
     TablePart* PileAt(int pile) const;
     TablePart* Make(int kind, int value) const;
     void SendFocus(const QAccessibleInterface* part);
+    void Send(QAccessibleInterface* part, QAccessible::Event type, int index);
+    // Destroys a part, telling of it first while it can still name its parent.
+    void Withdraw(TablePart* part, int index);
+    void WithdrawAll();
 
     QWidget* view_;
     const TableTexts& texts_;
@@ -87,6 +97,8 @@ private:
     QString notices_[2];
     int nextNotice_ = 0;
     const QAccessibleInterface* focused_ = nullptr;
+    // The piles as assistive technology last heard of them.
+    QList<int> told_;
 };
 
 // The card table as assistive technology sees it: a pane named after the game, whose children

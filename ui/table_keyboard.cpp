@@ -205,7 +205,8 @@ bool TableKeyboard::StopKey(QObject* stop, QEvent* event) {
 
 QString TableKeyboard::TableName() const {
     const char* game = table_.GameNumber ? GameName(table_.GameNumber) : nullptr;
-    return game ? QString("%1 table").arg(game) : QString("Card table");
+    //: The table's name for a screen reader; %1 is the game's name, which stays as it is.
+    return game ? tr("%1 table").arg(QString::fromUtf8(game)) : tr("Card table");
 }
 
 QList<int> TableKeyboard::Piles() const {
@@ -244,7 +245,9 @@ QString TableKeyboard::FrameName() const {
 }
 
 QString TableKeyboard::MovesSeen() {
-    Seen now{table_.UndoLog, table_.RedoLog, PilesOf(table_), table_.DealSerial, 0, false};
+    Seen now{
+        table_.UndoLog, table_.RedoLog, PilesOf(table_), table_.DealSerial, table_.RedealsDone, 0,
+        false};
     if (table_.Drag != DragMode::None && table_.DragCard != 0) {
         now.held = table_.DragCard;
         const bool away = table_.Lib.GetCardX(now.held) != table_.DragHomeX ||
@@ -268,6 +271,17 @@ QString TableKeyboard::MovesSeen() {
             MovesSentence(table_, after.piles, tail(before.undo, after.undo.size()));
         return moves.empty() ? QString() : QString::fromStdString(UndoneSentence(moves));
     }
+    // A counted redeal that clears the logs (La Belle Lucie's fans gathered and dealt again) is
+    // told as one, also where cards then play themselves home: the position it dealt is not
+    // kept, so those moves cannot be worded.
+    const bool extends =
+        after.undo.size() >= before.undo.size() && startsWith(after.undo, before.undo);
+    const bool logsRedeal =
+        extends && std::any_of(after.undo.begin() + static_cast<std::ptrdiff_t>(before.undo.size()),
+                               after.undo.end(),
+                               [](const MoveRecord& r) { return r.Kind == MoveKind::Redeal; });
+    if (after.redeals > before.redeals && !logsRedeal)
+        return QString::fromStdString(RedealSentence());
     if (after.undo.size() > before.undo.size() && startsWith(after.undo, before.undo)) {
         const std::string moves =
             MovesSentence(table_, before.piles, tail(after.undo, before.undo.size()));
@@ -321,14 +335,19 @@ bool TableKeyboard::Tell(const QString& moves) {
     untold_.clear();
     parts_->Tell(sentence);
     lastTold_.start();
+    ++toldCount_;
     return true;
 }
 
 void TableKeyboard::BeforeBox() {
+    // The frame and the parts as the input would leave them, for the move's sentence.
+    focus_.Validate();
+    parts_->SyncPiles();
     TellMoves();
 }
 
 void TableKeyboard::Announce() {
+    parts_->SyncPiles();
     const bool told = TellMoves();
     const int pile = focus_.Pile();
     const bool holding = focus_.Holding();
@@ -376,11 +395,20 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
             // After the view's own focus event, which names the table.
-            QTimer::singleShot(0, this, [this] {
-                if (!view_->hasFocus()) return;
-                if (untold_.isEmpty()) return parts_->Refocus();
-                parts_->Tell(untold_);
-                untold_.clear();
+            // A move told before the keys left is old news: back, the table tells where the
+            // frame is. What is told meanwhile (a move that opens a box) stands.
+            QTimer::singleShot(0, this, [this, told = toldCount_] {
+                if (!view_->hasFocus() || toldCount_ != told) return;
+                if (!untold_.isEmpty()) {
+                    parts_->Tell(untold_);
+                    untold_.clear();
+                } else if (!parts_->NoticeFocused()) {
+                    parts_->Refocus();
+                } else if (focus_.Holding()) {
+                    parts_->FocusHeld();
+                } else {
+                    parts_->FocusPile(focus_.Pile());
+                }
             });
             view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return false;

@@ -97,6 +97,7 @@ private:
         std::vector<MoveRecord> redo;
         PileCards piles;
         unsigned deal = 0;
+        int redeals = 0;
         // The card in hand, and whether it was carried off its place (or lifted by a key).
         int held = 0;
         bool carried = false;
@@ -106,6 +107,8 @@ private:
     // A move made while the table had no focus (Undo from the menu), told when it is back.
     QString untold_;
     QElapsedTimer lastTold_;
+    // Moves told so far, to see whether one was told since the table took the keys back.
+    int toldCount_ = 0;
     int lastPile_ = -1;
     bool lastHolding_ = false;
     QString lastName_;

@@ -240,6 +240,10 @@ private:
 
 void Activate(KeysFixture& f);
 
+std::string FocusedPileName(KeysFixture& f) {
+    return f.form->keyboard()->PileName(f.focus().Pile()).toStdString();
+}
+
 TEST(TableKeys, TheTableIsAPaneOfPilesNamedAsTheFrameNamesThem) {
     KeysFixture f(1);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.form->view());
@@ -346,6 +350,21 @@ TEST(TableKeys, AMoveByTheMouseIsToldAndAPressThatMovesNothingIsNot) {
         << recorder.heard.back().name;
 }
 
+// La Belle Lucie's redeal clears the logs, and a card it deals may then go home by itself.
+TEST(TableKeys, ARedealThatClearsTheLogsIsToldAlsoWhenCardsThenGoHome) {
+    KeysFixture f(23, 1, 0, true);
+    Table& t = f.t();
+    f.form->session().MenuSelectDeal(38);
+    Activate(f);
+    ASSERT_TRUE(f.GoTo(t.StockPile));
+    HeardRecorder recorder(f);
+    f.Keys(" ");
+    ASSERT_EQ(t.RedealsDone, 1);
+    ASSERT_FALSE(t.UndoLog.empty()) << "the deal's Two of Spades went home after the redeal";
+    ASSERT_FALSE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard.back().name, "Cards dealt again. " + FocusedPileName(f));
+}
+
 TEST(TableKeys, TheMoveThatWinsIsToldBeforeTheWinBox) {
     KeysFixture f(11);
     Table& t = f.t();
@@ -422,6 +441,44 @@ void DealOutPerpetualMotionsStock(KeysFixture& f) {
     for (int i = 0; i < 20 && f.t().PileAt(stock).CardCount > 0; ++i) f.Keys(" ");
     ASSERT_EQ(f.t().PileAt(stock).CardCount, 0);
     ASSERT_TRUE(f.form->findChild<QPushButton*>("cmdReDeal")->isEnabled());
+}
+
+// Only the notice that has the focus is shown, so that a screen reader reading the table's labels
+// hears no old move; back from the toolbar, the table tells the frame's pile, not the move again.
+TEST(TableKeys, AToldMoveIsOldNewsOnceTheKeysComeBackToTheTable) {
+    KeysFixture f(1);
+    Table& t = f.t();
+    test::StackDeck(t, "8D 2C 3C 4C 5C 6C 7C 7S");
+    f.form->session().Restart();
+    Activate(f);
+    ASSERT_TRUE(f.GoTo(2));
+    HeardRecorder recorder(f);
+    f.Keys(" < ");
+    ASSERT_EQ(t.PileAt(1).CardCount, 2);
+    TableAccessibility& parts = f.form->keyboard()->Accessibility();
+    ASSERT_TRUE(parts.NoticeFocused());
+    const int told = parts.FocusedIndex();
+    const int other = told == parts.PartCount() - 1 ? told - 1 : told + 1;
+    EXPECT_FALSE(parts.Part(told)->state().invisible);
+    EXPECT_TRUE(parts.Part(other)->state().invisible) << "the notice not focused is hidden";
+    std::vector<std::pair<QAccessible::Event, int>> shown;
+    QObject::connect(&parts, &TableAccessibility::sent, f.form.get(),
+                     [&shown](QAccessible::Event type, int index) {
+                         if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide)
+                             shown.emplace_back(type, index);
+                     });
+    F6();
+    ASSERT_NE(Stop(f), "table");
+    const size_t before = recorder.heard.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Stop(f), "table");
+    ASSERT_GT(recorder.heard.size(), before);
+    EXPECT_EQ(recorder.heard.back().name, FocusedPileName(f));
+    EXPECT_TRUE(parts.Part(told)->state().invisible) << "the move told is no longer shown";
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<QAccessible::Event, int>>{{QAccessible::ObjectHide, told}}))
+        << "a screen reader that keeps the notice's state hears that it is hidden";
 }
 
 TEST(TableKeys, F6VisitsTheRedealButtonThenTheToolbarAndShiftF6GoesBack) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -39,6 +40,7 @@
 #include "ui/select_deal_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/status_line.h"
+#include "ui/table_view.h"
 
 namespace cw {
 namespace {
@@ -339,8 +341,9 @@ SeenBox ShowBox(const std::string& text, const std::string& title) {
     return seen;
 }
 
-// A menu, the status line's templates with numbers, a verdict and the win box, in English and
-// in every language; the clock's field is wide enough for its text in each.
+// A menu, the status line's templates with numbers, a verdict, the win box and what a screen
+// reader says of the table and the status line, in English and in every language; the clock's
+// field is wide enough for its text in each.
 TEST_F(TranslationsTest, TheTableWindowSpeaksEachLanguage) {
     struct Known {
         QString gameMenu, moves, home, verdict, wonTitle, wonText;
@@ -377,6 +380,19 @@ TEST_F(TranslationsTest, TheTableWindowSpeaksEachLanguage) {
         VerdictMemory memory;
         const QString verdict =
             QCoreApplication::translate("Verdict", memory.Proven(Verdict::Winnable).c_str());
+        line.SetVerdict(verdict);
+        // What a screen reader says of the table and the status line.
+        auto spoken = [](QObject* object) {
+            QAccessibleInterface* part = QAccessible::queryAccessibleInterface(object);
+            return part ? part->text(QAccessible::Name) : QString("(none)");
+        };
+        const QString tableName = spoken(table.form->view());
+        const QString lineName = spoken(&line);
+        const QString homeName = spoken(line.findChild<QWidget*>("lblHome"));
+        const QString verdictName = spoken(line.findChild<QWidget*>("lblVerdict"));
+        EXPECT_TRUE(tableName.contains("Klondike")) << "the game's name stays";
+        EXPECT_TRUE(homeName.contains("3") && homeName.contains("52")) << homeName.toStdString();
+        EXPECT_TRUE(verdictName.contains(verdict)) << verdictName.toStdString();
         const SeenBox won = ShowBox("You won the game!", "Congratulations!");
         const SeenBox lost = ShowBox("You lose the game.", "Sorry!");
         // Its source ends in a carriage return, which the box shows as nothing.
@@ -403,7 +419,15 @@ TEST_F(TranslationsTest, TheTableWindowSpeaksEachLanguage) {
             EXPECT_NE(resign.text, "Do you want to resign this game?");
             EXPECT_NE(resign.title, "Lost game!");
             EXPECT_NE(table.form->action("mnuWinnableOnly")->text(), "&Winnable Deals Only");
+            EXPECT_NE(tableName, "Klondike table");
+            EXPECT_NE(lineName, "Status line");
+            EXPECT_NE(homeName, "Cards home: 3 of 52");
+            EXPECT_NE(verdictName, "Verdict: " + verdict);
         } else {
+            EXPECT_EQ(tableName, "Klondike table");
+            EXPECT_EQ(lineName, "Status line");
+            EXPECT_EQ(homeName, "Cards home: 3 of 52");
+            EXPECT_EQ(verdictName, "Verdict: Winnable");
             EXPECT_EQ(lost.title, "Sorry!");
             EXPECT_EQ(lost.text, "You lose the game.");
             EXPECT_EQ(resign.text, "Do you want to resign this game?");
