@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "core/host.h"
+#include "core/phrase.h"
 #include "store/file_writer.h"
 #include "store/ini_file.h"
 
@@ -319,14 +320,15 @@ bool SettingsFile::ReportUnreadable() {
 
 void SettingsFile::ReportFailedWrite(const std::string& path, int error) {
     if (!host_) return;
-    host_->ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
-                                 WriteFailureDetail(path, error));
+    host_->ShowMessageWithDetail(CW_TEXT("Message", "Ini File error"), CW_TEXT("Message", "Error"),
+                                 Icon::Stop, Buttons::Ok, WriteFailureDetail(path, error));
     host_->Quit();
 }
 
 bool SettingsFile::ReportWriteFailure(int error, const std::string& reason) {
     if (host_) {
-        host_->ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
+        host_->ShowMessageWithDetail(CW_TEXT("Message", "Ini File error"),
+                                     CW_TEXT("Message", "Error"), Icon::Stop, Buttons::Ok,
                                      WriteFailureDetail(path_, error, reason));
         host_->Quit();
     }

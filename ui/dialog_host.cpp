@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "ui/translations.h"
+
 namespace cw {
 
 namespace {
@@ -103,8 +105,16 @@ void SetMessagesToStderr(bool on) {
 
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
                      Buttons buttons, const std::string& detail, std::function<void()> painted) {
+    // Below ui/ the texts are marked in the "Message" context and stay English, as they are
+    // on stderr; a text not marked comes back as it is.
+    return ShowQtMessage(parent, Marked("Message", text), title, icon, buttons, detail,
+                         std::move(painted));
+}
+
+Answer ShowQtMessage(QWidget* parent, const Phrase& text, const std::string& title, Icon icon,
+                     Buttons buttons, const std::string& detail, std::function<void()> painted) {
     if (messagesToStderr) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), English(text).c_str());
         if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
         switch (buttons) {
             case Buttons::YesNo:
@@ -117,9 +127,7 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
         }
         return Answer::Ok;
     }
-    // Below ui/ the texts are marked in the "Message" context and stay English, as they are
-    // on stderr above; a text not marked comes back as it is.
-    QString body = QCoreApplication::translate("Message", text.c_str());
+    QString body = Translated(text);
     body.replace("\r\n", "\n").replace('\r', '\n');
     TitledMessageBox box(ToQtIcon(icon), QCoreApplication::translate("Message", title.c_str()),
                          body.trimmed(), ToQtButtons(buttons), parent);
@@ -133,9 +141,9 @@ std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title) {
     if (messagesToStderr) return std::nullopt;
     bool ok = false;
-    QString text =
-        QInputDialog::getText(parent, QString::fromStdString(title), QString::fromStdString(prompt),
-                              QLineEdit::Normal, "", &ok);
+    QString text = QInputDialog::getText(
+        parent, QCoreApplication::translate("Message", title.c_str()),
+        QCoreApplication::translate("Message", prompt.c_str()), QLineEdit::Normal, "", &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
 }
@@ -148,6 +156,11 @@ Answer DialogHost::ShowMessage(const std::string& text, const std::string& title
 Answer DialogHost::ShowMessageWithDetail(const std::string& text, const std::string& title,
                                          Icon icon, Buttons buttons, const std::string& detail) {
     return ShowQtMessage(parent_, text, title, icon, buttons, detail);
+}
+
+Answer DialogHost::ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
+                              Buttons buttons) {
+    return ShowQtMessage(parent_, text, title, icon, buttons);
 }
 
 std::optional<std::string> DialogHost::AskText(const std::string& prompt,

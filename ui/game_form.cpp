@@ -565,6 +565,11 @@ void GameForm::ShowPositionBeforeBox() {
 
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                              Buttons buttons) {
+    return ShowPhrase(Marked("Message", text), title, icon, buttons);
+}
+
+Answer GameForm::ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
+                            Buttons buttons) {
     ShowPositionBeforeBox();
     // The celebration waits for the win box's first frame: its own frames, one every few
     // milliseconds, must not keep the box from painting its message.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include "games/catalogue.h"
 #include "ui/focus_ring.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 
 namespace cw {
 
@@ -205,7 +207,9 @@ bool TableKeyboard::StopKey(QObject* stop, QEvent* event) {
 
 QString TableKeyboard::TableName() const {
     const char* game = table_.GameNumber ? GameName(table_.GameNumber) : nullptr;
-    return game ? QString("%1 table").arg(game) : QString("Card table");
+    //: %1 the game's name.
+    return game ? QCoreApplication::translate("Focus", "%1 table").arg(game)
+                : QCoreApplication::translate("Focus", "Card table");
 }
 
 QList<int> TableKeyboard::Piles() const {
@@ -216,17 +220,17 @@ QList<int> TableKeyboard::Piles() const {
 
 // Every pile but the focused one is described at its top card, as the frame would find it.
 QString TableKeyboard::PileName(int pile) const {
-    if (pile == focus_.Pile()) return QString::fromStdString(focus_.Describe());
+    if (pile == focus_.Pile()) return Translated(focus_.DescribePhrase());
     KeyboardFocus there(table_);
     there.Focus(pile);
-    return QString::fromStdString(there.Describe());
+    return Translated(there.DescribePhrase());
 }
 
 QString TableKeyboard::PileDescription(int pile) const {
-    if (pile == focus_.Pile()) return QString::fromStdString(focus_.Details());
+    if (pile == focus_.Pile()) return Translated(focus_.DetailsPhrase());
     KeyboardFocus there(table_);
     there.Focus(pile);
-    return QString::fromStdString(there.Details());
+    return Translated(there.DetailsPhrase());
 }
 
 QRect TableKeyboard::PileArea(int pile) const {
@@ -236,11 +240,11 @@ QRect TableKeyboard::PileArea(int pile) const {
 }
 
 QString TableKeyboard::HeldName() const {
-    return focus_.Holding() ? QString::fromStdString(focus_.Details()) : QString();
+    return focus_.Holding() ? Translated(focus_.DetailsPhrase()) : QString();
 }
 
 QString TableKeyboard::FrameName() const {
-    return QString::fromStdString(focus_.Describe());
+    return Translated(focus_.DescribePhrase());
 }
 
 QString TableKeyboard::MovesSeen() {
@@ -264,14 +268,12 @@ QString TableKeyboard::MovesSeen() {
     // Undo hands its step to the redo log, Redo takes it back from there.
     if (after.undo.size() < before.undo.size() && startsWith(before.undo, after.undo) &&
         after.redo.size() > before.redo.size() && startsWith(after.redo, before.redo)) {
-        const std::string moves =
-            MovesSentence(table_, after.piles, tail(before.undo, after.undo.size()));
-        return moves.empty() ? QString() : QString::fromStdString(UndoneSentence(moves));
+        Phrase moves = MovesPhrase(table_, after.piles, tail(before.undo, after.undo.size()));
+        return moves.text.empty() ? QString() : Translated(UndonePhrase(std::move(moves)));
     }
     if (after.undo.size() > before.undo.size() && startsWith(after.undo, before.undo)) {
-        const std::string moves =
-            MovesSentence(table_, before.piles, tail(after.undo, before.undo.size()));
-        if (moves.empty()) return {};
+        Phrase moves = MovesPhrase(table_, before.piles, tail(after.undo, before.undo.size()));
+        if (moves.text.empty()) return {};
         // A new move empties the redo log too; Redo takes exactly the cards of its step.
         auto cards = [](std::span<const MoveRecord> records) {
             std::vector<std::pair<int, int>> kinds;
@@ -283,14 +285,14 @@ QString TableKeyboard::MovesSeen() {
                             startsWith(before.redo, after.redo) &&
                             cards(tail(before.redo, after.redo.size())) ==
                                 cards(tail(after.undo, before.undo.size()));
-        return QString::fromStdString(redone ? RedoneSentence(moves) : moves);
+        return Translated(redone ? RedonePhrase(std::move(moves)) : moves);
     }
     if (after.undo.empty() && after.redo.empty() && after.piles != before.piles &&
         (!before.undo.empty() || !before.redo.empty()))
-        return QString::fromStdString(RedealSentence());
+        return Translated(RedealPhrase());
     if (before.held && !after.held && before.carried && after.undo == before.undo &&
         after.piles == before.piles)
-        return QString::fromStdString(WentBackSentence(before.held));
+        return Translated(WentBackPhrase(before.held));
     return {};
 }
 
