@@ -1401,6 +1401,44 @@ Nummer der Verteilung (1 bis 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Neugeben übrig: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Urteil des Lösers</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Nummer der Verteilung</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Abgelegte Karten</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Verbleibendes Neugeben</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Urteil: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Abgelegte Karten: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

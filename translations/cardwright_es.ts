@@ -1401,6 +1401,44 @@ Número de reparto (1 a 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Nuevos repartos restantes: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Veredicto del solucionador</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Número de reparto</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Cartas en las bases</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Nuevos repartos restantes</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Veredicto: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Cartas en las bases: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

@@ -1401,6 +1401,44 @@ Numéro de donne (1 à 4294967295)&#xa0;:</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Redistributions restantes&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Verdict du solveur</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Numéro de la donne</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Cartes sur les fondations</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Redistributions restantes</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Verdict&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Cartes sur les fondations&#xa0;: %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

@@ -1401,6 +1401,44 @@ Numero della smazzata (da 1 a 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Ridistribuzioni rimaste: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Verdetto del risolutore</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Numero della smazzata</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Carte sulle basi</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Nuove distribuzioni rimaste</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Verdetto: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Carte sulle basi: %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

@@ -1401,6 +1401,44 @@ Nummer van de verdeling (1 tot en met 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Nog opnieuw delen: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statusregel</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Oordeel van de oplosser</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Nummer van de verdeling</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Zetten</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Afgelegde kaarten</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Resterende keren opnieuw delen</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Oordeel: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Afgelegde kaarten: %1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

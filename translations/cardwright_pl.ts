@@ -1404,6 +1404,44 @@ Numer rozdania (od 1 do 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Pozostałe ponowne rozdania: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Werdykt</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Numer rozdania</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ruchy</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Karty na stosach bazowych</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Pozostałe ponowne rozdania</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Werdykt: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Karty na stosach bazowych: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

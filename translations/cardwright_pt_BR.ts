@@ -1401,6 +1401,44 @@ Número da distribuição (1 a 4294967295):</translation>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Redistribuições restantes: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Veredito do solucionador</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Número da distribuição</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jogadas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Cartas nas fundações</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Novas distribuições restantes</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Veredito: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Cartas nas fundações: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

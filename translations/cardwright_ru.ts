@@ -1404,6 +1404,44 @@ Deal number (1 to 4294967295):</source>
         <extracomment>%1 is how many more times the cards may be dealt again.</extracomment>
         <translation>Осталось пересдач: %1</translation>
     </message>
+    <message>
+        <source>Status line</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Solver verdict</source>
+        <translation>Вердикт решателя</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Номер расклада</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Cards home</source>
+        <translation>Карты на базах</translation>
+    </message>
+    <message>
+        <source>Redeals left</source>
+        <translation>Осталось пересдач</translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <translation>Вердикт: %1</translation>
+    </message>
+    <message>
+        <source>Cards home: %1 of %2</source>
+        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <translation>Карты на базах: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>cw::TableToolBar</name>

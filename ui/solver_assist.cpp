@@ -360,7 +360,8 @@ bool SolverAssist::Play(const SolverMove& m) {
         session_.verdicts.Moved(Verdict::Winnable);
         if (session_.SolvedForPlayer()) return true;
         if (!line_.empty()) {
-            SetVerdict(QString::fromStdString(session_.verdicts.Proven(Verdict::Winnable)));
+            SetVerdict(QCoreApplication::translate(
+                "Verdict", session_.verdicts.Proven(Verdict::Winnable).c_str()));
             return true;
         }
         result_.reset();

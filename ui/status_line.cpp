@@ -40,25 +40,25 @@ void ClockField::paintEvent(QPaintEvent*) {
 
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusLine");
-    setAccessibleName("Status line");
+    setAccessibleName(tr("Status line"));
     setSizeGripEnabled(false);
     verdict_ = AddField("lblVerdict", false);
     hint_ = AddField("lblHint", false);
     looking_ = AddField("lblLooking", false);
-    verdict_->setAccessibleDescription("Solver verdict");
+    verdict_->setAccessibleDescription(tr("Solver verdict"));
     deal_ = AddField("lblDeal", true);
-    deal_->setAccessibleDescription("Deal number");
+    deal_->setAccessibleDescription(tr("Deal number"));
     moves_ = AddField("lblMoves", true);
-    moves_->setAccessibleDescription("Moves");
+    moves_->setAccessibleDescription(tr("Moves"));
     //: %1 is the time played, hours:minutes:seconds.
     time_ = new ClockField(tr("Time: %1").arg("00:00:00"), this);
     time_->setObjectName("lblTime");
-    time_->setAccessibleDescription("Time");
+    time_->setAccessibleDescription(tr("Time"));
     addPermanentWidget(time_);
     home_ = AddField("lblHome", true);
-    home_->setAccessibleDescription("Cards home");
+    home_->setAccessibleDescription(tr("Cards home"));
     redeals_ = AddField("lblRedeals", true);
-    redeals_->setAccessibleDescription("Redeals left");
+    redeals_->setAccessibleDescription(tr("Redeals left"));
     // Shown from the start, so that the line has its full height before the first deal.
     ShowMoves(0);
     ShowTime(0);
@@ -95,8 +95,8 @@ void StatusLine::SetDealNumber(std::optional<uint32_t> number) {
 
 void StatusLine::SetVerdict(const QString& verdict) {
     SetText(verdict_, verdict);
-    verdict_->setAccessibleName(verdict.isEmpty() ? QString()
-                                                  : QString("Verdict: %1").arg(verdict));
+    //: %1 is the solver's verdict, as the status line shows it; read by screen readers.
+    verdict_->setAccessibleName(verdict.isEmpty() ? QString() : tr("Verdict: %1").arg(verdict));
     // A search under way is no verdict, and one verdict kept through many moves is told once.
     if (verdict.isEmpty() || verdict.endsWith(QChar(0x2026)) || verdict == toldVerdict_) return;
     toldVerdict_ = verdict;
@@ -124,8 +124,10 @@ void StatusLine::ShowProgress(const GameProgress& progress) {
     //: %1 is how many more times the cards may be dealt again.
     SetText(redeals_,
             progress.redealsLeft ? tr("Redeals left: %1").arg(*progress.redealsLeft) : QString());
+    //: %1 cards are on the foundations, of %2 in the game; read by screen readers.
     home_->setAccessibleName(
-        QString("Cards home: %1 of %2").arg(progress.home).arg(progress.total));
+        tr("Cards home: %1 of %2")
+            .arg(QString::number(progress.home), QString::number(progress.total)));
 }
 
 void StatusLine::ShowTime(std::optional<long long> seconds) {
