@@ -25,7 +25,7 @@ cp translations/cardwright_*.ts "$tmp/"
 # what the files have and the sources no longer do as vanished.
 "$lupdate" -silent -I . -locations none -tr-function-alias \
     QT_TRANSLATE_NOOP+=CW_TEXT,QT_TRANSLATE_N_NOOP+=CW_COUNTED \
-    core games session solver store ui -ts "$tmp"/cardwright_*.ts
+    app core games session solver store ui -ts "$tmp"/cardwright_*.ts
 
 awk -v allowedFile=translations/same_as_english.txt '
 function escape(s) {

@@ -868,6 +868,22 @@
         <source>Ini File error</source>
         <translation>Fehler in der INI-Datei</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright kann diesen Ordner nicht verwenden: Sein Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright kann diesen Ordner nicht verwenden: Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright läuft in diesem Ordner bereits für einen anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright läuft in diesem Ordner bereits und antwortet nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -868,6 +868,22 @@
         <source>Ini File error</source>
         <translation>Error del archivo INI</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright no puede usar esta carpeta: su nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright no puede usar esta carpeta: pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright ya se está ejecutando en esta carpeta para otro usuario.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright ya se está ejecutando en esta carpeta y no responde.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -868,6 +868,22 @@
         <source>Ini File error</source>
         <translation>Erreur du fichier INI</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright ne peut pas utiliser ce dossier&#xa0;: son nom est trop long.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright ne peut pas utiliser ce dossier&#xa0;: il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright est déjà lancé sur ce dossier pour un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright est déjà lancé sur ce dossier et ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

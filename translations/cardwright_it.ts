@@ -868,6 +868,22 @@
         <source>Ini File error</source>
         <translation>Errore del file INI</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright non può usare questa cartella: il suo nome è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright non può usare questa cartella: appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright è già in esecuzione su questa cartella per un altro utente.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright è già in esecuzione su questa cartella e non risponde.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

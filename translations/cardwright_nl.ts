@@ -868,6 +868,22 @@
         <source>Ini File error</source>
         <translation>Fout in INI-bestand</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright kan deze map niet gebruiken: de naam is te lang.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright kan deze map niet gebruiken: ze is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright draait al op deze map voor een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright draait al op deze map en antwoordt niet.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -870,6 +870,22 @@
         <source>Ini File error</source>
         <translation>Błąd pliku INI</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright nie może użyć tego folderu: jego nazwa jest za długa.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright nie może użyć tego folderu: należy on do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright działa już w tym folderze dla innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright działa już w tym folderze i nie odpowiada.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

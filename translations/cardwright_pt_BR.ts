@@ -868,6 +868,22 @@
         <source>Ini File error</source>
         <translation>Erro no arquivo INI</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>O Cardwright não pode usar esta pasta: o nome dela é longo demais.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>O Cardwright não pode usar esta pasta: ela pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>O Cardwright já está rodando nesta pasta para outro usuário.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>O Cardwright já está rodando nesta pasta e não responde.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

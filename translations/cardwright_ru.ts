@@ -870,6 +870,22 @@
         <source>Ini File error</source>
         <translation>Ошибка INI-файла</translation>
     </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright не может использовать эту папку: её имя слишком длинное.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright не может использовать эту папку: она принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright уже запущен в этой папке для другого пользователя.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright уже запущен в этой папке и не отвечает.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>
