@@ -36,6 +36,11 @@ public:
                               Buttons buttons) {
         return ShowMessage(English(text), title, icon, buttons);
     }
+    // The same with a line of detail that is a phrase too.
+    virtual Answer ShowPhraseWithDetail(const Phrase& text, const std::string& title, Icon icon,
+                                        Buttons buttons, const Phrase& detail) {
+        return ShowMessageWithDetail(English(text), title, icon, buttons, English(detail));
+    }
     // nullopt when the player cancels.
     virtual std::optional<std::string> AskText(const std::string& prompt,
                                                const std::string& title) = 0;

@@ -884,6 +884,33 @@
         <source>Cardwright is already running on this folder and does not answer.</source>
         <translation>Cardwright läuft in diesem Ordner bereits und antwortet nicht.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>der Schlüssel „%1“ in [%2] kann darin nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>sie existiert, kann aber nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>keine Berechtigung: Die Datei oder ihr Ordner darf nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>ihr Ordner fehlt</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -884,6 +884,33 @@
         <source>Cardwright is already running on this folder and does not answer.</source>
         <translation>Cardwright ya se está ejecutando en esta carpeta y no responde.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>la clave «%1» de [%2] no se puede guardar en él</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>existe pero no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permiso denegado: no se puede escribir en el archivo o en su carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>falta su carpeta</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -884,6 +884,33 @@
         <source>Cardwright is already running on this folder and does not answer.</source>
         <translation>Cardwright est déjà lancé sur ce dossier et ne répond pas.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>la clé «&#xa0;%1&#xa0;» de [%2] ne peut pas y être enregistrée</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>il existe mais ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permission refusée&#xa0;: le fichier ou son dossier ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>son dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

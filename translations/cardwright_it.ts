@@ -884,6 +884,33 @@
         <source>Cardwright is already running on this folder and does not answer.</source>
         <translation>Cardwright è già in esecuzione su questa cartella e non risponde.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>la chiave «%1» in [%2] non può esservi salvata</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>esiste ma non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permesso negato: non si può scrivere il file o la sua cartella</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>manca la sua cartella</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

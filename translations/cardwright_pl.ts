@@ -886,6 +886,33 @@
         <source>Cardwright is already running on this folder and does not answer.</source>
         <translation>Cardwright działa już w tym folderze i nie odpowiada.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>klucza „%1” w [%2] nie da się w nim zapisać</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>plik istnieje, ale nie da się go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>brak uprawnień: pliku lub jego folderu nie wolno zapisywać</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>brakuje jego folderu</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -884,6 +884,33 @@
         <source>Cardwright is already running on this folder and does not answer.</source>
         <translation>O Cardwright já está rodando nesta pasta e não responde.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>a chave “%1” em [%2] não pode ser guardada nele</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>ele existe, mas não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permissão negada: o arquivo ou a pasta dele não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>a pasta dele não existe</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Não foi possível gravar %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -886,6 +886,33 @@
         <source>Cardwright is already running on this folder and does not answer.</source>
         <translation>Cardwright уже запущен в этой папке и не отвечает.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>ключ «%1» в [%2] нельзя в нём сохранить</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>файл существует, но его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>доступ запрещён: файл или его папку нельзя изменять</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>его папка не существует</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Не удалось записать %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -107,15 +107,15 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
                      Buttons buttons, const std::string& detail, std::function<void()> painted) {
     // Below ui/ the texts are marked in the "Message" context and stay English, as they are
     // on stderr; a text not marked comes back as it is.
-    return ShowQtMessage(parent, Marked("Message", text), title, icon, buttons, detail,
+    return ShowQtMessage(parent, Marked("Message", text), title, icon, buttons, Verbatim(detail),
                          std::move(painted));
 }
 
 Answer ShowQtMessage(QWidget* parent, const Phrase& text, const std::string& title, Icon icon,
-                     Buttons buttons, const std::string& detail, std::function<void()> painted) {
+                     Buttons buttons, const Phrase& detail, std::function<void()> painted) {
     if (messagesToStderr) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), English(text).c_str());
-        if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
+        if (!detail.text.empty()) std::fprintf(stderr, "%s\n", English(detail).c_str());
         switch (buttons) {
             case Buttons::YesNo:
                 return Answer::No;
@@ -132,7 +132,7 @@ Answer ShowQtMessage(QWidget* parent, const Phrase& text, const std::string& tit
     TitledMessageBox box(ToQtIcon(icon), QCoreApplication::translate("Message", title.c_str()),
                          body.trimmed(), ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
-    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
+    if (!detail.text.empty()) box.setInformativeText(Translated(detail));
     box.painted = std::move(painted);
     return FromQtButton(box.exec());
 }
@@ -161,6 +161,11 @@ Answer DialogHost::ShowMessageWithDetail(const std::string& text, const std::str
 Answer DialogHost::ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
                               Buttons buttons) {
     return ShowQtMessage(parent_, text, title, icon, buttons);
+}
+
+Answer DialogHost::ShowPhraseWithDetail(const Phrase& text, const std::string& title, Icon icon,
+                                        Buttons buttons, const Phrase& detail) {
+    return ShowQtMessage(parent_, text, title, icon, buttons, detail);
 }
 
 std::optional<std::string> DialogHost::AskText(const std::string& prompt,

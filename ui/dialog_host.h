@@ -19,6 +19,8 @@ public:
                                  Buttons buttons, const std::string& detail) override;
     Answer ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
                       Buttons buttons) override;
+    Answer ShowPhraseWithDetail(const Phrase& text, const std::string& title, Icon icon,
+                                Buttons buttons, const Phrase& detail) override;
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override;
     Size TableSize() const override { return {}; }
@@ -46,7 +48,7 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
                      std::function<void()> painted = {});
 // The same for a text marked in the "Message" context, or a template with its parts.
 Answer ShowQtMessage(QWidget* parent, const Phrase& text, const std::string& title, Icon icon,
-                     Buttons buttons, const std::string& detail = "",
+                     Buttons buttons, const Phrase& detail = {},
                      std::function<void()> painted = {});
 std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title);

@@ -575,7 +575,7 @@ Answer GameForm::ShowPhrase(const Phrase& text, const std::string& title, Icon i
     // milliseconds, must not keep the box from painting its message.
     std::function<void()> painted;
     if (std::exchange(celebrateBehindBox_, false)) painted = [this] { motion_->Celebrate(); };
-    return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons, "",
+    return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons, {},
                          std::move(painted));
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -334,6 +335,7 @@ TEST_F(TranslationsTest, NoTranslatedMnemonicClashesAndNoneIsLost) {
 // The texts of a box shown as the table window shows it, read while it is open.
 struct SeenBox {
     QString title, text;
+    QString detail = {};
 };
 
 SeenBox ShowBox(const std::string& text, const std::string& title) {
@@ -456,7 +458,7 @@ SeenBox WhileBoxOpen(const std::function<void()>& show) {
     QTimer::singleShot(0, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        seen = {box->windowTitle(), box->text()};
+        seen = {box->windowTitle(), box->text(), box->informativeText()};
         QAbstractButton* no = box->button(QMessageBox::No);
         (no ? no : box->buttons().front())->click();
     });
@@ -500,31 +502,34 @@ TEST_F(TranslationsTest, CardsMovesHintsPilesAndCountsSpeakEachLanguage) {
         MovesPhrase(w.table, before, std::span<const MoveRecord>(w.table.UndoLog).subspan(logged));
 
     struct Known {
-        QString move, hint, shortPile, tallPile, question, title;
+        QString move, hint, shortPile, tallPile, question, title, detail;
     };
     const std::map<QString, Known> known{
         {"",
          {"Ten of Clubs onto Jack of Diamonds", "Ten of Clubs onto Jack of Diamonds",
           "Ten of Clubs, tableau pile 2, 3 cards, 2 face down",
           "King of Hearts, tableau pile 3, 22 cards, 21 face down",
-          "Are you sure you want to delete player %2 Ann?", "Delete Player"}},
+          "Are you sure you want to delete player %2 Ann?", "Delete Player",
+          "Could not write /d/%1.ini: the disk is full."}},
         {"de",
          {"Kreuzzehn auf den Karobuben", "Kreuzzehn auf den Karobuben",
           "Kreuzzehn, Spalte 2, 3 Karten, 2 verdeckt",
           "Herzkönig, Spalte 3, 22 Karten, 21 verdeckt",
-          "Möchten Sie den Spieler „%2 Ann“ wirklich löschen?", "Spieler löschen"}},
+          "Möchten Sie den Spieler „%2 Ann“ wirklich löschen?", "Spieler löschen",
+          "/d/%1.ini konnte nicht geschrieben werden: der Datenträger ist voll."}},
         // The target in the accusative; 22 and 3 take one plural form, 21 the singular's.
         {"ru",
          {"Десятка треф на валета бубен", "Десятка треф на валета бубен",
           "Десятка треф, колонка 2, 3 карты, 2 рубашкой вверх",
           "Король червей, колонка 3, 22 карты, 21 рубашкой вверх",
-          "Вы действительно хотите удалить игрока %2 Ann?", "Удалить игрока"}},
+          "Вы действительно хотите удалить игрока %2 Ann?", "Удалить игрока",
+          "Не удалось записать /d/%1.ini: диск заполнен."}},
         // 21 takes the plural of five, not the one of two to four.
         {"pl",
          {"Dziesiątka trefl na waleta karo", "Dziesiątka trefl na waleta karo",
           "Dziesiątka trefl, kolumna 2, 3 karty, 2 zakryte",
           "Król kier, kolumna 3, 22 karty, 21 zakrytych", "Czy na pewno usunąć gracza %2 Ann?",
-          "Usuń gracza"}},
+          "Usuń gracza", "Nie udało się zapisać /d/%1.ini: dysk jest pełny."}},
     };
     QStringList languages = TranslatedLanguages();
     languages.prepend(QString());
@@ -539,8 +544,14 @@ TEST_F(TranslationsTest, CardsMovesHintsPilesAndCountsSpeakEachLanguage) {
         DialogHost host;
         const SeenBox question =
             WhileBoxOpen([&] { DeletePlayer(players, settings, host, {}, {}); });
+        // A detail made of a path and a reason, under a box's text.
+        const SeenBox failed = WhileBoxOpen([] {
+            ShowQtMessage(nullptr, Marked("Message", "Ini File error"), "Error", Icon::Stop,
+                          Buttons::Ok, WriteFailurePhrase("/d/%1.ini", ENOSPC));
+        });
         const Known said{Translated(moved),    Translated(hint.words), Translated(shortPile),
-                         Translated(tallPile), question.text,          question.title};
+                         Translated(tallPile), question.text,          question.title,
+                         failed.detail};
         EXPECT_TRUE(said.tallPile.contains("22") && said.tallPile.contains("21"))
             << said.tallPile.toStdString();
         EXPECT_TRUE(said.question.contains("%2 Ann")) << said.question.toStdString();
@@ -552,6 +563,7 @@ TEST_F(TranslationsTest, CardsMovesHintsPilesAndCountsSpeakEachLanguage) {
             EXPECT_NE(said.tallPile, english.tallPile);
             EXPECT_NE(said.question, english.question);
             EXPECT_NE(said.title, english.title);
+            EXPECT_NE(said.detail, english.detail);
         }
         if (auto k = known.find(language); k != known.end()) {
             EXPECT_EQ(said.move, k->second.move);
@@ -560,6 +572,7 @@ TEST_F(TranslationsTest, CardsMovesHintsPilesAndCountsSpeakEachLanguage) {
             EXPECT_EQ(said.tallPile, k->second.tallPile);
             EXPECT_EQ(said.question, k->second.question);
             EXPECT_EQ(said.title, k->second.title);
+            EXPECT_EQ(said.detail, k->second.detail);
         }
     }
 }
