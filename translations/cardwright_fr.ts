@@ -503,15 +503,6 @@
         <source>Face up: %1</source>
         <translation>Face visible&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>%1 table</source>
-        <extracomment>%1 the game&apos;s name.</extracomment>
-        <translation>Table de %1</translation>
-    </message>
-    <message>
-        <source>Card table</source>
-        <translation>Table de jeu</translation>
-    </message>
 </context>
 <context>
     <name>Four of a rank</name>
@@ -1446,7 +1437,8 @@ Numéro de donne (1 à 4294967295)&#xa0;:</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation>Barre d&apos;état</translation>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Ligne d’état</translation>
     </message>
     <message>
         <source>Solver verdict</source>
@@ -1474,13 +1466,25 @@ Numéro de donne (1 à 4294967295)&#xa0;:</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
         <translation>Verdict&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cards home: %1 of %2</source>
-        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
         <translation>Cartes sur les fondations&#xa0;: %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Table de jeu</translation>
     </message>
 </context>
 <context>

@@ -503,15 +503,6 @@
         <source>Face up: %1</source>
         <translation>Open: %1</translation>
     </message>
-    <message>
-        <source>%1 table</source>
-        <extracomment>%1 the game&apos;s name.</extracomment>
-        <translation>Speeltafel: %1</translation>
-    </message>
-    <message>
-        <source>Card table</source>
-        <translation>Kaarttafel</translation>
-    </message>
 </context>
 <context>
     <name>Four of a rank</name>
@@ -1446,6 +1437,7 @@ Nummer van de verdeling (1 tot en met 4294967295):</translation>
     </message>
     <message>
         <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
         <translation>Statusregel</translation>
     </message>
     <message>
@@ -1470,17 +1462,29 @@ Nummer van de verdeling (1 tot en met 4294967295):</translation>
     </message>
     <message>
         <source>Redeals left</source>
-        <translation>Resterende keren opnieuw delen</translation>
+        <translation>Nog opnieuw delen</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
         <translation>Oordeel: %1</translation>
     </message>
     <message>
         <source>Cards home: %1 of %2</source>
-        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
         <translation>Afgelegde kaarten: %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Speeltafel %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Speeltafel</translation>
     </message>
 </context>
 <context>

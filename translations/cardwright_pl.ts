@@ -505,15 +505,6 @@
         <source>Face up: %1</source>
         <translation>Odkryte: %1</translation>
     </message>
-    <message>
-        <source>%1 table</source>
-        <extracomment>%1 the game&apos;s name.</extracomment>
-        <translation>Stół: %1</translation>
-    </message>
-    <message>
-        <source>Card table</source>
-        <translation>Stół do kart</translation>
-    </message>
 </context>
 <context>
     <name>Four of a rank</name>
@@ -1449,11 +1440,12 @@ Numer rozdania (od 1 do 4294967295):</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation>Pasek stanu</translation>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Wiersz stanu</translation>
     </message>
     <message>
         <source>Solver verdict</source>
-        <translation>Werdykt</translation>
+        <translation>Werdykt solvera</translation>
     </message>
     <message>
         <source>Deal number</source>
@@ -1469,7 +1461,7 @@ Numer rozdania (od 1 do 4294967295):</translation>
     </message>
     <message>
         <source>Cards home</source>
-        <translation>Karty na stosach bazowych</translation>
+        <translation>Karty odłożone</translation>
     </message>
     <message>
         <source>Redeals left</source>
@@ -1477,13 +1469,25 @@ Numer rozdania (od 1 do 4294967295):</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
         <translation>Werdykt: %1</translation>
     </message>
     <message>
         <source>Cards home: %1 of %2</source>
-        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
-        <translation>Karty na stosach bazowych: %1 z %2</translation>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
+        <translation>Karty odłożone: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Plansza: %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Plansza gry</translation>
     </message>
 </context>
 <context>

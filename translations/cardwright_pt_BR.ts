@@ -503,15 +503,6 @@
         <source>Face up: %1</source>
         <translation>Viradas para cima: %1</translation>
     </message>
-    <message>
-        <source>%1 table</source>
-        <extracomment>%1 the game&apos;s name.</extracomment>
-        <translation>Mesa de %1</translation>
-    </message>
-    <message>
-        <source>Card table</source>
-        <translation>Mesa de cartas</translation>
-    </message>
 </context>
 <context>
     <name>Four of a rank</name>
@@ -1446,7 +1437,8 @@ Número da distribuição (1 a 4294967295):</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation>Barra de status</translation>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
+        <translation>Linha de status</translation>
     </message>
     <message>
         <source>Solver verdict</source>
@@ -1470,17 +1462,29 @@ Número da distribuição (1 a 4294967295):</translation>
     </message>
     <message>
         <source>Redeals left</source>
-        <translation>Novas distribuições restantes</translation>
+        <translation>Redistribuições restantes</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
         <translation>Veredito: %1</translation>
     </message>
     <message>
         <source>Cards home: %1 of %2</source>
-        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
         <translation>Cartas nas fundações: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Tabuleiro de %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Tabuleiro de cartas</translation>
     </message>
 </context>
 <context>

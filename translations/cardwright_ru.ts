@@ -505,15 +505,6 @@
         <source>Face up: %1</source>
         <translation>Открыты: %1</translation>
     </message>
-    <message>
-        <source>%1 table</source>
-        <extracomment>%1 the game&apos;s name.</extracomment>
-        <translation>Стол: %1</translation>
-    </message>
-    <message>
-        <source>Card table</source>
-        <translation>Карточный стол</translation>
-    </message>
 </context>
 <context>
     <name>Four of a rank</name>
@@ -1449,6 +1440,7 @@ Deal number (1 to 4294967295):</source>
     </message>
     <message>
         <source>Status line</source>
+        <extracomment>The status line&apos;s name for a screen reader.</extracomment>
         <translation>Строка состояния</translation>
     </message>
     <message>
@@ -1477,13 +1469,25 @@ Deal number (1 to 4294967295):</source>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <extracomment>%1 is the solver&apos;s verdict, as the status line shows it; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the status line&apos;s verdict; %1 is the verdict.</extracomment>
         <translation>Вердикт: %1</translation>
     </message>
     <message>
         <source>Cards home: %1 of %2</source>
-        <extracomment>%1 cards are on the foundations, of %2 in the game; read by screen readers.</extracomment>
+        <extracomment>What a screen reader says of the cards home: %1 cards on the foundations, of %2.</extracomment>
         <translation>Карты на базах: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>cw::TableKeyboard</name>
+    <message>
+        <source>%1 table</source>
+        <extracomment>The table&apos;s name for a screen reader; %1 is the game&apos;s name, which stays as it is.</extracomment>
+        <translation>Стол: %1</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Карточный стол</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ void ClockField::paintEvent(QPaintEvent*) {
 
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName("statusLine");
+    //: The status line's name for a screen reader.
     setAccessibleName(tr("Status line"));
     setSizeGripEnabled(false);
     verdict_ = AddField("lblVerdict", false);
@@ -95,7 +96,7 @@ void StatusLine::SetDealNumber(std::optional<uint32_t> number) {
 
 void StatusLine::SetVerdict(const QString& verdict) {
     SetText(verdict_, verdict);
-    //: %1 is the solver's verdict, as the status line shows it; read by screen readers.
+    //: What a screen reader says of the status line's verdict; %1 is the verdict.
     verdict_->setAccessibleName(verdict.isEmpty() ? QString() : tr("Verdict: %1").arg(verdict));
     // A search under way is no verdict, and one verdict kept through many moves is told once.
     if (verdict.isEmpty() || verdict.endsWith(QChar(0x2026)) || verdict == toldVerdict_) return;
@@ -124,7 +125,7 @@ void StatusLine::ShowProgress(const GameProgress& progress) {
     //: %1 is how many more times the cards may be dealt again.
     SetText(redeals_,
             progress.redealsLeft ? tr("Redeals left: %1").arg(*progress.redealsLeft) : QString());
-    //: %1 cards are on the foundations, of %2 in the game; read by screen readers.
+    //: What a screen reader says of the cards home: %1 cards on the foundations, of %2.
     home_->setAccessibleName(
         tr("Cards home: %1 of %2")
             .arg(QString::number(progress.home), QString::number(progress.total)));

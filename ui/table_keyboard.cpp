@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -207,9 +206,8 @@ bool TableKeyboard::StopKey(QObject* stop, QEvent* event) {
 
 QString TableKeyboard::TableName() const {
     const char* game = table_.GameNumber ? GameName(table_.GameNumber) : nullptr;
-    //: %1 the game's name.
-    return game ? QCoreApplication::translate("Focus", "%1 table").arg(game)
-                : QCoreApplication::translate("Focus", "Card table");
+    //: The table's name for a screen reader; %1 is the game's name, which stays as it is.
+    return game ? tr("%1 table").arg(QString::fromUtf8(game)) : tr("Card table");
 }
 
 QList<int> TableKeyboard::Piles() const {
