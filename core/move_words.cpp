@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/card_text.h"
-#include "core/keyboard_focus.h"
 #include "core/text_mark.h"
 
 namespace cw {
