@@ -15,6 +15,7 @@
 #include "app/paths.h"
 #include "app/single_instance.h"
 #include "core/random_source.h"
+#include "core/text_mark.h"
 #include "games/catalogue.h"
 #include "session/commands.h"
 #include "session/session.h"
@@ -127,7 +128,8 @@ int Refuse(const std::string& message) {
     std::cerr << message << "\n";
     const QString platform = QGuiApplication::platformName();
     if (platform != "offscreen" && platform != "minimal")
-        QMessageBox::critical(nullptr, "Cardwright", QString::fromStdString(message));
+        QMessageBox::critical(nullptr, "Cardwright",
+                              QCoreApplication::translate("Message", message.c_str()));
     return 1;
 }
 
@@ -207,7 +209,8 @@ int main(int argc, char** argv) {
     const std::string& folder = paths.dataFolder;
     // Other failures show later, where the lock or the first write reports them.
     if (cw::MakeDataFolder(folder) == ENAMETOOLONG)
-        return Refuse("Cardwright cannot use this folder: its name is too long.");
+        return Refuse(
+            CW_TEXT("Message", "Cardwright cannot use this folder: its name is too long."));
     const QString helpFile = QFile::decodeName(paths.helpFile.c_str());
     const QString dataFolder = QFile::decodeName(folder.c_str());
 

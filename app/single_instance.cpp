@@ -20,6 +20,8 @@
 #include <sstream>
 #include <thread>
 
+#include "core/text_mark.h"
+
 namespace cw {
 
 namespace {
@@ -142,7 +144,8 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
     struct stat folder {};
     if (::stat(folder_.c_str(), &folder) != 0) {
         if (errno == ENAMETOOLONG) {
-            message_ = "Cardwright cannot use this folder: its name is too long.";
+            message_ =
+                CW_TEXT("Message", "Cardwright cannot use this folder: its name is too long.");
             return Outcome::NameTooLong;
         }
         warnings_ += "Cardwright runs without a lock on this folder: " + Why(errno) + ".\n";
@@ -164,7 +167,8 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
         }
         const int openError = fd < 0 ? errno : 0;
         if (openError == ENAMETOOLONG) {
-            message_ = "Cardwright cannot use this folder: its name is too long.";
+            message_ =
+                CW_TEXT("Message", "Cardwright cannot use this folder: its name is too long.");
             return Outcome::NameTooLong;
         }
         bool writable = fd >= 0;
@@ -172,7 +176,8 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
         if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
             if (errno == EACCES || errno == EPERM) {
-                message_ = "Cardwright cannot use this folder: it belongs to another user.";
+                message_ = CW_TEXT(
+                    "Message", "Cardwright cannot use this folder: it belongs to another user.");
                 return Outcome::NotOurs;
             }
             warnings_ += "Cardwright runs without a lock on this folder: " + Why(openError) + ".\n";
@@ -218,7 +223,8 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
         }
         const long long holder = UserOf(lock.l_pid);
         if (holder >= 0 && holder != static_cast<long long>(::geteuid())) {
-            message_ = "Cardwright is already running on this folder for another user.";
+            message_ = CW_TEXT("Message",
+                               "Cardwright is already running on this folder for another user.");
             return Outcome::OtherUser;
         }
         std::string why;
@@ -249,7 +255,8 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
                 }
                 break;
         }
-        message_ = "Cardwright is already running on this folder and does not answer.";
+        message_ =
+            CW_TEXT("Message", "Cardwright is already running on this folder and does not answer.");
         return Outcome::NoAnswer;
     }
 }

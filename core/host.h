@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/phrase.h"
+
 namespace cw {
 
 enum class Icon { None, Stop, Question, Exclamation, Information };
@@ -27,6 +29,17 @@ public:
                                          Icon icon, Buttons buttons, const std::string& detail) {
         (void)detail;
         return ShowMessage(text, title, icon, buttons);
+    }
+    // A box whose text is a template filled with names or numbers: a window that speaks the
+    // player's language translates it as a whole; a host without translations shows English.
+    virtual Answer ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
+                              Buttons buttons) {
+        return ShowMessage(English(text), title, icon, buttons);
+    }
+    // The same with a line of detail that is a phrase too.
+    virtual Answer ShowPhraseWithDetail(const Phrase& text, const std::string& title, Icon icon,
+                                        Buttons buttons, const Phrase& detail) {
+        return ShowMessageWithDetail(English(text), title, icon, buttons, English(detail));
     }
     // nullopt when the player cancels.
     virtual std::optional<std::string> AskText(const std::string& prompt,

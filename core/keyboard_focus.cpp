@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/card_text.h"
 #include "core/move_input.h"
 #include "core/piles.h"
 #include "core/table.h"
+#include "core/text_mark.h"
 
 namespace cw {
 
@@ -20,8 +22,24 @@ bool LaidOut(const cw::Pile& pile) {
     return pile.Left != 0 || pile.Top != 0 || pile.DropRight != 0 || pile.DropBottom != 0;
 }
 
-std::string Plural(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+constexpr const char* Context = "Focus";
+
+Phrase Cards(int n) {
+    return Counted(Context, CW_TEXT("Focus", "1 card"), CW_COUNTED("Focus", "%n cards"), n);
+}
+
+// Parts of a description one after the other.
+Phrase Then(Phrase first, Phrase second) {
+    return Marked(Context, CW_TEXT("Focus", "%1, %2"), {std::move(first), std::move(second)});
+}
+
+Phrase WithCardsOnIt(Phrase card, int onIt) {
+    if (onIt <= 0) return card;
+    return Marked(Context, CW_TEXT("Focus", "%1 with %2 on it"), {std::move(card), Cards(onIt)});
+}
+
+Phrase Numbered(const char* pattern, int n) {
+    return Marked(Context, pattern, {Verbatim(std::to_string(n))});
 }
 
 // Piles whose tops lie within half a card of the first pile of a row belong to that row.
@@ -55,13 +73,8 @@ bool OwnColumns(const Table& t, const std::vector<int>& piles) {
 }  // namespace
 
 std::string KeyboardFocus::CardName(int card) {
-    static const std::array<const char*, 13> ranks{"Ace",  "Two",   "Three", "Four", "Five",
-                                                   "Six",  "Seven", "Eight", "Nine", "Ten",
-                                                   "Jack", "Queen", "King"};
-    static const std::array<const char*, 4> suits{"Clubs", "Diamonds", "Hearts", "Spades"};
     if (card < 1 || card > MaxCards) return "";
-    return std::string(ranks[static_cast<size_t>(CardLibrary::GetCardValue(card) - 1)]) + " of " +
-           suits[static_cast<size_t>(CardLibrary::GetCardSuit(card) - 1)];
+    return CardTitle(card);
 }
 
 PileGroup KeyboardFocus::GroupOf(int pile) const {
@@ -339,17 +352,22 @@ bool KeyboardFocus::Handle(TableKey key) {
 }
 
 std::string KeyboardFocus::PileName(int pile) const {
+    return English(PilePhrase(pile));
+}
+
+Phrase KeyboardFocus::PilePhrase(int pile) const {
     switch (GroupOf(pile)) {
         case PileGroup::Tableau:
-            return "tableau pile " + std::to_string(pile - t_.FirstTableau + 1);
+            return Numbered(CW_TEXT("Focus", "tableau pile %1"), pile - t_.FirstTableau + 1);
         case PileGroup::Foundations:
-            return "foundation " + std::to_string(pile - t_.FirstFoundation + 1);
+            return Numbered(CW_TEXT("Focus", "foundation %1"), pile - t_.FirstFoundation + 1);
         case PileGroup::Stock:
-            return pile == t_.StockPile ? "stock" : "waste";
+            return pile == t_.StockPile ? Marked(Context, CW_TEXT("Focus", "stock"))
+                                        : Marked(Context, CW_TEXT("Focus", "waste"));
         case PileGroup::Cells:
             break;
     }
-    if (pile == t_.ReservePile) return "reserve";
+    if (pile == t_.ReservePile) return Marked(Context, CW_TEXT("Focus", "reserve"));
     // A free cell takes any single card when empty and nothing on a card.
     auto isCell = [this](int p) {
         return t_.PileAt(p).EmptyRank == cw::EmptyRank::Any &&
@@ -359,47 +377,63 @@ std::string KeyboardFocus::PileName(int pile) const {
     int index = 0;
     for (int p = 1; p <= pile; ++p)
         if (GroupOf(p) == PileGroup::Cells && p != t_.ReservePile && isCell(p) == cell) ++index;
-    return (cell ? "cell " : "reserve pile ") + std::to_string(index);
+    return Numbered(cell ? CW_TEXT("Focus", "cell %1") : CW_TEXT("Focus", "reserve pile %1"),
+                    index);
 }
 
 std::string KeyboardFocus::Describe() const {
-    if (pile_ < 1 || pile_ > t_.PileTotal) return "No pile";
+    return English(DescribePhrase());
+}
+
+Phrase KeyboardFocus::DescribePhrase() const {
+    if (pile_ < 1 || pile_ > t_.PileTotal) return Marked(Context, CW_TEXT("Focus", "No pile"));
     const cw::Pile& p = t_.PileAt(pile_);
-    std::string text;
+    Phrase text;
     if (int card = Card()) {
-        text = t_.Lib.GetCardStatus(card) ? CardName(card) : "Face-down card";
-        int onIt = p.CardCount - t_.Lib.GetUser3(card);
-        if (onIt > 0) text += " with " + Plural(onIt, "card", "cards") + " on it";
-        text += ", " + PileName(pile_);
+        Phrase name = t_.Lib.GetCardStatus(card)
+                          ? CardPhrase(card, GrammaticalCase::Nominative)
+                          : Marked(Context, CW_TEXT("Focus", "Face-down card"));
+        text = Then(WithCardsOnIt(std::move(name), p.CardCount - t_.Lib.GetUser3(card)),
+                    PilePhrase(pile_));
     } else {
-        text = PileName(pile_);
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        text = PilePhrase(pile_);
     }
-    if (p.CardCount == 0) return text + ", empty";
-    text += ", " + Plural(p.CardCount, "card", "cards");
+    text.capital = true;
+    if (p.CardCount == 0) return Marked(Context, CW_TEXT("Focus", "%1, empty"), {std::move(text)});
+    text = Then(std::move(text), Cards(p.CardCount));
     int faceDown = 0;
     for (int k = 1; k <= p.CardCount; ++k)
         if (!t_.Lib.GetCardStatus(p.Cards[static_cast<size_t>(k)])) ++faceDown;
-    if (faceDown > 0) text += ", " + std::to_string(faceDown) + " face down";
+    if (faceDown > 0) {
+        // English says it alike for every number; other languages have forms.
+        Phrase down = Marked(Context, CW_COUNTED("Focus", "%n face down"));
+        down.count = faceDown;
+        text = Then(std::move(text), std::move(down));
+    }
     return text;
 }
 
 std::string KeyboardFocus::Details() const {
+    return English(DetailsPhrase());
+}
+
+Phrase KeyboardFocus::DetailsPhrase() const {
     if (Holding()) {
-        std::string text = "Holding " + CardName(t_.DragCard);
-        if (t_.Drag == DragMode::Block && t_.BlockCount > 1)
-            text += " with " + Plural(t_.BlockCount - 1, "card", "cards") + " on it";
-        return text;
+        const int onIt = t_.Drag == DragMode::Block ? t_.BlockCount - 1 : 0;
+        return Marked(Context, CW_TEXT("Focus", "Holding %1"),
+                      {WithCardsOnIt(CardPhrase(t_.DragCard, GrammaticalCase::Nominative), onIt)});
     }
-    if (pile_ < 1 || pile_ > t_.PileTotal) return "";
+    if (pile_ < 1 || pile_ > t_.PileTotal) return Verbatim("");
     const cw::Pile& p = t_.PileAt(pile_);
-    std::string text;
+    Phrase list;
     for (int k = 1; k <= p.CardCount; ++k) {
         int card = p.Cards[static_cast<size_t>(k)];
         if (!t_.Lib.GetCardStatus(card)) continue;
-        text += (text.empty() ? "Face up: " : ", ") + CardName(card);
+        Phrase name = CardPhrase(card, GrammaticalCase::Nominative);
+        list = list.text.empty() ? std::move(name) : Then(std::move(list), std::move(name));
     }
-    return text.empty() ? "No face-up cards" : text;
+    if (list.text.empty()) return Marked(Context, CW_TEXT("Focus", "No face-up cards"));
+    return Marked(Context, CW_TEXT("Focus", "Face up: %1"), {std::move(list)});
 }
 
 }  // namespace cw

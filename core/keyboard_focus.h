@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/cardlib.h"
+#include "core/phrase.h"
 #include "core/press_points.h"
 
 namespace cw {
@@ -72,6 +73,11 @@ public:
 
     static std::string CardName(int card);
     std::string PileName(int pile) const;
+
+    // The same as phrases, for a window that says them in the player's language.
+    Phrase DescribePhrase() const;
+    Phrase DetailsPhrase() const;
+    Phrase PilePhrase(int pile) const;
 
 private:
     bool Move(int step);

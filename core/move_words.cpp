@@ -4,22 +4,28 @@
 #include <utility>
 #include <vector>
 
-#include "core/keyboard_focus.h"
+#include "core/card_text.h"
+#include "core/text_mark.h"
 
 namespace cw {
 
 namespace {
 
+constexpr const char* Context = "Move";
+
 // Sentences are templates, so that a translation may put the cards in its own order.
-std::string Fill(std::string pattern, const std::string& first, const std::string& second = "") {
-    for (const auto& [mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
-        if (const size_t at = pattern.find(mark); at != std::string::npos)
-            pattern.replace(at, 2, *value);
-    return pattern;
+Phrase Sentence(const char* pattern, std::vector<Phrase> parts = {}) {
+    Phrase sentence = Marked(Context, pattern, std::move(parts));
+    sentence.capital = true;
+    return sentence;
 }
 
-std::string Name(int card) {
-    return KeyboardFocus::CardName(card);
+Phrase Name(int card) {
+    return CardPhrase(card, GrammaticalCase::Nominative);
+}
+
+Phrase Target(int card) {
+    return CardPhrase(card, GrammaticalCase::Accusative);
 }
 
 bool ValidPile(const Table& t, int p) {
@@ -40,13 +46,18 @@ bool IsCell(const Table& t, int p) {
            pile.EmptyRank == EmptyRank::Any && pile.DropRule == DropRule::Never;
 }
 
-std::string PlacedSentence(const Table& t, const PileCards& before, int card, int to) {
-    if (!ValidPile(t, to)) return Name(card);
-    if (t.IsFoundation(to)) return Fill("%1 to a foundation", Name(card));
-    if (int below = TopOf(before, to)) return Fill("%1 onto %2", Name(card), Name(below));
-    if (to == t.WastePile) return Fill("%1 to the waste", Name(card));
-    if (IsCell(t, to)) return Fill("%1 to a free cell", Name(card));
-    return Fill("%1 to an empty pile", Name(card));
+Phrase PlacedSentence(const Table& t, const PileCards& before, int card, int to) {
+    if (!ValidPile(t, to)) {
+        Phrase name = Name(card);
+        name.capital = true;
+        return name;
+    }
+    if (t.IsFoundation(to)) return PlacedPhrase(PlaceKind::Foundation, Name(card));
+    if (int below = TopOf(before, to))
+        return PlacedPhrase(PlaceKind::OntoCard, Name(card), Target(below));
+    if (to == t.WastePile) return PlacedPhrase(PlaceKind::Waste, Name(card));
+    if (IsCell(t, to)) return PlacedPhrase(PlaceKind::FreeCell, Name(card));
+    return PlacedPhrase(PlaceKind::EmptyPile, Name(card));
 }
 
 // The card a turn of `count` cards lays on top: it was `count` deep, as a turn reverses what it
@@ -56,11 +67,6 @@ int TurnedCard(const PileCards& before, int from, int count) {
     const std::vector<int>& pile = before[static_cast<size_t>(from)];
     const size_t n = std::min(pile.size(), static_cast<size_t>(count));
     return n ? pile[pile.size() - n] : 0;
-}
-
-const char* SuitName(int card) {
-    static const char* const suits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
-    return suits[CardLibrary::GetCardSuit(card) - 1];
 }
 
 bool InRange(const PileCards& piles, int p) {
@@ -135,9 +141,29 @@ PileCards PilesOf(const Table& t) {
     return piles;
 }
 
+Phrase PlacedPhrase(PlaceKind kind, Phrase card, Phrase below) {
+    switch (kind) {
+        case PlaceKind::OntoCard:
+            return Sentence(CW_TEXT("Move", "%1 onto %2"), {std::move(card), std::move(below)});
+        case PlaceKind::Foundation:
+            return Sentence(CW_TEXT("Move", "%1 to a foundation"), {std::move(card)});
+        case PlaceKind::Waste:
+            return Sentence(CW_TEXT("Move", "%1 to the waste"), {std::move(card)});
+        case PlaceKind::FreeCell:
+            return Sentence(CW_TEXT("Move", "%1 to a free cell"), {std::move(card)});
+        case PlaceKind::EmptyPile:
+            break;
+    }
+    return Sentence(CW_TEXT("Move", "%1 to an empty pile"), {std::move(card)});
+}
+
 std::string StepSentence(const Table& t, const PileCards& before,
                          std::span<const MoveRecord> step) {
-    if (step.empty()) return "";
+    return English(StepPhrase(t, before, step));
+}
+
+Phrase StepPhrase(const Table& t, const PileCards& before, std::span<const MoveRecord> step) {
+    if (step.empty()) return {};
     const MoveRecord& r = step.back();
     switch (r.Kind) {
         case MoveKind::Single:
@@ -145,68 +171,99 @@ std::string StepSentence(const Table& t, const PileCards& before,
         case MoveKind::Block:
             // The parts are logged top card first: the bottom card, which carries the others,
             // is the last part.
-            if (step.size() < 2) return "";
+            if (step.size() < 2) return {};
             return PlacedSentence(t, before, step[step.size() - 2].Card, r.ToPile);
         case MoveKind::TurnUp:
-            return Fill("%1 turned up", Name(r.Card));
+            return Sentence(CW_TEXT("Move", "%1 turned up"), {Name(r.Card)});
         case MoveKind::Turn: {
             const int card = TurnedCard(before, r.FromPile, r.Card);
-            return card ? Fill("Stock turned: %1", Name(card)) : "Stock turned";
+            return card ? Sentence(CW_TEXT("Move", "Stock turned: %1"), {Name(card)})
+                        : Sentence(CW_TEXT("Move", "Stock turned"));
         }
         case MoveKind::Redeal:
-            return r.FromPile == t.WastePile ? "Waste turned back" : "Cards turned back";
+            return r.FromPile == t.WastePile ? Sentence(CW_TEXT("Move", "Waste turned back"))
+                                             : Sentence(CW_TEXT("Move", "Cards turned back"));
         case MoveKind::DealRound:
-            return "Row dealt";
+            return Sentence(CW_TEXT("Move", "Row dealt"));
         case MoveKind::CompletedRun: {
             const int card = TopOf(before, r.FromPile);
-            return card ? Fill("Run of %1 removed", SuitName(card)) : "Run removed";
+            return card ? Sentence(CW_TEXT("Move", "Run of %1 removed"), {SuitOfRunPhrase(card)})
+                        : Sentence(CW_TEXT("Move", "Run removed"));
         }
         case MoveKind::Pair:
-            if (step.size() < 2) return "";
-            return Fill("%1 and %2 removed", Name(step[step.size() - 2].Card), Name(r.Card));
+            if (step.size() < 2) return {};
+            return Sentence(CW_TEXT("Move", "%1 and %2 removed"),
+                            {Name(step[step.size() - 2].Card), Name(r.Card)});
         default:
-            return "";
+            return {};
     }
 }
 
 std::string MovesSentence(const Table& t, PileCards before, std::span<const MoveRecord> records) {
+    return English(MovesPhrase(t, std::move(before), records));
+}
+
+Phrase MovesPhrase(const Table& t, PileCards before, std::span<const MoveRecord> records) {
     const std::vector<std::span<const MoveRecord>> steps = StepsOf(records);
     const bool onlyTurnUps = std::all_of(
         steps.begin(), steps.end(), [](const auto& s) { return UndoTakesStepBefore(s.back()); });
     constexpr int Told = 3;
-    std::string text;
+    Phrase text;
     int told = 0;
     int more = 0;
+    // Sentence after sentence, each joined to those before it.
+    auto add = [&text](Phrase sentence) {
+        text = text.text.empty() ? std::move(sentence)
+                                 : Marked(Context, CW_TEXT("Move", "%1. %2"),
+                                          {std::move(text), std::move(sentence)});
+    };
     for (const auto& s : steps) {
         if (onlyTurnUps || !UndoTakesStepBefore(s.back())) {
             if (told == Told) {
                 ++more;
-            } else if (std::string sentence = StepSentence(t, before, s); !sentence.empty()) {
-                text += (text.empty() ? "" : ". ") + sentence;
+            } else if (Phrase sentence = StepPhrase(t, before, s); !sentence.text.empty()) {
+                add(std::move(sentence));
                 ++told;
             }
         }
         MakeStep(before, s);
     }
-    if (more == 1) text += ". 1 more move";
-    if (more > 1) text += ". " + Fill("%1 more moves", std::to_string(more));
+    if (more > 0)
+        add(Counted(Context, CW_TEXT("Move", "1 more move"), CW_COUNTED("Move", "%n more moves"),
+                    more));
     return text;
 }
 
 std::string WentBackSentence(int card) {
-    return Fill("%1 went back", Name(card));
+    return English(WentBackPhrase(card));
 }
 
 std::string RedealSentence() {
-    return "Cards dealt again";
+    return English(RedealPhrase());
 }
 
 std::string UndoneSentence(const std::string& moves) {
-    return Fill("Undone: %1", moves);
+    return English(UndonePhrase(Verbatim(moves)));
 }
 
 std::string RedoneSentence(const std::string& moves) {
-    return Fill("Redone: %1", moves);
+    return English(RedonePhrase(Verbatim(moves)));
+}
+
+Phrase WentBackPhrase(int card) {
+    return Sentence(CW_TEXT("Move", "%1 went back"), {Name(card)});
+}
+
+Phrase RedealPhrase() {
+    return Sentence(CW_TEXT("Move", "Cards dealt again"));
+}
+
+Phrase UndonePhrase(Phrase moves) {
+    return Sentence(CW_TEXT("Move", "Undone: %1"), {std::move(moves)});
+}
+
+Phrase RedonePhrase(Phrase moves) {
+    return Sentence(CW_TEXT("Move", "Redone: %1"), {std::move(moves)});
 }
 
 }  // namespace cw

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "core/phrase.h"
 #include "core/table.h"
 #include "core/undo.h"
 
@@ -30,5 +31,19 @@ std::string WentBackSentence(int card);
 std::string RedealSentence();
 std::string UndoneSentence(const std::string& moves);
 std::string RedoneSentence(const std::string& moves);
+
+// The same sentences as phrases, for a window that says them in the player's language; their
+// English is the text of the functions above.
+Phrase StepPhrase(const Table& t, const PileCards& before, std::span<const MoveRecord> step);
+Phrase MovesPhrase(const Table& t, PileCards before, std::span<const MoveRecord> records);
+Phrase WentBackPhrase(int card);
+Phrase RedealPhrase();
+Phrase UndonePhrase(Phrase moves);
+Phrase RedonePhrase(Phrase moves);
+
+// Where a card is put, as the move sentences and the hints say it: "%1 onto %2" (`below` the
+// card it goes onto), "%1 to a foundation", ...
+enum class PlaceKind { OntoCard, Foundation, Waste, FreeCell, EmptyPile };
+Phrase PlacedPhrase(PlaceKind kind, Phrase card, Phrase below = {});
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 
 #include "core/autoplay.h"
 #include "core/move_input.h"
+#include "core/phrase.h"
 #include "core/pile_ops.h"
 #include "core/piles.h"
 
@@ -109,8 +110,8 @@ void DealRowWhenFilled(Table& t) {
     if (!PressedOnStock(t)) return;
     if (AnyTableauEmpty(t)) {
         t.LibDrag.Abort();
-        t.host.ShowMessage("All tableau piles must be filled prior to a deal.", "Fill 'em up!",
-                           Icon::Stop, Buttons::Ok);
+        t.host.ShowMessage(CW_TEXT("Message", "All tableau piles must be filled prior to a deal."),
+                           CW_TEXT("Message", "Fill 'em up!"), Icon::Stop, Buttons::Ok);
         return;
     }
     DealRow(t);

@@ -1,5 +1,6 @@
 #include "games/dispatch.h"
 
+#include "core/phrase.h"
 #include "core/piles.h"
 #include "games/catalogue.h"
 #include "games/deal_support.h"
@@ -78,9 +79,13 @@ void SizeForLargeTable(Table& t) {
 
 bool CheckScreenSize(Table& t) {
     if (t.host.ScreenSize().width >= 800) return true;
-    t.host.ShowMessage(t.GameSection + " requires a screen resolution of at least 800 x 600." +
-                           "  Use your desktop's display settings to change your resolution.",
-                       "Sorry!", Icon::Stop, Buttons::Ok);
+    //: %1 the game's name.
+    t.host.ShowPhrase(Marked("Message",
+                             CW_TEXT("Message",
+                                     "%1 requires a screen resolution of at least 800 x 600.  Use "
+                                     "your desktop's display settings to change your resolution."),
+                             {Verbatim(t.GameSection)}),
+                      CW_TEXT("Message", "Sorry!"), Icon::Stop, Buttons::Ok);
     return false;
 }
 

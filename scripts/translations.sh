@@ -23,8 +23,9 @@ trap 'rm -rf "$tmp"' EXIT
 cp translations/cardwright_*.ts "$tmp/"
 # On the copies lupdate adds what the sources have and the files lack, as unfinished, and marks
 # what the files have and the sources no longer do as vanished.
-"$lupdate" -silent -I . -locations none -tr-function-alias QT_TRANSLATE_NOOP+=CW_TEXT \
-    core games session solver store ui -ts "$tmp"/cardwright_*.ts
+"$lupdate" -silent -I . -locations none -tr-function-alias \
+    QT_TRANSLATE_NOOP+=CW_TEXT,QT_TRANSLATE_N_NOOP+=CW_COUNTED \
+    app core games session solver store ui -ts "$tmp"/cardwright_*.ts
 
 awk -v allowedFile=translations/same_as_english.txt '
 function escape(s) {

@@ -84,8 +84,9 @@ bool Session::OpenTable(int gameNumber) {
     if (!FindGame(gameNumber)) return false;
     if (app_.libraryPending) {
         if (!t.InitializeDeck()) {
-            t.host.ShowMessage("Sorry. Another application is using the card library.", "Error",
-                               Icon::Stop, Buttons::Ok);
+            t.host.ShowMessage(
+                CW_TEXT("Message", "Sorry. Another application is using the card library."),
+                CW_TEXT("Message", "Error"), Icon::Stop, Buttons::Ok);
             t.host.Quit();
             return false;
         }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/card_text.h"
+#include "core/move_words.h"
 #include "core/silent_table.h"
+#include "core/text_mark.h"
 
 namespace cw {
 
@@ -72,11 +74,20 @@ std::optional<SolverMove> ParseMoveText(const std::string& line) {
 
 namespace {
 
-std::string RankPlural(int card) {
-    static const char* const plurals[] = {"Aces",  "Twos",   "Threes", "Fours", "Fives",
-                                          "Sixes", "Sevens", "Eights", "Nines", "Tens",
-                                          "Jacks", "Queens", "Kings"};
-    return plurals[CardLibrary::GetCardValue(card) - 1];
+constexpr const char* Context = "Hint";
+
+Phrase Said(const char* pattern, std::vector<Phrase> parts = {}) {
+    Phrase phrase = Marked(Context, pattern, std::move(parts));
+    phrase.capital = true;
+    return phrase;
+}
+
+Phrase Name(int card) {
+    return CardPhrase(card, GrammaticalCase::Nominative);
+}
+
+Phrase Target(int card) {
+    return CardPhrase(card, GrammaticalCase::Accusative);
 }
 
 // Where every card lies, as pile * Spot + its place in the pile (1 at the bottom); 0 where it
@@ -104,19 +115,30 @@ bool Contains(const std::vector<int>& v, int x) {
 }
 
 // Where a card goes, as the player knows the place.
-std::string Destination(const Position& before, int card, int pile,
-                        const std::string& whence = {}) {
-    const std::string name = CardTitle(card) + whence;
-    if (before.IsFoundation(pile)) return name + " to a foundation";
-    if (int top = TopOf(before, pile)) return name + " onto " + CardTitle(top);
-    if (before.IsTableau(pile)) return name + " to an empty pile";
-    if (pile == before.WastePile) return name + " to the waste";
-    return name + " to a free cell";
+Phrase Destination(const Position& before, int card, int pile) {
+    if (before.IsFoundation(pile)) return PlacedPhrase(PlaceKind::Foundation, Name(card));
+    if (int top = TopOf(before, pile))
+        return PlacedPhrase(PlaceKind::OntoCard, Name(card), Target(top));
+    if (before.IsTableau(pile)) return PlacedPhrase(PlaceKind::EmptyPile, Name(card));
+    if (pile == before.WastePile) return PlacedPhrase(PlaceKind::Waste, Name(card));
+    return PlacedPhrase(PlaceKind::FreeCell, Name(card));
 }
 
-}  // namespace
+// The same for the stock's card, which the player places there.
+Phrase FromStock(const Position& before, int card, int pile) {
+    if (before.IsFoundation(pile))
+        return Said(CW_TEXT("Hint", "Place %1 from the stock to a foundation"), {Target(card)});
+    if (int top = TopOf(before, pile))
+        return Said(CW_TEXT("Hint", "Place %1 from the stock onto %2"),
+                    {Target(card), Target(top)});
+    if (before.IsTableau(pile))
+        return Said(CW_TEXT("Hint", "Place %1 from the stock to an empty pile"), {Target(card)});
+    if (pile == before.WastePile)
+        return Said(CW_TEXT("Hint", "Place %1 from the stock to the waste"), {Target(card)});
+    return Said(CW_TEXT("Hint", "Place %1 from the stock to a free cell"), {Target(card)});
+}
 
-HintDescription DescribeHint(const Table& t, const SolverMove& m) {
+HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
     HintDescription d;
     if (t.PileTotal < 1 || !t.game) return d;
     SilentTable copy;
@@ -141,7 +163,7 @@ HintDescription DescribeHint(const Table& t, const SolverMove& m) {
     };
 
     if (m.kind == ActionKind::ReDeal) {
-        d.text = "Redeal the cards";
+        d.words = Said(CW_TEXT("Hint", "Redeal the cards"));
         d.cards = moved;
         if (t.StockPile) addTarget(t.StockPile);
         return d;
@@ -153,7 +175,7 @@ HintDescription DescribeHint(const Table& t, const SolverMove& m) {
         if (stock && fromPile(c) == stock) fromStock.push_back(c);
     if (std::any_of(moved.begin(), moved.end(),
                     [&](int c) { return stock && toPile(c) == stock && fromPile(c) != stock; })) {
-        d.text = "Turn the waste back into the stock";
+        d.words = Said(CW_TEXT("Hint", "Turn the waste back into the stock"));
         if (m.card == 0) d.pressedPlace = m.fromPile;
         if (m.card != 0) d.cards = {m.card};
         addTarget(stock);
@@ -174,10 +196,10 @@ HintDescription DescribeHint(const Table& t, const SolverMove& m) {
                 spread.push_back(toPile(c));
         }
         if (!toWaste && spread.size() > 1) {
-            d.text = "Deal a row from the stock";
+            d.words = Said(CW_TEXT("Hint", "Deal a row from the stock"));
             for (int p : spread) addTarget(p);
         } else {
-            d.text = "Turn the stock";
+            d.words = Said(CW_TEXT("Hint", "Turn the stock"));
             addTarget(t.WastePile ? t.WastePile : toPile(fromStock.front()));
         }
         return d;
@@ -191,7 +213,7 @@ HintDescription DescribeHint(const Table& t, const SolverMove& m) {
         (m.card == 0 || m.card == *placed || m.kind == ActionKind::Press)) {
         d.cards = {*placed};
         addTarget(place);
-        d.text = "Place " + Destination(t, *placed, place, " from the stock");
+        d.words = FromStock(t, *placed, place);
         return d;
     }
     // Four tops of the same rank leave together for the discard pile.
@@ -199,14 +221,14 @@ HintDescription DescribeHint(const Table& t, const SolverMove& m) {
             return CardLibrary::GetCardValue(c) == CardLibrary::GetCardValue(moved.front()) &&
                    toPile(c) == toPile(moved.front()) && !t.IsFoundation(toPile(c));
         })) {
-        d.text = "Discard the four " + RankPlural(moved.front());
+        d.words = Said(CW_TEXT("Hint", "Discard the four %1"), {FourOfARankPhrase(moved.front())});
         d.cards = moved;
         addTarget(toPile(moved.front()));
         return d;
     }
     // A press on the table's own place gathers the cards and deals them again.
     if (m.card == 0) {
-        d.text = "Redeal the cards";
+        d.words = Said(CW_TEXT("Hint", "Redeal the cards"));
         d.pressedPlace = m.fromPile;
         for (int c : moved) addTarget(toPile(c));
         return d;
@@ -219,7 +241,8 @@ HintDescription DescribeHint(const Table& t, const SolverMove& m) {
             moved.begin(), moved.end(), [&](int c) { return toPile(c) == toPile(m.card); }));
         if (partner && landed == 2 && toPile(m.card) != m.toPile && toPile(partner) != m.toPile &&
             toPile(m.card) == toPile(partner) && !t.IsFoundation(toPile(m.card))) {
-            d.text = "Remove the pair " + CardTitle(m.card) + " and " + CardTitle(partner);
+            d.words = Said(CW_TEXT("Hint", "Remove the pair %1 and %2"),
+                           {Target(m.card), Target(partner)});
             d.cards = {m.card, partner};
             addTarget(toPile(m.card));
             return d;
@@ -238,11 +261,19 @@ HintDescription DescribeHint(const Table& t, const SolverMove& m) {
         const int gap =
             top ? std::abs(CardLibrary::GetCardValue(top) - CardLibrary::GetCardValue(m.card)) : 0;
         if (gap != 1 && gap != 12) {
-            d.text = "Discard " + CardTitle(m.card);
+            d.words = Said(CW_TEXT("Hint", "Discard %1"), {Target(m.card)});
             return d;
         }
     }
-    d.text = Destination(t, m.card, target);
+    d.words = Destination(t, m.card, target);
+    return d;
+}
+
+}  // namespace
+
+HintDescription DescribeHint(const Table& t, const SolverMove& m) {
+    HintDescription d = DescribeHintWords(t, m);
+    d.text = English(d.words);
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/phrase.h"
 #include "solver/solver.h"
 
 namespace cw {
@@ -24,6 +25,8 @@ struct HintDescription {
     // "Ten of Clubs onto Jack of Diamonds", "Turn the stock", ...; empty when the move does
     // nothing on this position.
     std::string text;
+    // The same as a phrase, for a window that says it in the player's language.
+    Phrase words;
     // The cards the move takes, as they lie before it.
     std::vector<int> cards;
     // A pile whose empty place is pressed (the stock turned back), else 0.

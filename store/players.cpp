@@ -12,8 +12,9 @@ namespace {
 
 const std::string GlobalSection = "Global";
 const std::string ProgramTitle = "Cardwright";
-const std::string NamePrompt =
-    "Please enter a player name.  Settings, statistics, and games are saved for each player.";
+const std::string NamePrompt = CW_TEXT(
+    "Message",
+    "Please enter a player name.  Settings, statistics, and games are saved for each player.");
 const std::string DefaultName = "Nameless";
 constexpr size_t MaxNameLength = 99;
 // The largest count a 16-bit "Players" can hold; a larger one only comes from damage.
@@ -113,25 +114,37 @@ void Players::SetCurrentStats(bool on) {
         PlayerStats[Index(CurrentPlayer)] = on;
 }
 
-std::string PlayerNameProblem(std::string_view typed) {
-    if (typed.empty()) return "A player name cannot be empty.";
-    if (ini::TrimBlanks(typed).empty()) return "A player name cannot be only blanks.";
+Phrase PlayerNameProblemPhrase(std::string_view typed) {
+    auto said = [](const char* text) { return Marked("Message", text); };
+    if (typed.empty()) return said(CW_TEXT("Message", "A player name cannot be empty."));
+    if (ini::TrimBlanks(typed).empty())
+        return said(CW_TEXT("Message", "A player name cannot be only blanks."));
     if (typed.find_first_of("\r\n") != std::string_view::npos)
-        return "A player name must fit on one line.";
+        return said(CW_TEXT("Message", "A player name must fit on one line."));
     for (char c : typed)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "A player name cannot contain control characters.";
+            return said(CW_TEXT("Message", "A player name cannot contain control characters."));
     if (typed.find_first_of("=[]") != std::string_view::npos)
-        return "A player name cannot contain \"=\", \"[\" or \"]\".";
+        return said(CW_TEXT("Message", "A player name cannot contain \"=\", \"[\" or \"]\"."));
     std::string_view name = ini::TrimBlanks(typed);
-    if (name.front() == ';') return "A player name cannot start with \";\".";
+    if (name.front() == ';')
+        return said(CW_TEXT("Message", "A player name cannot start with \";\"."));
     if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') &&
         name.back() == name.front())
-        return "A player name cannot start and end with the same quotation mark.";
+        return said(
+            CW_TEXT("Message", "A player name cannot start and end with the same quotation mark."));
     if (name.size() > MaxNameLength)
-        return "A player name can have at most " + std::to_string(MaxNameLength) +
-               " characters (fewer with accented letters).";
-    return "";
+        //: %1 the largest number of characters.
+        return Marked("Message",
+                      CW_TEXT("Message",
+                              "A player name can have at most %1 characters (fewer "
+                              "with accented letters)."),
+                      {Verbatim(std::to_string(MaxNameLength))});
+    return {};
+}
+
+std::string PlayerNameProblem(std::string_view typed) {
+    return English(PlayerNameProblemPhrase(typed));
 }
 
 std::string CleanPlayerName(std::string_view typed) {
@@ -213,9 +226,9 @@ bool AddPlayer(Players& players, Host& host) {
     for (;;) {
         std::optional<std::string> answer = host.AskText(NamePrompt, ProgramTitle);
         if (!answer || answer->empty()) return false;
-        std::string problem = PlayerNameProblem(*answer);
-        if (!problem.empty()) {
-            host.ShowMessage(problem, ProgramTitle, Icon::Exclamation, Buttons::Ok);
+        const Phrase problem = PlayerNameProblemPhrase(*answer);
+        if (!problem.text.empty()) {
+            host.ShowPhrase(problem, ProgramTitle, Icon::Exclamation, Buttons::Ok);
             continue;
         }
         players.PlayerNames.push_back(CleanPlayerName(*answer));
@@ -243,9 +256,12 @@ bool DeletePlayer(Players& players, SettingsFile& settings, Host& host,
                   const RenameSavedGamesFn& renameSavedGames) {
     if (players.PlayerCount() == 0 || !IsValidPosition(players, players.CurrentPlayer)) return true;
     int position = players.CurrentPlayer;
-    std::string question =
-        "Are you sure you want to delete player " + players.PlayerNames[Index(position)] + "?";
-    if (host.ShowMessage(question, "Delete Player", Icon::Question, Buttons::YesNo) != Answer::Yes)
+    //: %1 the player's name.
+    const Phrase question =
+        Marked("Message", CW_TEXT("Message", "Are you sure you want to delete player %1?"),
+               {Verbatim(players.PlayerNames[Index(position)])});
+    if (host.ShowPhrase(question, CW_TEXT("Message", "Delete Player"), Icon::Question,
+                        Buttons::YesNo) != Answer::Yes)
         return true;
 
     if (deleteSavedGames) deleteSavedGames(position);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/phrase.h"
 #include "store/player_keys.h"
 
 namespace cw {
@@ -62,6 +63,7 @@ bool RemovePlayerKeys(const Players& players, SettingsFile& settings, int positi
 // Why a typed name cannot be a player's name (its keys or its stored value would not read back),
 // or "" when it can.
 std::string PlayerNameProblem(std::string_view typed);
+Phrase PlayerNameProblemPhrase(std::string_view typed);
 // The name kept for what was typed: blanks around it are dropped, since the file drops them.
 std::string CleanPlayerName(std::string_view typed);
 

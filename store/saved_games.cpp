@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/host.h"
+#include "core/phrase.h"
 #include "core/piles.h"
 #include "core/undo.h"
 #include "store/checksum.h"
@@ -510,9 +511,15 @@ void RenameSavedGames(const std::string& folder, int fromPosition, int toPositio
 }
 
 bool ConfirmSavingOff(Host& host, const std::string& playerName) {
-    return host.ShowMessage("Turning Game Saving off will destroy all currently saved games for " +
-                                playerName + ".  Do you want to remove Game Saving?",
-                            "Game Saving", Icon::Stop, Buttons::YesNo) == Answer::Yes;
+    //: %1 the player's name.
+    const Phrase question =
+        Marked("Message",
+               CW_TEXT("Message",
+                       "Turning Game Saving off will destroy all currently saved "
+                       "games for %1.  Do you want to remove Game Saving?"),
+               {Verbatim(playerName)});
+    return host.ShowPhrase(question, CW_TEXT("Message", "Game Saving"), Icon::Stop,
+                           Buttons::YesNo) == Answer::Yes;
 }
 
 void StoreOnClose(Table& t, SettingsFile& settings, const std::string& folder,

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "core/host.h"
+#include "core/phrase.h"
 #include "store/file_writer.h"
 #include "store/ini_file.h"
 
@@ -215,8 +216,11 @@ bool SettingsFile::WriteSettings(const std::string& section,
         if (!ini::CanHold(section, key, value)) {
             // What was asked for before the refused key stays written.
             if (pending_ && !Flush()) return false;
+            //: %1 a key's name, %2 its section's name.
             return ReportWriteFailure(
-                0, "the key \"" + key + "\" in [" + section + "] cannot be stored in it");
+                0, Marked("Message",
+                          CW_TEXT("Message", "the key \"%1\" in [%2] cannot be stored in it"),
+                          {Verbatim(key), Verbatim(section)}));
         }
     Refresh();
     // A file that exists but cannot be read must not be replaced by one holding a single key.
@@ -313,48 +317,60 @@ bool SettingsFile::WriteInt(const std::string& section, const std::string& key, 
 }
 
 bool SettingsFile::ReportUnreadable() {
-    return ReportWriteFailure(0, std::string("it exists but cannot be read (") +
-                                     std::strerror(readError_ != 0 ? readError_ : EIO) + ")");
+    //: %1 the system's reason, as it gives it.
+    return ReportWriteFailure(
+        0, Marked("Message", CW_TEXT("Message", "it exists but cannot be read (%1)"),
+                  {Verbatim(std::strerror(readError_ != 0 ? readError_ : EIO))}));
 }
 
 void SettingsFile::ReportFailedWrite(const std::string& path, int error) {
     if (!host_) return;
-    host_->ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
-                                 WriteFailureDetail(path, error));
+    host_->ShowPhraseWithDetail(Marked("Message", CW_TEXT("Message", "Ini File error")),
+                                CW_TEXT("Message", "Error"), Icon::Stop, Buttons::Ok,
+                                WriteFailurePhrase(path, error));
     host_->Quit();
 }
 
-bool SettingsFile::ReportWriteFailure(int error, const std::string& reason) {
+bool SettingsFile::ReportWriteFailure(int error, const Phrase& reason) {
     if (host_) {
-        host_->ShowMessageWithDetail("Ini File error", "Error", Icon::Stop, Buttons::Ok,
-                                     WriteFailureDetail(path_, error, reason));
+        host_->ShowPhraseWithDetail(Marked("Message", CW_TEXT("Message", "Ini File error")),
+                                    CW_TEXT("Message", "Error"), Icon::Stop, Buttons::Ok,
+                                    WriteFailurePhrase(path_, error, reason));
         host_->Quit();
     }
     return false;
 }
 
 std::string WriteFailureDetail(const std::string& path, int error, const std::string& reason) {
-    std::string why = reason;
-    if (why.empty()) {
+    return English(WriteFailurePhrase(path, error, reason.empty() ? Phrase{} : Verbatim(reason)));
+}
+
+Phrase WriteFailurePhrase(const std::string& path, int error, const Phrase& reason) {
+    Phrase why = reason;
+    if (why.text.empty()) {
         switch (error) {
             case EACCES:
             case EPERM:
             case EROFS:
-                why = "permission denied: the file or its folder may not be written";
+                why = Marked("Message", CW_TEXT("Message",
+                                                "permission denied: the file or its "
+                                                "folder may not be written"));
                 break;
             case ENOSPC:
             case EDQUOT:
-                why = "the disk is full";
+                why = Marked("Message", CW_TEXT("Message", "the disk is full"));
                 break;
             case ENOENT:
             case ENOTDIR:
-                why = "its folder is missing";
+                why = Marked("Message", CW_TEXT("Message", "its folder is missing"));
                 break;
             default:
-                why = std::strerror(error != 0 ? error : EIO);
+                why = Verbatim(std::strerror(error != 0 ? error : EIO));
         }
     }
-    return "Could not write " + path + ": " + why + ".";
+    //: %1 the file's path, %2 why it could not be written.
+    return Marked("Message", CW_TEXT("Message", "Could not write %1: %2."),
+                  {Verbatim(path), std::move(why)});
 }
 
 int16_t ToInt16(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/phrase.h"
 #include "store/ini_document.h"
 #include "store/ini_file.h"
 
@@ -92,7 +93,7 @@ private:
     std::string Serialized() const;
     bool Flush();
     // error is an errno value, or 0 with the reason in reason.
-    bool ReportWriteFailure(int error, const std::string& reason = "");
+    bool ReportWriteFailure(int error, const Phrase& reason = {});
     bool ReportUnreadable();
 
     std::string path_;
@@ -135,6 +136,8 @@ private:
 // The line under "Ini File error": the file and why it could not be written, from an errno
 // value, or from reason when error is 0.
 std::string WriteFailureDetail(const std::string& path, int error, const std::string& reason = "");
+// The same as a phrase, so that the window can say it in the player's language.
+Phrase WriteFailurePhrase(const std::string& path, int error, const Phrase& reason = {});
 
 // The number-reading rule applied to one text.
 int16_t ToInt16(const std::string& text);

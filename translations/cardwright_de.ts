@@ -2,6 +2,615 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>das Kreuzass</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>die Kreuzzwei</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>die Kreuzdrei</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>die Kreuzvier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>die Kreuzfünf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>die Kreuzsechs</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>die Kreuzsieben</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>die Kreuzacht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>die Kreuzneun</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>die Kreuzzehn</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>den Kreuzbuben</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>die Kreuzdame</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>den Kreuzkönig</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>das Karoass</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>die Karozwei</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>die Karodrei</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>die Karovier</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>die Karofünf</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>die Karosechs</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>die Karosieben</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>die Karoacht</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>die Karoneun</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>die Karozehn</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>den Karobuben</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>die Karodame</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>den Karokönig</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>das Herzass</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>die Herzzwei</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>die Herzdrei</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>die Herzvier</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>die Herzfünf</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>die Herzsechs</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>die Herzsieben</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>die Herzacht</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>die Herzneun</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>die Herzzehn</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>den Herzbuben</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>die Herzdame</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>den Herzkönig</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>das Pikass</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>die Pikzwei</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>die Pikdrei</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>die Pikvier</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>die Pikfünf</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>die Piksechs</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>die Piksieben</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>die Pikacht</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>die Pikneun</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>die Pikzehn</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>den Pikbuben</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>die Pikdame</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>den Pikkönig</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>Kreuzass</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>Kreuzzwei</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>Kreuzdrei</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>Kreuzvier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>Kreuzfünf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>Kreuzsechs</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>Kreuzsieben</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>Kreuzacht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>Kreuzneun</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>Kreuzzehn</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>Kreuzbube</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>Kreuzdame</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>Kreuzkönig</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>Karoass</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>Karozwei</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>Karodrei</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>Karovier</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>Karofünf</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>Karosechs</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>Karosieben</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>Karoacht</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>Karoneun</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>Karozehn</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>Karobube</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>Karodame</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>Karokönig</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>Herzass</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>Herzzwei</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>Herzdrei</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>Herzvier</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>Herzfünf</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>Herzsechs</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>Herzsieben</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>Herzacht</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>Herzneun</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>Herzzehn</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>Herzbube</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>Herzdame</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>Herzkönig</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>Pikass</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>Pikzwei</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>Pikdrei</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>Pikvier</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>Pikfünf</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>Piksechs</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>Piksieben</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>Pikacht</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>Pikneun</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>Pikzehn</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>Pikbube</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>Pikdame</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>Pikkönig</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1 mit %2 darauf</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>Ablagestapel %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>Abwurfstapel</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>Zelle %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>Reservestapel %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Kein Stapel</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n verdeckt</numerusform>
+            <numerusform>%n verdeckt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Gehalten: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Keine aufgedeckten Karten</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Aufgedeckt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>die vier Asse</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>die vier Zweien</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>die vier Dreien</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>die vier Vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>die vier Fünfen</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>die vier Sechsen</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>die vier Siebenen</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>die vier Achten</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>die vier Neunen</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>die vier Zehnen</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>die vier Buben</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>die vier Damen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>die vier Könige</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>%1 vom Talon auf einen Ablagestapel legen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>%1 vom Talon auf %2 legen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>%1 vom Talon auf einen leeren Stapel legen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>%1 vom Talon auf den Abwurfstapel legen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>%1 vom Talon in eine freie Zelle legen</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>Karten neu geben</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>Abwurfstapel wieder in den Talon drehen</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Eine Reihe vom Talon geben</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>Talon umdrehen</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>%1 abwerfen</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>%1 und %2 als Paar entfernen</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>%1 abwerfen</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +779,219 @@
         <source>Warning!</source>
         <translation>Achtung!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Vor dem Geben müssen alle Spalten belegt sein.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>Auffüllen!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>%1 braucht eine Bildschirmauflösung von mindestens 800 x 600.  Ändern Sie die Auflösung in den Anzeigeeinstellungen Ihres Desktops.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>Leider verwendet eine andere Anwendung die Kartenbibliothek.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Bitte geben Sie einen Spielernamen ein.  Einstellungen, Statistik und Spiele werden für jeden Spieler gespeichert.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Ein Spielername darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Ein Spielername darf nicht nur aus Leerzeichen bestehen.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Ein Spielername muss in eine Zeile passen.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Ein Spielername darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Ein Spielername darf weder „=“ noch „[“ oder „]“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Ein Spielername darf nicht mit „;“ beginnen.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Ein Spielername darf nicht mit demselben Anführungszeichen beginnen und enden.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Ein Spielername darf höchstens %1 Zeichen haben (mit Akzentbuchstaben weniger).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Möchten Sie den Spieler „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Spieler löschen</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Wenn Sie „Spiele speichern“ ausschalten, werden alle gespeicherten Spiele von %1 gelöscht.  Möchten Sie „Spiele speichern“ ausschalten?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Spiele speichern</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Fehler in der INI-Datei</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright kann diesen Ordner nicht verwenden: Sein Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright kann diesen Ordner nicht verwenden: Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright läuft in diesem Ordner bereits für einen anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright läuft in diesem Ordner bereits und antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>der Schlüssel „%1“ in [%2] kann darin nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>sie existiert, kann aber nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>keine Berechtigung: Die Datei oder ihr Ordner darf nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>ihr Ordner fehlt</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 auf einen Ablagestapel</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 auf den Abwurfstapel</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 in eine freie Zelle</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 auf einen leeren Stapel</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>%1 aufgedeckt</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Talon umgedreht: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Talon umgedreht</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Abwurfstapel zurückgedreht</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Karten zurückgedreht</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Reihe gegeben</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Folge in %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Folge entfernt</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>%1 und %2 entfernt</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>1 weiterer Zug</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>%n weiterer Zug</numerusform>
+            <numerusform>%n weitere Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>%1 zurückgelegt</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Karten neu gegeben</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1005,25 @@ Percent -- %4%</source>
 Gewonnen -- %2
 Verloren -- %3
 Prozent  -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,615 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>el as de tréboles</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>el dos de tréboles</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>el tres de tréboles</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>el cuatro de tréboles</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>el cinco de tréboles</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>el seis de tréboles</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>el siete de tréboles</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>el ocho de tréboles</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>el nueve de tréboles</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>el diez de tréboles</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>la jota de tréboles</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>la reina de tréboles</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>el rey de tréboles</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>el as de diamantes</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>el dos de diamantes</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>el tres de diamantes</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>el cuatro de diamantes</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>el cinco de diamantes</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>el seis de diamantes</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>el siete de diamantes</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>el ocho de diamantes</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>el nueve de diamantes</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>el diez de diamantes</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>la jota de diamantes</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>la reina de diamantes</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>el rey de diamantes</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>el as de corazones</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>el dos de corazones</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>el tres de corazones</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>el cuatro de corazones</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>el cinco de corazones</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>el seis de corazones</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>el siete de corazones</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>el ocho de corazones</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>el nueve de corazones</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>el diez de corazones</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>la jota de corazones</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>la reina de corazones</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>el rey de corazones</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>el as de picas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>el dos de picas</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>el tres de picas</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>el cuatro de picas</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>el cinco de picas</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>el seis de picas</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>el siete de picas</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>el ocho de picas</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>el nueve de picas</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>el diez de picas</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>la jota de picas</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>la reina de picas</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>el rey de picas</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>as de tréboles</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>dos de tréboles</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>tres de tréboles</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>cuatro de tréboles</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinco de tréboles</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>seis de tréboles</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>siete de tréboles</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>ocho de tréboles</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>nueve de tréboles</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>diez de tréboles</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>jota de tréboles</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>reina de tréboles</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>rey de tréboles</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>as de diamantes</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>dos de diamantes</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>tres de diamantes</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>cuatro de diamantes</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinco de diamantes</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>seis de diamantes</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>siete de diamantes</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>ocho de diamantes</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>nueve de diamantes</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>diez de diamantes</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>jota de diamantes</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>reina de diamantes</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>rey de diamantes</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>as de corazones</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>dos de corazones</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>tres de corazones</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>cuatro de corazones</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinco de corazones</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>seis de corazones</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>siete de corazones</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>ocho de corazones</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>nueve de corazones</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>diez de corazones</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>jota de corazones</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>reina de corazones</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>rey de corazones</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>as de picas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>dos de picas</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>tres de picas</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>cuatro de picas</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinco de picas</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>seis de picas</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>siete de picas</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>ocho de picas</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>nueve de picas</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>diez de picas</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>jota de picas</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>reina de picas</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>rey de picas</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 carta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1 con %2 encima</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>base %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>mazo</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>descarte</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>reserva</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>celda %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>pila de reserva %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Ninguna pila</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Carta boca abajo</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, sin cartas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n boca abajo</numerusform>
+            <numerusform>%n boca abajo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>En la mano: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Ninguna carta boca arriba</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Boca arriba: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>los cuatro ases</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>los cuatro doses</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>los cuatro treses</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>los cuatro cuatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>los cuatro cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>los cuatro seises</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>los cuatro sietes</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>los cuatro ochos</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>los cuatro nueves</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>los cuatro dieces</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>las cuatro jotas</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>las cuatro reinas</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>los cuatro reyes</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>Poner %1 del mazo en una base</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>Poner %1 del mazo sobre %2</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>Poner %1 del mazo en una pila vacía</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>Poner %1 del mazo en el descarte</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>Poner %1 del mazo en una celda libre</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>Repartir de nuevo las cartas</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>Devolver el descarte al mazo</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Repartir una fila del mazo</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>Voltear el mazo</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>Descartar %1</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>Quitar la pareja %1 y %2</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>Descartar %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +779,219 @@
         <source>Warning!</source>
         <translation>¡Atención!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Todas las columnas deben estar llenas antes de repartir.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>¡A llenarlas!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>%1 necesita una resolución de pantalla de al menos 800 x 600.  Cambie la resolución en la configuración de pantalla de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>Lo siento. Otra aplicación está usando la biblioteca de cartas.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Escriba un nombre de jugador.  La configuración, las estadísticas y las partidas se guardan para cada jugador.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Un nombre de jugador no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Un nombre de jugador no puede tener solo espacios.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Un nombre de jugador debe caber en una línea.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Un nombre de jugador no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Un nombre de jugador no puede contener «=», «[» ni «]».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Un nombre de jugador no puede empezar por «;».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Un nombre de jugador no puede empezar y terminar con las mismas comillas.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Un nombre de jugador puede tener como máximo %1 caracteres (menos con letras acentuadas).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>¿Seguro que desea eliminar al jugador %1?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Eliminar jugador</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Al desactivar Guardar partidas se destruirán todas las partidas guardadas de %1.  ¿Desea desactivar Guardar partidas?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Guardar partidas</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Error del archivo INI</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright no puede usar esta carpeta: su nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright no puede usar esta carpeta: pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright ya se está ejecutando en esta carpeta para otro usuario.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright ya se está ejecutando en esta carpeta y no responde.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>la clave «%1» de [%2] no se puede guardar en él</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>existe pero no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permiso denegado: no se puede escribir en el archivo o en su carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>falta su carpeta</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 a una base</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 al descarte</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 a una celda libre</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 a una pila vacía</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>Volteada boca arriba: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Mazo volteado: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Mazo volteado</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Descarte devuelto</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Cartas devueltas</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Fila repartida</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Escalera de %1 retirada</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Escalera retirada</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>Retiradas: %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>1 jugada más</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>%n jugada más</numerusform>
+            <numerusform>%n jugadas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>De vuelta a su sitio: %1</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Cartas repartidas de nuevo</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1005,25 @@ Percent -- %4%</source>
 Ganadas    -- %2
 Perdidas   -- %3
 Porcentaje -- %4&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>picas</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,615 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>l&apos;as de trèfle</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>le deux de trèfle</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>le trois de trèfle</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>le quatre de trèfle</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>le cinq de trèfle</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>le six de trèfle</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>le sept de trèfle</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>le huit de trèfle</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>le neuf de trèfle</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>le dix de trèfle</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>le valet de trèfle</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>la dame de trèfle</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>le roi de trèfle</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>l&apos;as de carreau</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>le deux de carreau</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>le trois de carreau</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>le quatre de carreau</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>le cinq de carreau</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>le six de carreau</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>le sept de carreau</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>le huit de carreau</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>le neuf de carreau</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>le dix de carreau</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>le valet de carreau</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>la dame de carreau</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>le roi de carreau</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>l&apos;as de cœur</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>le deux de cœur</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>le trois de cœur</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>le quatre de cœur</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>le cinq de cœur</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>le six de cœur</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>le sept de cœur</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>le huit de cœur</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>le neuf de cœur</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>le dix de cœur</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>le valet de cœur</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>la dame de cœur</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>le roi de cœur</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>l&apos;as de pique</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>le deux de pique</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>le trois de pique</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>le quatre de pique</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>le cinq de pique</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>le six de pique</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>le sept de pique</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>le huit de pique</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>le neuf de pique</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>le dix de pique</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>le valet de pique</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>la dame de pique</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>le roi de pique</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>as de trèfle</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>deux de trèfle</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>trois de trèfle</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>quatre de trèfle</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinq de trèfle</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>six de trèfle</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>sept de trèfle</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>huit de trèfle</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>neuf de trèfle</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dix de trèfle</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>valet de trèfle</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>dame de trèfle</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>roi de trèfle</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>as de carreau</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>deux de carreau</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>trois de carreau</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>quatre de carreau</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinq de carreau</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>six de carreau</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>sept de carreau</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>huit de carreau</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>neuf de carreau</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dix de carreau</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>valet de carreau</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>dame de carreau</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>roi de carreau</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>as de cœur</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>deux de cœur</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>trois de cœur</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>quatre de cœur</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinq de cœur</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>six de cœur</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>sept de cœur</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>huit de cœur</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>neuf de cœur</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dix de cœur</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>valet de cœur</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>dame de cœur</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>roi de cœur</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>as de pique</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>deux de pique</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>trois de pique</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>quatre de pique</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinq de pique</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>six de pique</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>sept de pique</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>huit de pique</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>neuf de pique</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dix de pique</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>valet de pique</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>dame de pique</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>roi de pique</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 carte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1 avec %2 dessus</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>fondation %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>talon</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>défausse</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>réserve</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>cellule %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>pile de réserve %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Aucune pile</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Carte face cachée</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n face cachée</numerusform>
+            <numerusform>%n faces cachées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>En main&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Aucune carte face visible</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Face visible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>les quatre as</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>les quatre deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>les quatre trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>les quatre quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>les quatre cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>les quatre six</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>les quatre sept</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>les quatre huit</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>les quatre neuf</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>les quatre dix</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>les quatre valets</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>les quatre dames</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>les quatre rois</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>Placer %1 du talon sur une fondation</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>Placer %1 du talon sur %2</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>Placer %1 du talon sur une pile vide</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>Placer %1 du talon sur la défausse</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>Placer %1 du talon dans une cellule libre</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>Redistribuer les cartes</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>Remettre la défausse dans le talon</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Distribuer une rangée du talon</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>Retourner le talon</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>Défausser %1</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>Retirer la paire %1 et %2</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>Défausser %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +779,219 @@
         <source>Warning!</source>
         <translation>Attention&#xa0;!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Toutes les colonnes doivent être remplies avant de distribuer.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>Remplissez-les&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>%1 demande une résolution d&apos;écran d&apos;au moins 800 x 600.  Changez la résolution dans les réglages d&apos;affichage de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>Désolé. Une autre application utilise la bibliothèque de cartes.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Veuillez entrer un nom de joueur.  Les réglages, les statistiques et les parties sont enregistrés pour chaque joueur.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Un nom de joueur ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Un nom de joueur ne peut pas être fait que d&apos;espaces.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Un nom de joueur doit tenir sur une ligne.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Un nom de joueur ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Un nom de joueur ne peut contenir ni «&#xa0;=&#xa0;», ni «&#xa0;[&#xa0;», ni «&#xa0;]&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Un nom de joueur ne peut pas commencer par «&#xa0;;&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Un nom de joueur ne peut pas commencer et finir par le même guillemet.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Un nom de joueur peut avoir au plus %1 caractères (moins avec des lettres accentuées).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Voulez-vous vraiment supprimer le joueur %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Supprimer le joueur</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Désactiver la sauvegarde des parties supprimera toutes les parties sauvegardées de %1.  Voulez-vous désactiver la sauvegarde des parties&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Sauvegarde des parties</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Erreur du fichier INI</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright ne peut pas utiliser ce dossier&#xa0;: son nom est trop long.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright ne peut pas utiliser ce dossier&#xa0;: il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright est déjà lancé sur ce dossier pour un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright est déjà lancé sur ce dossier et ne répond pas.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>la clé «&#xa0;%1&#xa0;» de [%2] ne peut pas y être enregistrée</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>il existe mais ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permission refusée&#xa0;: le fichier ou son dossier ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>son dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 sur une fondation</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 sur la défausse</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 dans une cellule libre</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 sur une pile vide</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>Carte retournée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Talon retourné&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Talon retourné</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Défausse remise au talon</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Cartes remises en place</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Rangée distribuée</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Suite à %1 retirée</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Suite retirée</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>Paire retirée&#xa0;: %1 et %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>1 coup de plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>%n coup de plus</numerusform>
+            <numerusform>%n coups de plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>Retour à sa place&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Cartes redistribuées</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1005,25 @@ Percent -- %4%</source>
 Gagnées     -- %2
 Perdues     -- %3
 Pourcentage -- %4&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pique</translation>
     </message>
 </context>
 <context>

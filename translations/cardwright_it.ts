@@ -2,6 +2,615 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>l&apos;asso di fiori</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>il due di fiori</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>il tre di fiori</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>il quattro di fiori</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>il cinque di fiori</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>il sei di fiori</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>il sette di fiori</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>l&apos;otto di fiori</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>il nove di fiori</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>il dieci di fiori</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>il fante di fiori</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>la donna di fiori</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>il re di fiori</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>l&apos;asso di quadri</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>il due di quadri</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>il tre di quadri</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>il quattro di quadri</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>il cinque di quadri</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>il sei di quadri</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>il sette di quadri</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>l&apos;otto di quadri</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>il nove di quadri</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>il dieci di quadri</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>il fante di quadri</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>la donna di quadri</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>il re di quadri</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>l&apos;asso di cuori</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>il due di cuori</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>il tre di cuori</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>il quattro di cuori</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>il cinque di cuori</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>il sei di cuori</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>il sette di cuori</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>l&apos;otto di cuori</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>il nove di cuori</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>il dieci di cuori</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>il fante di cuori</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>la donna di cuori</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>il re di cuori</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>l&apos;asso di picche</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>il due di picche</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>il tre di picche</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>il quattro di picche</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>il cinque di picche</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>il sei di picche</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>il sette di picche</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>l&apos;otto di picche</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>il nove di picche</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>il dieci di picche</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>il fante di picche</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>la donna di picche</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>il re di picche</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>asso di fiori</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>due di fiori</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>tre di fiori</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>quattro di fiori</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinque di fiori</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>sei di fiori</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>sette di fiori</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>otto di fiori</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>nove di fiori</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dieci di fiori</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>fante di fiori</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>donna di fiori</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>re di fiori</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>asso di quadri</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>due di quadri</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>tre di quadri</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>quattro di quadri</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinque di quadri</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>sei di quadri</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>sette di quadri</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>otto di quadri</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>nove di quadri</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dieci di quadri</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>fante di quadri</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>donna di quadri</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>re di quadri</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>asso di cuori</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>due di cuori</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>tre di cuori</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>quattro di cuori</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinque di cuori</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>sei di cuori</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>sette di cuori</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>otto di cuori</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>nove di cuori</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dieci di cuori</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>fante di cuori</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>donna di cuori</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>re di cuori</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>asso di picche</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>due di picche</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>tre di picche</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>quattro di picche</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinque di picche</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>sei di picche</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>sette di picche</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>otto di picche</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>nove di picche</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dieci di picche</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>fante di picche</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>donna di picche</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>re di picche</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 carta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n carte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1 con sopra %2</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>base %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>tallone</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>scarti</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>riserva</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>cella %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>pila di riserva %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Nessuna pila</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Carta coperta</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, senza carte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n coperta</numerusform>
+            <numerusform>%n coperte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>In mano: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Nessuna carta scoperta</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Scoperte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>i quattro assi</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>i quattro due</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>i quattro tre</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>i quattro quattro</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>i quattro cinque</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>i quattro sei</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>i quattro sette</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>i quattro otto</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>i quattro nove</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>i quattro dieci</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>i quattro fanti</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>le quattro donne</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>i quattro re</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>Metti %1 dal tallone su una base</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>Metti %1 dal tallone sopra %2</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>Metti %1 dal tallone su una pila vuota</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>Metti %1 dal tallone sugli scarti</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>Metti %1 dal tallone in una cella libera</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>Ridistribuisci le carte</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>Rimetti gli scarti nel tallone</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Distribuisci una fila dal tallone</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>Gira il tallone</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>Scarta %1</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>Togli la coppia %1 e %2</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>Scarta %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +779,219 @@
         <source>Warning!</source>
         <translation>Attenzione!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Tutte le colonne devono essere piene prima di distribuire.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>Riempile!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>%1 richiede una risoluzione dello schermo di almeno 800 x 600.  Cambia la risoluzione nelle impostazioni dello schermo del tuo desktop.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>Spiacente. Un&apos;altra applicazione sta usando la libreria delle carte.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Inserisci un nome di giocatore.  Impostazioni, statistiche e partite vengono salvate per ogni giocatore.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Il nome di un giocatore non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Il nome di un giocatore non può essere fatto solo di spazi.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Il nome di un giocatore deve stare su una riga.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Il nome di un giocatore non può contenere caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Il nome di un giocatore non può contenere «=», «[» o «]».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Il nome di un giocatore non può iniziare con «;».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Il nome di un giocatore non può iniziare e finire con le stesse virgolette.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Il nome di un giocatore può avere al massimo %1 caratteri (meno con lettere accentate).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Vuoi davvero eliminare il giocatore %1?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Elimina giocatore</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Disattivando il salvataggio delle partite verranno distrutte tutte le partite salvate di %1.  Vuoi disattivare il salvataggio delle partite?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Salvataggio partite</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Errore del file INI</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright non può usare questa cartella: il suo nome è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright non può usare questa cartella: appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright è già in esecuzione su questa cartella per un altro utente.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright è già in esecuzione su questa cartella e non risponde.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>la chiave «%1» in [%2] non può esservi salvata</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>esiste ma non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permesso negato: non si può scrivere il file o la sua cartella</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>manca la sua cartella</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 sopra %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 su una base</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 sugli scarti</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 in una cella libera</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 su una pila vuota</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>Scoperta: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Tallone girato: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Tallone girato</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Scarti rimessi nel tallone</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Carte rimesse</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Fila distribuita</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Scala di %1 tolta</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Scala tolta</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>Tolte: %1 e %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>1 mossa in più</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>%n mossa in più</numerusform>
+            <numerusform>%n mosse in più</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>Tornata al suo posto: %1</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Carte ridistribuite</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Ripetuto: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1005,25 @@ Percent -- %4%</source>
 Vinte       -- %2
 Perse       -- %3
 Percentuale -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>picche</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,615 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>de klaverenaas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>de klaverentwee</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>de klaverendrie</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>de klaverenvier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>de klaverenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>de klaverenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>de klaverenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>de klaverenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>de klaverennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>de klaverentien</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>de klaverenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>de klaverenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>de klaverenheer</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>de ruitenaas</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>de ruitentwee</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>de ruitendrie</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>de ruitenvier</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>de ruitenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>de ruitenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>de ruitenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>de ruitenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>de ruitennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>de ruitentien</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>de ruitenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>de ruitenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>de ruitenheer</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>de hartenaas</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>de hartentwee</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>de hartendrie</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>de hartenvier</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>de hartenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>de hartenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>de hartenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>de hartenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>de hartennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>de hartentien</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>de hartenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>de hartenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>de hartenheer</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>de schoppenaas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>de schoppentwee</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>de schoppendrie</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>de schoppenvier</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>de schoppenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>de schoppenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>de schoppenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>de schoppenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>de schoppennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>de schoppentien</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>de schoppenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>de schoppenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>de schoppenheer</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>klaverenaas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>klaverentwee</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>klaverendrie</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>klaverenvier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>klaverenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>klaverenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>klaverenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>klaverenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>klaverennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>klaverentien</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>klaverenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>klaverenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>klaverenheer</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>ruitenaas</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>ruitentwee</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>ruitendrie</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>ruitenvier</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>ruitenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>ruitenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>ruitenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>ruitenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>ruitennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>ruitentien</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>ruitenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>ruitenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>ruitenheer</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>hartenaas</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>hartentwee</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>hartendrie</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>hartenvier</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>hartenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>hartenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>hartenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>hartenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>hartennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>hartentien</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>hartenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>hartenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>hartenheer</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>schoppenaas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>schoppentwee</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>schoppendrie</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>schoppenvier</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>schoppenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>schoppenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>schoppenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>schoppenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>schoppennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>schoppentien</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>schoppenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>schoppenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>schoppenheer</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 kaart</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n kaart</numerusform>
+            <numerusform>%n kaarten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1 met %2 erop</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>basisstapel %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>voorraad</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>aflegstapel</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>reserve</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>cel %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>reservestapel %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Geen stapel</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Dichte kaart</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n dicht</numerusform>
+            <numerusform>%n dicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>In de hand: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Geen open kaarten</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Open: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>de vier azen</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>de vier tweeën</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>de vier drieën</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>de vier vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>de vier vijven</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>de vier zessen</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>de vier zevens</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>de vier achten</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>de vier negens</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>de vier tienen</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>de vier boeren</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>de vier vrouwen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>de vier heren</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>%1 uit de voorraad op een basisstapel leggen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>%1 uit de voorraad op %2 leggen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>%1 uit de voorraad op een lege stapel leggen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>%1 uit de voorraad op de aflegstapel leggen</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>%1 uit de voorraad in een vrije cel leggen</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>De kaarten opnieuw delen</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>De aflegstapel terug in de voorraad draaien</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Een rij uit de voorraad delen</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>De voorraad omdraaien</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>%1 afleggen</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>Het paar %1 en %2 wegnemen</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>%1 afleggen</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +779,219 @@
         <source>Warning!</source>
         <translation>Let op!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Alle kolommen moeten gevuld zijn voordat u deelt.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>Opvullen!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>%1 vraagt een schermresolutie van minstens 800 x 600.  Wijzig de resolutie in de beeldscherminstellingen van uw bureaublad.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>Sorry. Een ander programma gebruikt de kaartenbibliotheek.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Voer een spelersnaam in.  Instellingen, statistieken en spellen worden per speler opgeslagen.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Een spelersnaam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Een spelersnaam mag niet alleen uit spaties bestaan.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Een spelersnaam moet op één regel passen.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Een spelersnaam mag geen stuurtekens bevatten.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Een spelersnaam mag geen “=”, “[” of “]” bevatten.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Een spelersnaam mag niet met “;” beginnen.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Een spelersnaam mag niet met hetzelfde aanhalingsteken beginnen en eindigen.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Een spelersnaam mag hoogstens %1 tekens hebben (minder met letters met accenten).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Weet u zeker dat u speler %1 wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Speler verwijderen</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Als u Spellen opslaan uitzet, worden alle opgeslagen spellen van %1 vernietigd.  Wilt u Spellen opslaan uitzetten?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Spellen opslaan</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Fout in INI-bestand</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright kan deze map niet gebruiken: de naam is te lang.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright kan deze map niet gebruiken: ze is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright draait al op deze map voor een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright draait al op deze map en antwoordt niet.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>de sleutel “%1” in [%2] kan er niet in worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>het bestaat maar kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>geen toestemming: het bestand of de map mag niet worden beschreven</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>de map ontbreekt</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Kon %1 niet schrijven: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 naar een basisstapel</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 naar de aflegstapel</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 naar een vrije cel</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 naar een lege stapel</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>%1 omgedraaid</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Voorraad omgedraaid: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Voorraad omgedraaid</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Aflegstapel teruggedraaid</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Kaarten teruggedraaid</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Rij gedeeld</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Reeks %1 weggenomen</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Reeks weggenomen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>%1 en %2 weggenomen</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>Nog 1 zet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>Nog %n zet</numerusform>
+            <numerusform>Nog %n zetten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>%1 ging terug</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Kaarten opnieuw gedeeld</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Ongedaan: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Opnieuw: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1005,25 @@ Percent -- %4%</source>
 Gewonnen   -- %2
 Verloren   -- %3
 Percentage -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>klaveren</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>ruiten</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>harten</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>schoppen</translation>
     </message>
 </context>
 <context>

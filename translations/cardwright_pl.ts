@@ -2,6 +2,617 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>asa trefl</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>dwójkę trefl</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>trójkę trefl</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>czwórkę trefl</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>piątkę trefl</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>szóstkę trefl</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>siódemkę trefl</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>ósemkę trefl</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>dziewiątkę trefl</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dziesiątkę trefl</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>waleta trefl</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>damę trefl</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>króla trefl</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>asa karo</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>dwójkę karo</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>trójkę karo</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>czwórkę karo</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>piątkę karo</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>szóstkę karo</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>siódemkę karo</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>ósemkę karo</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>dziewiątkę karo</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dziesiątkę karo</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>waleta karo</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>damę karo</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>króla karo</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>asa kier</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>dwójkę kier</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>trójkę kier</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>czwórkę kier</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>piątkę kier</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>szóstkę kier</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>siódemkę kier</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>ósemkę kier</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>dziewiątkę kier</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dziesiątkę kier</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>waleta kier</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>damę kier</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>króla kier</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>asa pik</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>dwójkę pik</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>trójkę pik</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>czwórkę pik</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>piątkę pik</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>szóstkę pik</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>siódemkę pik</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>ósemkę pik</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>dziewiątkę pik</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dziesiątkę pik</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>waleta pik</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>damę pik</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>króla pik</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>as trefl</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>dwójka trefl</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>trójka trefl</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>czwórka trefl</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>piątka trefl</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>szóstka trefl</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>siódemka trefl</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>ósemka trefl</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>dziewiątka trefl</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dziesiątka trefl</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>walet trefl</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>dama trefl</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>król trefl</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>as karo</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>dwójka karo</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>trójka karo</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>czwórka karo</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>piątka karo</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>szóstka karo</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>siódemka karo</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>ósemka karo</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>dziewiątka karo</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dziesiątka karo</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>walet karo</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>dama karo</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>król karo</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>as kier</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>dwójka kier</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>trójka kier</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>czwórka kier</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>piątka kier</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>szóstka kier</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>siódemka kier</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>ósemka kier</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>dziewiątka kier</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dziesiątka kier</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>walet kier</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>dama kier</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>król kier</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>as pik</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>dwójka pik</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>trójka pik</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>czwórka pik</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>piątka pik</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>szóstka pik</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>siódemka pik</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>ósemka pik</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>dziewiątka pik</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dziesiątka pik</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>walet pik</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>dama pik</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>król pik</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 karta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n karta</numerusform>
+            <numerusform>%n karty</numerusform>
+            <numerusform>%n kart</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1, na wierzchu: %2</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>stos bazowy %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>talia rezerwowa</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>stos odrzuconych</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>rezerwa</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>pole %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>stos rezerwy %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Brak stosu</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Zakryta karta</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, bez kart</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n zakryta</numerusform>
+            <numerusform>%n zakryte</numerusform>
+            <numerusform>%n zakrytych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>W ręce: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Brak odkrytych kart</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Odkryte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>cztery asy</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>cztery dwójki</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>cztery trójki</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>cztery czwórki</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>cztery piątki</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>cztery szóstki</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>cztery siódemki</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>cztery ósemki</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>cztery dziewiątki</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>cztery dziesiątki</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>cztery walety</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>cztery damy</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>cztery króle</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>Połóż %1 z talii rezerwowej na stos bazowy</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>Połóż %1 z talii rezerwowej na %2</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>Połóż %1 z talii rezerwowej na pusty stos</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>Połóż %1 z talii rezerwowej na stos odrzuconych</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>Połóż %1 z talii rezerwowej na wolne pole</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>Rozdaj karty ponownie</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>Przełóż stos odrzuconych z powrotem do talii rezerwowej</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Rozdaj rząd z talii rezerwowej</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>Odwróć kartę z talii rezerwowej</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>Odrzuć %1</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>Usuń parę: %1 i %2</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>Odrzuć %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +781,220 @@
         <source>Warning!</source>
         <translation>Uwaga!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Przed rozdaniem wszystkie kolumny muszą być zapełnione.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>Zapełnij je!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>%1 wymaga rozdzielczości ekranu co najmniej 800 x 600.  Zmień rozdzielczość w ustawieniach ekranu swojego pulpitu.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>Niestety inna aplikacja używa biblioteki kart.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Wpisz nazwę gracza.  Ustawienia, statystyki i gry są zapisywane osobno dla każdego gracza.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Nazwa gracza nie może być pusta.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Nazwa gracza nie może składać się z samych spacji.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Nazwa gracza musi mieścić się w jednym wierszu.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Nazwa gracza nie może zawierać znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Nazwa gracza nie może zawierać „=”, „[” ani „]”.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Nazwa gracza nie może zaczynać się od „;”.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Nazwa gracza nie może zaczynać się i kończyć tym samym cudzysłowem.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Nazwa gracza może mieć najwyżej %1 znaków (mniej z literami akcentowanymi).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Czy na pewno usunąć gracza %1?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Usuń gracza</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Wyłączenie zapisywania gier zniszczy wszystkie zapisane gry gracza %1.  Czy wyłączyć zapisywanie gier?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Zapisywanie gier</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Błąd pliku INI</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright nie może użyć tego folderu: jego nazwa jest za długa.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright nie może użyć tego folderu: należy on do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright działa już w tym folderze dla innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright działa już w tym folderze i nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>klucza „%1” w [%2] nie da się w nim zapisać</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>plik istnieje, ale nie da się go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>brak uprawnień: pliku lub jego folderu nie wolno zapisywać</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>brakuje jego folderu</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 na stos bazowy</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 na stos odrzuconych</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 na wolne pole</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 na pusty stos</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>Odkryto: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Odwrócono kartę z talii rezerwowej: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Odwrócono kartę z talii rezerwowej</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Stos odrzuconych przełożony z powrotem</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Karty przełożone z powrotem</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Rozdano rząd</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Usunięto sekwencję %1</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Usunięto sekwencję</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>Usunięto: %1 i %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>jeszcze 1 ruch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>jeszcze %n ruch</numerusform>
+            <numerusform>jeszcze %n ruchy</numerusform>
+            <numerusform>jeszcze %n ruchów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>Z powrotem na miejscu: %1</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Karty rozdane ponownie</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Ponowiono: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1008,25 @@ Percent -- %4%</source>
 Wygrane   -- %2
 Przegrane -- %3
 Procent   -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>trefl</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>kier</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pik</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,615 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>o ás de paus</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>o dois de paus</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>o três de paus</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>o quatro de paus</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>o cinco de paus</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>o seis de paus</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>o sete de paus</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>o oito de paus</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>o nove de paus</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>o dez de paus</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>o valete de paus</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>a dama de paus</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>o rei de paus</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>o ás de ouros</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>o dois de ouros</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>o três de ouros</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>o quatro de ouros</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>o cinco de ouros</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>o seis de ouros</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>o sete de ouros</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>o oito de ouros</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>o nove de ouros</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>o dez de ouros</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>o valete de ouros</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>a dama de ouros</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>o rei de ouros</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>o ás de copas</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>o dois de copas</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>o três de copas</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>o quatro de copas</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>o cinco de copas</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>o seis de copas</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>o sete de copas</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>o oito de copas</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>o nove de copas</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>o dez de copas</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>o valete de copas</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>a dama de copas</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>o rei de copas</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>o ás de espadas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>o dois de espadas</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>o três de espadas</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>o quatro de espadas</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>o cinco de espadas</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>o seis de espadas</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>o sete de espadas</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>o oito de espadas</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>o nove de espadas</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>o dez de espadas</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>o valete de espadas</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>a dama de espadas</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>o rei de espadas</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>ás de paus</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>dois de paus</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>três de paus</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>quatro de paus</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinco de paus</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>seis de paus</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>sete de paus</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>oito de paus</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>nove de paus</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dez de paus</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>valete de paus</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>dama de paus</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>rei de paus</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>ás de ouros</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>dois de ouros</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>três de ouros</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>quatro de ouros</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinco de ouros</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>seis de ouros</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>sete de ouros</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>oito de ouros</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>nove de ouros</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dez de ouros</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>valete de ouros</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>dama de ouros</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>rei de ouros</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>ás de copas</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>dois de copas</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>três de copas</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>quatro de copas</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinco de copas</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>seis de copas</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>sete de copas</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>oito de copas</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>nove de copas</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dez de copas</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>valete de copas</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>dama de copas</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>rei de copas</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>ás de espadas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>dois de espadas</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>três de espadas</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>quatro de espadas</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinco de espadas</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>seis de espadas</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>sete de espadas</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>oito de espadas</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>nove de espadas</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dez de espadas</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>valete de espadas</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>dama de espadas</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>rei de espadas</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 carta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1 com %2 por cima</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>fundação %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>monte</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>descarte</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>reserva</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>célula %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>pilha de reserva %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Nenhuma pilha</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Carta virada para baixo</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, sem cartas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n virada para baixo</numerusform>
+            <numerusform>%n viradas para baixo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Na mão: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Nenhuma carta virada para cima</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Viradas para cima: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>os quatro ases</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>os quatro dois</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>os quatro três</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>os quatro quatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>os quatro cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>os quatro seis</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>os quatro setes</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>os quatro oitos</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>os quatro noves</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>os quatro dez</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>os quatro valetes</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>as quatro damas</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>os quatro reis</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>Colocar %1 do monte numa fundação</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>Colocar %1 do monte sobre %2</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>Colocar %1 do monte numa pilha vazia</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>Colocar %1 do monte no descarte</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>Colocar %1 do monte numa célula livre</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>Redistribuir as cartas</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>Devolver o descarte ao monte</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Distribuir uma fileira do monte</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>Virar o monte</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>Descartar %1</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>Remover o par %1 e %2</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>Descartar %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +779,219 @@
         <source>Warning!</source>
         <translation>Atenção!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Todas as colunas precisam estar preenchidas antes de distribuir.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>Preencha todas!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>%1 precisa de uma resolução de tela de pelo menos 800 x 600.  Mude a resolução nas configurações de tela da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>Desculpe. Outro aplicativo está usando a biblioteca de cartas.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Digite um nome de jogador.  Configurações, estatísticas e jogos são salvos para cada jogador.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Um nome de jogador não pode ficar vazio.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Um nome de jogador não pode ter só espaços.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Um nome de jogador precisa caber em uma linha.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Um nome de jogador não pode conter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Um nome de jogador não pode conter “=”, “[” ou “]”.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Um nome de jogador não pode começar com “;”.</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Um nome de jogador não pode começar e terminar com as mesmas aspas.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Um nome de jogador pode ter no máximo %1 caracteres (menos com letras acentuadas).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Tem certeza de que deseja excluir o jogador %1?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Excluir jogador</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Desligar Salvar jogos vai destruir todos os jogos salvos de %1.  Deseja desligar Salvar jogos?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Salvar jogos</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Erro no arquivo INI</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>O Cardwright não pode usar esta pasta: o nome dela é longo demais.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>O Cardwright não pode usar esta pasta: ela pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>O Cardwright já está rodando nesta pasta para outro usuário.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>O Cardwright já está rodando nesta pasta e não responde.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>a chave “%1” em [%2] não pode ser guardada nele</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>ele existe, mas não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>permissão negada: o arquivo ou a pasta dele não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>a pasta dele não existe</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Não foi possível gravar %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 para uma fundação</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 para o descarte</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 para uma célula livre</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 para uma pilha vazia</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>Virada para cima: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Monte virado: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Monte virado</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Descarte devolvido</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Cartas devolvidas</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Fileira distribuída</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Sequência de %1 removida</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Sequência removida</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>Removidas: %1 e %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>Mais 1 jogada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>Mais %n jogada</numerusform>
+            <numerusform>Mais %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>%1 voltou</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Cartas distribuídas de novo</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Refeito: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1005,25 @@ Percent -- %4%</source>
 Vitórias    -- %2
 Derrotas    -- %3
 Porcentagem -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>paus</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>ouros</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>copas</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>espadas</translation>
     </message>
 </context>
 <context>

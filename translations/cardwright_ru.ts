@@ -2,6 +2,617 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Card (accusative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>туза треф</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>двойку треф</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>тройку треф</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>четвёрку треф</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>пятёрку треф</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>шестёрку треф</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>семёрку треф</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>восьмёрку треф</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>девятку треф</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>десятку треф</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>валета треф</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>даму треф</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>короля треф</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>туза бубен</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>двойку бубен</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>тройку бубен</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>четвёрку бубен</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>пятёрку бубен</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>шестёрку бубен</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>семёрку бубен</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>восьмёрку бубен</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>девятку бубен</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>десятку бубен</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>валета бубен</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>даму бубен</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>короля бубен</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>туза червей</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>двойку червей</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>тройку червей</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>четвёрку червей</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>пятёрку червей</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>шестёрку червей</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>семёрку червей</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>восьмёрку червей</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>девятку червей</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>десятку червей</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>валета червей</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>даму червей</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>короля червей</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>туза пик</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>двойку пик</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>тройку пик</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>четвёрку пик</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>пятёрку пик</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>шестёрку пик</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>семёрку пик</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>восьмёрку пик</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>девятку пик</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>десятку пик</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>валета пик</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>даму пик</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>короля пик</translation>
+    </message>
+</context>
+<context>
+    <name>Card (nominative)</name>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>двойка треф</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>тройка треф</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>четвёрка треф</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>пятёрка треф</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>шестёрка треф</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>семёрка треф</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>восьмёрка треф</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>девятка треф</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>туз бубен</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>двойка бубен</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>тройка бубен</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>четвёрка бубен</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>пятёрка бубен</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>шестёрка бубен</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>семёрка бубен</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>восьмёрка бубен</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>девятка бубен</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>десятка бубен</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>валет бубен</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>дама бубен</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>король бубен</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>туз червей</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>двойка червей</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>тройка червей</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>четвёрка червей</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>пятёрка червей</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>шестёрка червей</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>семёрка червей</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>восьмёрка червей</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>девятка червей</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>десятка червей</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>валет червей</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>дама червей</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>король червей</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>туз пик</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>двойка пик</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>тройка пик</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>четвёрка пик</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>пятёрка пик</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>шестёрка пик</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>семёрка пик</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>восьмёрка пик</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>девятка пик</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>десятка пик</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>валет пик</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>дама пик</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>король пик</translation>
+    </message>
+</context>
+<context>
+    <name>Focus</name>
+    <message>
+        <source>1 card</source>
+        <translation>1 карта</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карты</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 with %2 on it</source>
+        <translation>%1, сверху %2</translation>
+    </message>
+    <message>
+        <source>tableau pile %1</source>
+        <translation>колонка %1</translation>
+    </message>
+    <message>
+        <source>foundation %1</source>
+        <translation>база %1</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>запас</translation>
+    </message>
+    <message>
+        <source>waste</source>
+        <translation>сброс</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>резерв</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>ячейка %1</translation>
+    </message>
+    <message>
+        <source>reserve pile %1</source>
+        <translation>резервная стопка %1</translation>
+    </message>
+    <message>
+        <source>No pile</source>
+        <translation>Нет стопки</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Карта рубашкой вверх</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, пусто</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face down</source>
+        <translation>
+            <numerusform>%n рубашкой вверх</numerusform>
+            <numerusform>%n рубашкой вверх</numerusform>
+            <numerusform>%n рубашкой вверх</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>В руке: %1</translation>
+    </message>
+    <message>
+        <source>No face-up cards</source>
+        <translation>Нет открытых карт</translation>
+    </message>
+    <message>
+        <source>Face up: %1</source>
+        <translation>Открыты: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Four of a rank</name>
+    <message>
+        <source>Aces</source>
+        <translation>четырёх тузов</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>четыре двойки</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>четыре тройки</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>четыре четвёрки</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>четыре пятёрки</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>четыре шестёрки</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>четыре семёрки</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>четыре восьмёрки</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>четыре девятки</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>четыре десятки</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>четырёх валетов</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>четыре дамы</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>четырёх королей</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Place %1 from the stock to a foundation</source>
+        <translation>Положить %1 из запаса на базу</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock onto %2</source>
+        <translation>Положить %1 из запаса на %2</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to an empty pile</source>
+        <translation>Положить %1 из запаса в пустую колонку</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to the waste</source>
+        <translation>Положить %1 из запаса в сброс</translation>
+    </message>
+    <message>
+        <source>Place %1 from the stock to a free cell</source>
+        <translation>Положить %1 из запаса в свободную ячейку</translation>
+    </message>
+    <message>
+        <source>Redeal the cards</source>
+        <translation>Пересдать карты</translation>
+    </message>
+    <message>
+        <source>Turn the waste back into the stock</source>
+        <translation>Вернуть сброс в запас</translation>
+    </message>
+    <message>
+        <source>Deal a row from the stock</source>
+        <translation>Раздать ряд из запаса</translation>
+    </message>
+    <message>
+        <source>Turn the stock</source>
+        <translation>Открыть карту из запаса</translation>
+    </message>
+    <message>
+        <source>Discard the four %1</source>
+        <translation>Сбросить %1</translation>
+    </message>
+    <message>
+        <source>Remove the pair %1 and %2</source>
+        <translation>Убрать пару: %1 и %2</translation>
+    </message>
+    <message>
+        <source>Discard %1</source>
+        <translation>Сбросить %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Undo</source>
@@ -170,6 +781,220 @@
         <source>Warning!</source>
         <translation>Внимание!</translation>
     </message>
+    <message>
+        <source>All tableau piles must be filled prior to a deal.</source>
+        <translation>Перед раздачей все колонки должны быть заполнены.</translation>
+    </message>
+    <message>
+        <source>Fill &apos;em up!</source>
+        <translation>Заполните их!</translation>
+    </message>
+    <message>
+        <source>%1 requires a screen resolution of at least 800 x 600.  Use your desktop&apos;s display settings to change your resolution.</source>
+        <extracomment>%1 the game&apos;s name.</extracomment>
+        <translation>Для игры %1 нужно разрешение экрана не меньше 800 x 600.  Измените разрешение в настройках экрана вашего рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Sorry. Another application is using the card library.</source>
+        <translation>К сожалению, библиотеку карт использует другое приложение.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Please enter a player name.  Settings, statistics, and games are saved for each player.</source>
+        <translation>Введите имя игрока.  Настройки, статистика и игры сохраняются для каждого игрока отдельно.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be empty.</source>
+        <translation>Имя игрока не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>A player name cannot be only blanks.</source>
+        <translation>Имя игрока не может состоять из одних пробелов.</translation>
+    </message>
+    <message>
+        <source>A player name must fit on one line.</source>
+        <translation>Имя игрока должно умещаться в одной строке.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Имя игрока не может содержать управляющие символы.</translation>
+    </message>
+    <message>
+        <source>A player name cannot contain &quot;=&quot;, &quot;[&quot; or &quot;]&quot;.</source>
+        <translation>Имя игрока не может содержать «=», «[» или «]».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start with &quot;;&quot;.</source>
+        <translation>Имя игрока не может начинаться с «;».</translation>
+    </message>
+    <message>
+        <source>A player name cannot start and end with the same quotation mark.</source>
+        <translation>Имя игрока не может начинаться и заканчиваться одной и той же кавычкой.</translation>
+    </message>
+    <message>
+        <source>A player name can have at most %1 characters (fewer with accented letters).</source>
+        <extracomment>%1 the largest number of characters.</extracomment>
+        <translation>Имя игрока может содержать не более %1 символов (меньше с буквами с диакритикой).</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete player %1?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Вы действительно хотите удалить игрока %1?</translation>
+    </message>
+    <message>
+        <source>Delete Player</source>
+        <translation>Удалить игрока</translation>
+    </message>
+    <message>
+        <source>Turning Game Saving off will destroy all currently saved games for %1.  Do you want to remove Game Saving?</source>
+        <extracomment>%1 the player&apos;s name.</extracomment>
+        <translation>Если выключить сохранение игр, все сохранённые игры игрока %1 будут уничтожены.  Выключить сохранение игр?</translation>
+    </message>
+    <message>
+        <source>Game Saving</source>
+        <translation>Сохранение игр</translation>
+    </message>
+    <message>
+        <source>Ini File error</source>
+        <translation>Ошибка INI-файла</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: its name is too long.</source>
+        <translation>Cardwright не может использовать эту папку: её имя слишком длинное.</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot use this folder: it belongs to another user.</source>
+        <translation>Cardwright не может использовать эту папку: она принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder for another user.</source>
+        <translation>Cardwright уже запущен в этой папке для другого пользователя.</translation>
+    </message>
+    <message>
+        <source>Cardwright is already running on this folder and does not answer.</source>
+        <translation>Cardwright уже запущен в этой папке и не отвечает.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; in [%2] cannot be stored in it</source>
+        <extracomment>%1 a key&apos;s name, %2 its section&apos;s name.</extracomment>
+        <translation>ключ «%1» в [%2] нельзя в нём сохранить</translation>
+    </message>
+    <message>
+        <source>it exists but cannot be read (%1)</source>
+        <extracomment>%1 the system&apos;s reason, as it gives it.</extracomment>
+        <translation>файл существует, но его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>permission denied: the file or its folder may not be written</source>
+        <translation>доступ запрещён: файл или его папку нельзя изменять</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>its folder is missing</source>
+        <translation>его папка не существует</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Не удалось записать %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Move</name>
+    <message>
+        <source>%1 onto %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 to a foundation</source>
+        <translation>%1 на базу</translation>
+    </message>
+    <message>
+        <source>%1 to the waste</source>
+        <translation>%1 в сброс</translation>
+    </message>
+    <message>
+        <source>%1 to a free cell</source>
+        <translation>%1 в свободную ячейку</translation>
+    </message>
+    <message>
+        <source>%1 to an empty pile</source>
+        <translation>%1 в пустую колонку</translation>
+    </message>
+    <message>
+        <source>%1 turned up</source>
+        <translation>Открыта карта: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned: %1</source>
+        <translation>Из запаса открыта карта: %1</translation>
+    </message>
+    <message>
+        <source>Stock turned</source>
+        <translation>Запас открыт</translation>
+    </message>
+    <message>
+        <source>Waste turned back</source>
+        <translation>Сброс возвращён в запас</translation>
+    </message>
+    <message>
+        <source>Cards turned back</source>
+        <translation>Карты возвращены</translation>
+    </message>
+    <message>
+        <source>Row dealt</source>
+        <translation>Ряд разложен</translation>
+    </message>
+    <message>
+        <source>Run of %1 removed</source>
+        <translation>Убрана последовательность %1</translation>
+    </message>
+    <message>
+        <source>Run removed</source>
+        <translation>Последовательность убрана</translation>
+    </message>
+    <message>
+        <source>%1 and %2 removed</source>
+        <translation>Убраны: %1 и %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 more move</source>
+        <translation>ещё 1 ход</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more moves</source>
+        <translation>
+            <numerusform>ещё %n ход</numerusform>
+            <numerusform>ещё %n хода</numerusform>
+            <numerusform>ещё %n ходов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 went back</source>
+        <translation>Карта вернулась на место: %1</translation>
+    </message>
+    <message>
+        <source>Cards dealt again</source>
+        <translation>Карты разложены заново</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Повторено: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -183,6 +1008,25 @@ Percent -- %4%</source>
 Победы    -- %2
 Поражения -- %3
 Процент   -- %4%</translation>
+    </message>
+</context>
+<context>
+    <name>Suit of a run</name>
+    <message>
+        <source>Clubs</source>
+        <translation>треф</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>бубен</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>червей</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>пик</translation>
     </message>
 </context>
 <context>

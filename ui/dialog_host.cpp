@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "ui/translations.h"
+
 namespace cw {
 
 namespace {
@@ -103,9 +105,17 @@ void SetMessagesToStderr(bool on) {
 
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
                      Buttons buttons, const std::string& detail, std::function<void()> painted) {
+    // Below ui/ the texts are marked in the "Message" context and stay English, as they are
+    // on stderr; a text not marked comes back as it is.
+    return ShowQtMessage(parent, Marked("Message", text), title, icon, buttons, Verbatim(detail),
+                         std::move(painted));
+}
+
+Answer ShowQtMessage(QWidget* parent, const Phrase& text, const std::string& title, Icon icon,
+                     Buttons buttons, const Phrase& detail, std::function<void()> painted) {
     if (messagesToStderr) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), English(text).c_str());
+        if (!detail.text.empty()) std::fprintf(stderr, "%s\n", English(detail).c_str());
         switch (buttons) {
             case Buttons::YesNo:
                 return Answer::No;
@@ -117,14 +127,12 @@ Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string
         }
         return Answer::Ok;
     }
-    // Below ui/ the texts are marked in the "Message" context and stay English, as they are
-    // on stderr above; a text not marked comes back as it is.
-    QString body = QCoreApplication::translate("Message", text.c_str());
+    QString body = Translated(text);
     body.replace("\r\n", "\n").replace('\r', '\n');
     TitledMessageBox box(ToQtIcon(icon), QCoreApplication::translate("Message", title.c_str()),
                          body.trimmed(), ToQtButtons(buttons), parent);
     box.setObjectName("messageBox");
-    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
+    if (!detail.text.empty()) box.setInformativeText(Translated(detail));
     box.painted = std::move(painted);
     return FromQtButton(box.exec());
 }
@@ -133,9 +141,9 @@ std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title) {
     if (messagesToStderr) return std::nullopt;
     bool ok = false;
-    QString text =
-        QInputDialog::getText(parent, QString::fromStdString(title), QString::fromStdString(prompt),
-                              QLineEdit::Normal, "", &ok);
+    QString text = QInputDialog::getText(
+        parent, QCoreApplication::translate("Message", title.c_str()),
+        QCoreApplication::translate("Message", prompt.c_str()), QLineEdit::Normal, "", &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
 }
@@ -147,6 +155,16 @@ Answer DialogHost::ShowMessage(const std::string& text, const std::string& title
 
 Answer DialogHost::ShowMessageWithDetail(const std::string& text, const std::string& title,
                                          Icon icon, Buttons buttons, const std::string& detail) {
+    return ShowQtMessage(parent_, text, title, icon, buttons, detail);
+}
+
+Answer DialogHost::ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
+                              Buttons buttons) {
+    return ShowQtMessage(parent_, text, title, icon, buttons);
+}
+
+Answer DialogHost::ShowPhraseWithDetail(const Phrase& text, const std::string& title, Icon icon,
+                                        Buttons buttons, const Phrase& detail) {
     return ShowQtMessage(parent_, text, title, icon, buttons, detail);
 }
 

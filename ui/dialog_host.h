@@ -17,6 +17,10 @@ public:
                        Buttons buttons) override;
     Answer ShowMessageWithDetail(const std::string& text, const std::string& title, Icon icon,
                                  Buttons buttons, const std::string& detail) override;
+    Answer ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
+                      Buttons buttons) override;
+    Answer ShowPhraseWithDetail(const Phrase& text, const std::string& title, Icon icon,
+                                Buttons buttons, const Phrase& detail) override;
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override;
     Size TableSize() const override { return {}; }
@@ -36,11 +40,15 @@ private:
 // the player's data instead of opening: the program is ending and no one will answer.
 void SetMessagesToStderr(bool on);
 
-// The shared message box of every window; a detail goes under the text, in the box's smaller
-// informative text, adding no button. `painted` runs once the box's first frame, its text and
-// buttons in it, has been painted.
+// The shared message box of every window, for a text marked in the "Message" context; a detail goes
+// under the text, in the box's smaller informative text, adding no button. `painted` runs once the
+// box's first frame, its text and buttons in it, has been painted.
 Answer ShowQtMessage(QWidget* parent, const std::string& text, const std::string& title, Icon icon,
                      Buttons buttons, const std::string& detail = "",
+                     std::function<void()> painted = {});
+// The same for a text marked in the "Message" context, or a template with its parts.
+Answer ShowQtMessage(QWidget* parent, const Phrase& text, const std::string& title, Icon icon,
+                     Buttons buttons, const Phrase& detail = {},
                      std::function<void()> painted = {});
 std::optional<std::string> AskQtText(QWidget* parent, const std::string& prompt,
                                      const std::string& title);

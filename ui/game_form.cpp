@@ -565,12 +565,17 @@ void GameForm::ShowPositionBeforeBox() {
 
 Answer GameForm::ShowMessage(const std::string& text, const std::string& title, Icon icon,
                              Buttons buttons) {
+    return ShowPhrase(Marked("Message", text), title, icon, buttons);
+}
+
+Answer GameForm::ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
+                            Buttons buttons) {
     ShowPositionBeforeBox();
     // The celebration waits for the win box's first frame: its own frames, one every few
     // milliseconds, must not keep the box from painting its message.
     std::function<void()> painted;
     if (std::exchange(celebrateBehindBox_, false)) painted = [this] { motion_->Celebrate(); };
-    return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons, "",
+    return ShowQtMessage(isVisible() ? this : nullptr, text, title, icon, buttons, {},
                          std::move(painted));
 }
 

@@ -63,6 +63,8 @@ public:
     // Host
     Answer ShowMessage(const std::string& text, const std::string& title, Icon icon,
                        Buttons buttons) override;
+    Answer ShowPhrase(const Phrase& text, const std::string& title, Icon icon,
+                      Buttons buttons) override;
     std::optional<std::string> AskText(const std::string& prompt,
                                        const std::string& title) override;
     Size TableSize() const override;

@@ -13,6 +13,7 @@
 #include "ui/status_line.h"
 #include "ui/table_accessible.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 
 namespace cw {
 
@@ -276,7 +277,7 @@ void SolverAssist::MarkHint(const SolverMove& m, bool guess) {
     marked.places.insert(marked.places.end(), places.begin(), places.end());
     hint_ = std::move(marked);
     marks_.ShowMove(std::move(taken), std::move(places));
-    const QString text = QString::fromStdString(d.text);
+    const QString text = Translated(d.words);
     //: %1 names a move the solver could not prove, such as "Move the 7 of hearts onto the 8 of
     //: spades".
     SetHintText(guess ? tr("A guess: %1").arg(text) : text);
@@ -359,7 +360,8 @@ bool SolverAssist::Play(const SolverMove& m) {
         session_.verdicts.Moved(Verdict::Winnable);
         if (session_.SolvedForPlayer()) return true;
         if (!line_.empty()) {
-            SetVerdict(QString::fromStdString(session_.verdicts.Proven(Verdict::Winnable)));
+            SetVerdict(QCoreApplication::translate(
+                "Verdict", session_.verdicts.Proven(Verdict::Winnable).c_str()));
             return true;
         }
         result_.reset();

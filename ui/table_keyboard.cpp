@@ -25,6 +25,7 @@
 #include "games/catalogue.h"
 #include "ui/focus_ring.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 
 namespace cw {
 
@@ -217,17 +218,17 @@ QList<int> TableKeyboard::Piles() const {
 
 // Every pile but the focused one is described at its top card, as the frame would find it.
 QString TableKeyboard::PileName(int pile) const {
-    if (pile == focus_.Pile()) return QString::fromStdString(focus_.Describe());
+    if (pile == focus_.Pile()) return Translated(focus_.DescribePhrase());
     KeyboardFocus there(table_);
     there.Focus(pile);
-    return QString::fromStdString(there.Describe());
+    return Translated(there.DescribePhrase());
 }
 
 QString TableKeyboard::PileDescription(int pile) const {
-    if (pile == focus_.Pile()) return QString::fromStdString(focus_.Details());
+    if (pile == focus_.Pile()) return Translated(focus_.DetailsPhrase());
     KeyboardFocus there(table_);
     there.Focus(pile);
-    return QString::fromStdString(there.Details());
+    return Translated(there.DetailsPhrase());
 }
 
 QRect TableKeyboard::PileArea(int pile) const {
@@ -237,11 +238,11 @@ QRect TableKeyboard::PileArea(int pile) const {
 }
 
 QString TableKeyboard::HeldName() const {
-    return focus_.Holding() ? QString::fromStdString(focus_.Details()) : QString();
+    return focus_.Holding() ? Translated(focus_.DetailsPhrase()) : QString();
 }
 
 QString TableKeyboard::FrameName() const {
-    return QString::fromStdString(focus_.Describe());
+    return Translated(focus_.DescribePhrase());
 }
 
 QString TableKeyboard::MovesSeen() {
@@ -267,9 +268,8 @@ QString TableKeyboard::MovesSeen() {
     // Undo hands its step to the redo log, Redo takes it back from there.
     if (after.undo.size() < before.undo.size() && startsWith(before.undo, after.undo) &&
         after.redo.size() > before.redo.size() && startsWith(after.redo, before.redo)) {
-        const std::string moves =
-            MovesSentence(table_, after.piles, tail(before.undo, after.undo.size()));
-        return moves.empty() ? QString() : QString::fromStdString(UndoneSentence(moves));
+        Phrase moves = MovesPhrase(table_, after.piles, tail(before.undo, after.undo.size()));
+        return moves.text.empty() ? QString() : Translated(UndonePhrase(std::move(moves)));
     }
     // A counted redeal that clears the logs (La Belle Lucie's fans gathered and dealt again) is
     // told as one, also where cards then play themselves home: the position it dealt is not
@@ -283,9 +283,8 @@ QString TableKeyboard::MovesSeen() {
     if (after.redeals > before.redeals && !logsRedeal)
         return QString::fromStdString(RedealSentence());
     if (after.undo.size() > before.undo.size() && startsWith(after.undo, before.undo)) {
-        const std::string moves =
-            MovesSentence(table_, before.piles, tail(after.undo, before.undo.size()));
-        if (moves.empty()) return {};
+        Phrase moves = MovesPhrase(table_, before.piles, tail(after.undo, before.undo.size()));
+        if (moves.text.empty()) return {};
         // A new move empties the redo log too; Redo takes exactly the cards of its step.
         auto cards = [](std::span<const MoveRecord> records) {
             std::vector<std::pair<int, int>> kinds;
@@ -297,14 +296,14 @@ QString TableKeyboard::MovesSeen() {
                             startsWith(before.redo, after.redo) &&
                             cards(tail(before.redo, after.redo.size())) ==
                                 cards(tail(after.undo, before.undo.size()));
-        return QString::fromStdString(redone ? RedoneSentence(moves) : moves);
+        return Translated(redone ? RedonePhrase(std::move(moves)) : moves);
     }
     if (after.undo.empty() && after.redo.empty() && after.piles != before.piles &&
         (!before.undo.empty() || !before.redo.empty()))
-        return QString::fromStdString(RedealSentence());
+        return Translated(RedealPhrase());
     if (before.held && !after.held && before.carried && after.undo == before.undo &&
         after.piles == before.piles)
-        return QString::fromStdString(WentBackSentence(before.held));
+        return Translated(WentBackPhrase(before.held));
     return {};
 }
 

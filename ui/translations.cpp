@@ -93,6 +93,30 @@ QString CurrentLanguage() {
     return Current().language;
 }
 
+QString Translated(const Phrase& phrase) {
+    QString text = phrase.context ? QCoreApplication::translate(phrase.context, phrase.text.c_str(),
+                                                                nullptr, phrase.count)
+                                  : QString::fromStdString(phrase.text);
+    if (!phrase.parts.empty()) {
+        QStringList parts;
+        for (const Phrase& part : phrase.parts) parts << Translated(part);
+        QString filled;
+        filled.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype index = i + 1 < text.size() ? text[i + 1].unicode() - '1' : -1;
+            if (text[i] == '%' && index >= 0 && index < 9 && index < parts.size()) {
+                filled += parts[index];
+                ++i;
+            } else {
+                filled += text[i];
+            }
+        }
+        text = filled;
+    }
+    if (phrase.capital && !text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 QLocale TextLocale() {
     const QString language = CurrentLanguage();
     return language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/phrase.h"
+
 namespace cw {
 
 // The languages the program's texts are translated into, as their files are named.
@@ -36,5 +38,9 @@ QString CurrentLanguage();
 // The locale of the texts in use, for dates and numbers that sit in translated sentences, so
 // that they follow the language of the sentence rather than LC_TIME.
 QLocale TextLocale();
+
+// The phrase in the language in use: its template and each of its parts translated in their
+// contexts, the parts filled in one pass.
+QString Translated(const Phrase& phrase);
 
 }  // namespace cw

@@ -470,3 +470,44 @@ TEST(PlayerSuffixes, NoSuffixEndsWithAnother) {
 
 }  // namespace
 }  // namespace cw
+
+namespace cw {
+namespace {
+
+// What the name box answers to each kind of name it refuses, in the English the program shows.
+TEST(PlayerNameProblem, SaysWhyANameIsRefused) {
+    struct Case {
+        std::string typed;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"", "A player name cannot be empty."},
+        {"   ", "A player name cannot be only blanks."},
+        {"Ann\nBob", "A player name must fit on one line."},
+        {"Ann\tBob", "A player name cannot contain control characters."},
+        {"Ann=1", "A player name cannot contain \"=\", \"[\" or \"]\"."},
+        {" ;Ann", "A player name cannot start with \";\"."},
+        {"'Ann'", "A player name cannot start and end with the same quotation mark."},
+        {std::string(100, 'a'),
+         "A player name can have at most 99 characters (fewer with accented letters)."},
+        {std::string(99, 'a'), ""},
+        {"%1 Ann", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlayerNameProblem(c.typed), c.problem) << c.typed;
+        EXPECT_EQ(PlayerNameProblemPhrase(c.typed).text.empty(), c.problem.empty()) << c.typed;
+    }
+}
+
+TEST_F(PlayersTest, TheDeleteQuestionPutsInANameThatLooksLikeAPlaceholderAsItIs) {
+    Store({"%1 Ann", "Bob"});
+    players.CurrentPlayer = 1;
+    host.answers = {Answer::No};
+    ASSERT_TRUE(Delete());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Are you sure you want to delete player %1 Ann?");
+    EXPECT_EQ(players.PlayerNames, (std::vector<std::string>{"%1 Ann", "Bob"}));
+}
+
+}  // namespace
+}  // namespace cw

@@ -17,17 +17,27 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/card_text.h"
+#include "core/keyboard_focus.h"
+#include "core/move_words.h"
 #include "games/catalogue.h"
 #include "games/progress.h"
 #include "session/session.h"
+#include "solver/move_text.h"
+#include "store/players.h"
 #include "store/settings.h"
 #include "store/statistics.h"
+#include "support/fixtures.h"
+#include "support/game_moves.h"
+#include "support/positions.h"
 #include "support/session_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/about_box.h"
@@ -327,6 +337,7 @@ TEST_F(TranslationsTest, NoTranslatedMnemonicClashesAndNoneIsLost) {
 // The texts of a box shown as the table window shows it, read while it is open.
 struct SeenBox {
     QString title, text;
+    QString detail = {};
 };
 
 SeenBox ShowBox(const std::string& text, const std::string& title) {
@@ -462,6 +473,131 @@ TEST_F(TranslationsTest, TheTableWindowsShortcutsStayInEveryLanguage) {
         SCOPED_TRACE(language.toStdString());
         Use(language);
         EXPECT_EQ(shortcuts(), english);
+    }
+}
+
+// The texts of the box that `show` opens, read while it is open; No closes it.
+SeenBox WhileBoxOpen(const std::function<void()>& show) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {box->windowTitle(), box->text(), box->informativeText()};
+        QAbstractButton* no = box->button(QMessageBox::No);
+        (no ? no : box->buttons().front())->click();
+    });
+    show();
+    return seen;
+}
+
+// A card as a move's subject and as its target, in the case each needs; a hint; a pile as a
+// screen reader hears it, with counts in each plural form; a question made below ui/ with a
+// name that looks like a placeholder. In English, in every language, and exactly in three.
+TEST_F(TranslationsTest, CardsMovesHintsPilesAndCountsSpeakEachLanguage) {
+    test::TestTable w;
+    test::SetUpAlone(w.table, 1);
+    test::StackDeck(w.table, "");
+    test::DealAlone(w.table, false);
+    const int first = w.table.FirstTableau;
+    // 21 cards face down under a face-up King: counts that take other forms than 2 and 3.
+    std::string tall;
+    for (const char* name : {"AH", "2H", "4H", "5H", "6H", "7H", "8H", "9H", "10H", "JH", "QH",
+                             "AD", "2D", "3D", "4D", "6D", "7D", "8D", "9D", "10D", "QD"})
+        tall += std::string(name) + "* ";
+    test::Arrange(w.table,
+                  {{first, "5D* JD"}, {first + 1, "3H* 8S* 10C"}, {first + 2, tall + "KH"}});
+    const int ten = test::CardFromName("10C");
+    const HintDescription hint = DescribeHint(
+        w.table, SolverMove{ActionKind::Drag, static_cast<int16_t>(ten),
+                            static_cast<int16_t>(first + 1), static_cast<int16_t>(first)});
+    auto pileHeard = [&w](int pile) {
+        KeyboardFocus focus(w.table);
+        EXPECT_TRUE(focus.Focus(pile));
+        return focus.DescribePhrase();
+    };
+    const Phrase shortPile = pileHeard(first + 1);
+    const Phrase tallPile = pileHeard(first + 2);
+    const PileCards before = PilesOf(w.table);
+    const size_t logged = w.table.UndoLog.size();
+    test::DragTo(w.table, ten, first);
+    // The move and the turn-up of the card it uncovered, which the move's sentence leaves out.
+    ASSERT_EQ(w.table.UndoLog.size(), logged + 2);
+    const Phrase moved =
+        MovesPhrase(w.table, before, std::span<const MoveRecord>(w.table.UndoLog).subspan(logged));
+
+    struct Known {
+        QString move, hint, shortPile, tallPile, question, title, detail;
+    };
+    const std::map<QString, Known> known{
+        {"",
+         {"Ten of Clubs onto Jack of Diamonds", "Ten of Clubs onto Jack of Diamonds",
+          "Ten of Clubs, tableau pile 2, 3 cards, 2 face down",
+          "King of Hearts, tableau pile 3, 22 cards, 21 face down",
+          "Are you sure you want to delete player %2 Ann?", "Delete Player",
+          "Could not write /d/%1.ini: the disk is full."}},
+        {"de",
+         {"Kreuzzehn auf den Karobuben", "Kreuzzehn auf den Karobuben",
+          "Kreuzzehn, Spalte 2, 3 Karten, 2 verdeckt",
+          "Herzkönig, Spalte 3, 22 Karten, 21 verdeckt",
+          "Möchten Sie den Spieler „%2 Ann“ wirklich löschen?", "Spieler löschen",
+          "/d/%1.ini konnte nicht geschrieben werden: der Datenträger ist voll."}},
+        // The target in the accusative; 22 and 3 take one plural form, 21 the singular's.
+        {"ru",
+         {"Десятка треф на валета бубен", "Десятка треф на валета бубен",
+          "Десятка треф, колонка 2, 3 карты, 2 рубашкой вверх",
+          "Король червей, колонка 3, 22 карты, 21 рубашкой вверх",
+          "Вы действительно хотите удалить игрока %2 Ann?", "Удалить игрока",
+          "Не удалось записать /d/%1.ini: диск заполнен."}},
+        // 21 takes the plural of five, not the one of two to four.
+        {"pl",
+         {"Dziesiątka trefl na waleta karo", "Dziesiątka trefl na waleta karo",
+          "Dziesiątka trefl, kolumna 2, 3 karty, 2 zakryte",
+          "Król kier, kolumna 3, 22 karty, 21 zakrytych", "Czy na pewno usunąć gracza %2 Ann?",
+          "Usuń gracza", "Nie udało się zapisać /d/%1.ini: dysk jest pełny."}},
+    };
+    QStringList languages = TranslatedLanguages();
+    languages.prepend(QString());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        Use(language);
+        Players players;
+        players.PlayerNames = {"%2 Ann"};
+        players.PlayerSaving = {true};
+        players.PlayerStats = {true};
+        players.CurrentPlayer = 1;
+        DialogHost host;
+        const SeenBox question =
+            WhileBoxOpen([&] { DeletePlayer(players, settings, host, {}, {}); });
+        // A detail made of a path and a reason, under a box's text.
+        const SeenBox failed = WhileBoxOpen([] {
+            ShowQtMessage(nullptr, Marked("Message", "Ini File error"), "Error", Icon::Stop,
+                          Buttons::Ok, WriteFailurePhrase("/d/%1.ini", ENOSPC));
+        });
+        const Known said{Translated(moved),    Translated(hint.words), Translated(shortPile),
+                         Translated(tallPile), question.text,          question.title,
+                         failed.detail};
+        EXPECT_TRUE(said.tallPile.contains("22") && said.tallPile.contains("21"))
+            << said.tallPile.toStdString();
+        EXPECT_TRUE(said.question.contains("%2 Ann")) << said.question.toStdString();
+        if (!language.isEmpty()) {
+            const Known& english = known.at("");
+            EXPECT_NE(said.move, english.move);
+            EXPECT_NE(said.hint, english.hint);
+            EXPECT_NE(said.shortPile, english.shortPile);
+            EXPECT_NE(said.tallPile, english.tallPile);
+            EXPECT_NE(said.question, english.question);
+            EXPECT_NE(said.title, english.title);
+            EXPECT_NE(said.detail, english.detail);
+        }
+        if (auto k = known.find(language); k != known.end()) {
+            EXPECT_EQ(said.move, k->second.move);
+            EXPECT_EQ(said.hint, k->second.hint);
+            EXPECT_EQ(said.shortPile, k->second.shortPile);
+            EXPECT_EQ(said.tallPile, k->second.tallPile);
+            EXPECT_EQ(said.question, k->second.question);
+            EXPECT_EQ(said.title, k->second.title);
+            EXPECT_EQ(said.detail, k->second.detail);
+        }
     }
 }
 
