@@ -280,8 +280,7 @@ QString TableKeyboard::MovesSeen() {
         extends && std::any_of(after.undo.begin() + static_cast<std::ptrdiff_t>(before.undo.size()),
                                after.undo.end(),
                                [](const MoveRecord& r) { return r.Kind == MoveKind::Redeal; });
-    if (after.redeals > before.redeals && !logsRedeal)
-        return QString::fromStdString(RedealSentence());
+    if (after.redeals > before.redeals && !logsRedeal) return Translated(RedealPhrase());
     if (after.undo.size() > before.undo.size() && startsWith(after.undo, before.undo)) {
         Phrase moves = MovesPhrase(table_, before.piles, tail(after.undo, before.undo.size()));
         if (moves.text.empty()) return {};
