@@ -126,37 +126,63 @@ void TableView::RepaintArea(const Rect& r) {
     if (!area.isEmpty()) update(area);
 }
 
+// Lit from above the middle, the edges falling off a little: the chosen colour stays the colour
+// of most of the table. The light is smooth, so it is worked out on a small image and
+// stretched, which keeps the first paint of a large window quick.
+QImage TableView::FeltLight() const {
+    constexpr int Coarse = 8;
+    QImage glow(std::max(1, width() / Coarse), std::max(1, height() / Coarse),
+                QImage::Format_RGB32);
+    const QRectF small(QPointF(0, 0), QSizeF(glow.size()));
+    QPainter g(&glow);
+    g.fillRect(small, backColor_);
+    QRadialGradient light(small.center() - QPointF(0, small.height() / 6),
+                          std::hypot(small.width(), small.height()) * 0.6);
+    light.setColorAt(0, QColor(255, 255, 255, 26));
+    light.setColorAt(0.55, QColor(255, 255, 255, 0));
+    light.setColorAt(1, QColor(0, 0, 0, 70));
+    g.fillRect(small, light);
+    return glow;
+}
+
+void TableView::PaintFelt(QPainter& p, const QImage& light, const QPixmap& noise) const {
+    const QRectF all(QPointF(0, 0), QSizeF(size()));
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(all, light);
+    p.drawTiledPixmap(all, noise);
+    p.restore();
+}
+
 QPixmap TableView::RenderFelt() const {
     const qreal dpr = devicePixelRatioF();
-    const QRectF all(QPointF(0, 0), QSizeF(size()));
     QImage image(static_cast<int>(std::ceil(width() * dpr)),
                  static_cast<int>(std::ceil(height() * dpr)), QImage::Format_RGB32);
     if (image.isNull()) return QPixmap();
     image.setDevicePixelRatio(dpr);
-    // Lit from above the middle, the edges falling off a little: the chosen colour stays the
-    // colour of most of the table. The light is smooth, so it is worked out on a small image
-    // and stretched, which keeps the first paint of a large window quick.
-    constexpr int Coarse = 8;
-    QImage glow(std::max(1, width() / Coarse), std::max(1, height() / Coarse),
-                QImage::Format_RGB32);
     const QPixmap noise = QPixmap::fromImage(NoiseTile(dpr));
     PaintWithWholeFills([&] {
-        const QRectF small(QPointF(0, 0), QSizeF(glow.size()));
-        QPainter g(&glow);
-        g.fillRect(small, backColor_);
-        QRadialGradient light(small.center() - QPointF(0, small.height() / 6),
-                              std::hypot(small.width(), small.height()) * 0.6);
-        light.setColorAt(0, QColor(255, 255, 255, 26));
-        light.setColorAt(0.55, QColor(255, 255, 255, 0));
-        light.setColorAt(1, QColor(0, 0, 0, 70));
-        g.fillRect(small, light);
-        g.end();
+        const QImage light = FeltLight();
         QPainter p(&image);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(all, glow);
-        p.drawTiledPixmap(all, noise);
+        PaintFelt(p, light, noise);
     });
     return QPixmap::fromImage(std::move(image));
+}
+
+// A paint of whole rows, such as the first one, draws the felt straight into the window: its
+// rows are drawn as they would be into the felt's own image, so the pixels are the same, and
+// the felt's copy of a whole window is made only when a part of the table is first repainted.
+bool TableView::PaintFeltRows(QPainter& p, const QRect& area) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize want(static_cast<int>(std::ceil(width() * dpr)),
+                     static_cast<int>(std::ceil(height() * dpr)));
+    const bool cached = !felt_.isNull() && feltColor_ == backColor_ && felt_.size() == want;
+    if (cached || Settling() || area.left() > 0 || area.right() < width() - 1) return false;
+    p.save();
+    p.setClipRect(area);
+    PaintFelt(p, FeltLight(), QPixmap::fromImage(NoiseTile(dpr)));
+    p.restore();
+    return true;
 }
 
 void TableView::PaintTable(QPainter& p, const QRect& area) {
@@ -199,10 +225,12 @@ void TableView::paintEvent(QPaintEvent* event) {
     }
     // The felt is a copy of a whole screen's pixels; where cards will cover it, it is left out.
     if (feltOn_) {
-        const QRegion bare =
-            QRegion(event->rect())
-                .subtracted(CoveredByCards(*library_, event->rect(), map_, layers_));
-        for (const QRect& r : bare) PaintTable(p, r);
+        if (!PaintFeltRows(p, event->rect())) {
+            const QRegion bare =
+                QRegion(event->rect())
+                    .subtracted(CoveredByCards(*library_, event->rect(), map_, layers_));
+            for (const QRect& r : bare) PaintTable(p, r);
+        }
     } else {
         PaintTable(p, event->rect());
     }
