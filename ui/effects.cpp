@@ -112,10 +112,12 @@ QImage ZoomBand(QSize size, QColor color) {
     // A painter outlines a single pixel with nothing.
     if (size.width() <= 1 && size.height() <= 1) return band;
     const QRgb edge = color.darker(140).rgb();
-    for (int x = 0; x < band.width(); ++x) band.setPixel(x, 0, edge);
+    auto* top = reinterpret_cast<QRgb*>(band.scanLine(0));
+    std::fill(top, top + band.width(), edge);
     for (int y = 1; y < ZoomBandRows; ++y) {
-        band.setPixel(0, y, edge);
-        band.setPixel(band.width() - 1, y, edge);
+        auto* line = reinterpret_cast<QRgb*>(band.scanLine(y));
+        line[0] = edge;
+        line[band.width() - 1] = edge;
     }
     return band;
 }

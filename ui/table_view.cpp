@@ -28,9 +28,10 @@ QImage NoiseTile(qreal dpr) {
         auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
         for (int x = 0; x < Side; ++x) {
             state = state * 1664525u + 1013904223u;
-            int alpha = static_cast<int>((state >> 24) % 12);
-            int shade = (state >> 16) & 1 ? 255 : 0;
-            line[x] = qPremultiply(qRgba(shade, shade, shade, alpha));
+            // White or black at this alpha, premultiplied: the colour channels are the alpha
+            // or nothing.
+            const uint32_t alpha = (state >> 24) % 12;
+            line[x] = alpha << 24 | ((state >> 16) & 1 ? alpha * 0x010101u : 0u);
         }
     }
     tile.setDevicePixelRatio(dpr);
