@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Lets a desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.cardwright.Cardwright");
-    cw::CardPainter::UsePrerendered(&cw::BuiltCardImages);
+    cw::CardPainter::UsePrerendered(&cw::BuiltImages);
 
     // The toolkit has taken its own options out of the list.
     cw::ParsedCommandLine parsed = cw::ParseCommandLine(Arguments(QCoreApplication::arguments()));

@@ -846,11 +846,11 @@ void DrawSymbolImage(QPainter& p, int symbol) {
     }
 }
 
-const PrerenderedCards* prerendered = nullptr;
+const PrerenderedImages* prerendered = nullptr;
 
 // The images were drawn with the ranks in a font this system may lack; looked up once, when a
 // table first wants one, in the font list the menus have loaded by then.
-bool PrerenderedFontHere(const PrerenderedCards& cards) {
+bool PrerenderedFontHere(const PrerenderedImages& cards) {
     static const bool here = std::string_view(cards.rankFont) == RankFont &&
                              QFontDatabase::hasFamily(QString::fromLatin1(cards.rankFont));
     return here;
@@ -877,8 +877,12 @@ bool UnpackPrerendered(const PrerenderedImage& image, uint32_t* out, size_t pixe
     return at == pixels;
 }
 
-void CardPainter::UsePrerendered(const PrerenderedCards* cards) {
+void CardPainter::UsePrerendered(const PrerenderedImages* cards) {
     prerendered = cards;
+}
+
+const PrerenderedImages* CardPainter::PrerenderedSet() {
+    return prerendered;
 }
 
 const char* CardPainter::RankFontFamily() {
@@ -887,7 +891,7 @@ const char* CardPainter::RankFontFamily() {
 
 QImage CardPainter::Prerendered(Drawing draw, int which) const {
     if (!prerendered || dpr_ != 1 || scale_ != 1) return {};
-    const PrerenderedCards& cards = *prerendered;
+    const PrerenderedImages& cards = *prerendered;
     if (cards.width != static_cast<int>(std::ceil(W)) ||
         cards.height != static_cast<int>(std::ceil(H)) || !PrerenderedFontHere(cards))
         return {};

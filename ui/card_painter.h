@@ -11,7 +11,7 @@ class QPainter;
 
 namespace cw {
 
-struct PrerenderedCards;
+struct PrerenderedImages;
 
 // Draws card faces, backs and empty-pile symbols from images rendered once per device pixel
 // ratio and card scale, so that painting a table is a series of blits that stay sharp on any
@@ -69,7 +69,9 @@ public:
 
     // Images rendered when the program was built, taken instead of drawing them afresh where
     // they are of the ratio and scale asked for and were drawn with the font the ranks find now.
-    static void UsePrerendered(const PrerenderedCards* cards);
+    static void UsePrerendered(const PrerenderedImages* cards);
+    // The set in use, or null.
+    static const PrerenderedImages* PrerenderedSet();
     // The name of the font the ranks are drawn in.
     static const char* RankFontFamily();
 

@@ -21,16 +21,19 @@ bool UnpackPrerendered(const PrerenderedImage& image, std::uint32_t* out, std::s
 // The card painter's images at the designed size on a screen of ratio 1, rendered by the painter
 // itself when the program was built, so that a table opening at that size shows its first cards
 // without drawing them. Drawn with the ranks in rankFont; none when that font was missing.
-struct PrerenderedCards {
+// With them the toolbar's own pictures, which need no font, at their one size.
+struct PrerenderedImages {
     const char* rankFont = "";
     int width = 0;
     int height = 0;
     PrerenderedImage faces[52];
     PrerenderedImage backs[6];
     PrerenderedImage symbols[3];
+    int toolIconSide = 0;
+    PrerenderedImage toolIcons[6];
 };
 
 // The set built into the program (see ui/prerender).
-extern const PrerenderedCards BuiltCardImages;
+extern const PrerenderedImages BuiltImages;
 
 }  // namespace cw

@@ -8,14 +8,15 @@
 
 #include "core/cardlib.h"
 #include "ui/card_painter.h"
+#include "ui/table_toolbar.h"
 
 namespace cw {
 namespace {
 
 // The images built into the program are the ones the painter draws: any change to a drawing,
 // the pixel format or the packing shows here as a card that differs.
-TEST(PrerenderedCards, EveryImageIsThePaintersOwnDrawing) {
-    if (BuiltCardImages.faces[0].words == nullptr)
+TEST(PrerenderedImages, EveryImageIsThePaintersOwnDrawing) {
+    if (BuiltImages.faces[0].words == nullptr)
         GTEST_SKIP() << "the rank font was missing where the program was built";
     // Drawn first: the painter takes the prerendered images only once it is told to.
     CardPainter drawn;
@@ -27,7 +28,7 @@ TEST(PrerenderedCards, EveryImageIsThePaintersOwnDrawing) {
     for (int symbol = 1; symbol <= SymbolCount; ++symbol)
         symbols.push_back(drawn.Symbol(symbol).toImage());
     CardPainter unpacked;
-    CardPainter::UsePrerendered(&BuiltCardImages);
+    CardPainter::UsePrerendered(&BuiltImages);
     ASSERT_TRUE(unpacked.Build(1, 1));
     for (int card = 1; card <= CardPainter::FaceCount; ++card)
         EXPECT_EQ(unpacked.Face(card).toImage(), faces[static_cast<size_t>(card - 1)])
@@ -41,13 +42,27 @@ TEST(PrerenderedCards, EveryImageIsThePaintersOwnDrawing) {
     CardPainter::UsePrerendered(nullptr);
 }
 
+TEST(PrerenderedImages, ToolbarPicturesAreTheToolbarsOwnDrawing) {
+    ASSERT_EQ(BuiltImages.toolIconSide, ToolIconSide);
+    for (int glyph = 0; glyph < ToolIconCount; ++glyph) {
+        const QImage drawn =
+            DrawToolIcon(glyph).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(drawn.size(), QSize(ToolIconSide, ToolIconSide));
+        QImage unpacked(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        ASSERT_TRUE(UnpackPrerendered(BuiltImages.toolIcons[glyph],
+                                      reinterpret_cast<uint32_t*>(unpacked.bits()),
+                                      static_cast<size_t>(ToolIconSide) * ToolIconSide));
+        EXPECT_EQ(unpacked, drawn) << "picture " << glyph;
+    }
+}
+
 // At any other size the cards are drawn afresh, sharp at that size.
-TEST(PrerenderedCards, OtherScalesAreDrawn) {
+TEST(PrerenderedImages, OtherScalesAreDrawn) {
     CardPainter drawn;
     ASSERT_TRUE(drawn.Build(1, 1.5));
     const QImage expected = drawn.Face(13).toImage();
     CardPainter other;
-    CardPainter::UsePrerendered(&BuiltCardImages);
+    CardPainter::UsePrerendered(&BuiltImages);
     ASSERT_TRUE(other.Build(1, 1.5));
     const QImage image = other.Face(13).toImage();
     CardPainter::UsePrerendered(nullptr);

@@ -18,6 +18,7 @@
 #include "core/cardlib.h"
 #include "ui/card_painter.h"
 #include "ui/prerendered_cards.h"
+#include "ui/table_toolbar.h"
 
 namespace {
 
@@ -88,28 +89,31 @@ int main(int argc, char** argv) {
         "// Made by cardwright_prerender when the program was built.\n"
         "#include \"ui/prerendered_cards.h\"\n\n#include <cstdint>\n#include "
         "<iterator>\n\nnamespace cw {\n\nnamespace {\n\n";
-    QByteArray faces, backs, symbols;
-    QSize size;
+    QByteArray faces, backs, symbols, toolIcons;
+    QSize size(0, 0);
     auto add = [&](QByteArray& list, const QByteArray& name, const QPixmap& pixmap) {
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        size = image.size();
         out += Array(name, image);
         list += "{" + name + ", std::size(" + name + ")}, ";
     };
     if (fontHere) {
         for (int card = 1; card <= cw::CardPainter::FaceCount; ++card)
             add(faces, "face" + QByteArray::number(card), painter.Face(card));
+        size = painter.Face(1).size();
         for (int back = 1; back <= cw::BackCount; ++back)
             add(backs, "back" + QByteArray::number(back), painter.Back(back));
         for (int symbol = 1; symbol <= cw::SymbolCount; ++symbol)
             add(symbols, "symbol" + QByteArray::number(symbol), painter.Symbol(symbol));
     }
+    for (int glyph = 0; glyph < cw::ToolIconCount; ++glyph)
+        add(toolIcons, "toolIcon" + QByteArray::number(glyph), cw::DrawToolIcon(glyph));
     out +=
-        "}  // namespace\n\nextern const PrerenderedCards BuiltCardImages;\n"
-        "const PrerenderedCards BuiltCardImages = {\n    \"";
+        "}  // namespace\n\nextern const PrerenderedImages BuiltImages;\n"
+        "const PrerenderedImages BuiltImages = {\n    \"";
     out += fontHere ? QByteArray(cw::CardPainter::RankFontFamily()) : QByteArray();
     out += "\", " + QByteArray::number(size.width()) + ", " + QByteArray::number(size.height()) +
-           ",\n    {" + faces + "},\n    {" + backs + "},\n    {" + symbols +
+           ",\n    {" + faces + "},\n    {" + backs + "},\n    {" + symbols + "},\n    " +
+           QByteArray::number(cw::ToolIconSide) + ",\n    {" + toolIcons +
            "}};\n\n}  // namespace cw\n";
 
     QSaveFile file(QString::fromLocal8Bit(argv[1]));
