@@ -849,10 +849,12 @@ void DrawSymbolImage(QPainter& p, int symbol) {
 const PrerenderedImages* prerendered = nullptr;
 
 // The images were drawn with the ranks in a font this system may lack; looked up once, when a
-// table first wants one, in the font list the menus have loaded by then.
+// table first wants one, among the names of the families the menus have loaded by then (asking
+// for the family itself would read all its styles).
 bool PrerenderedFontHere(const PrerenderedImages& cards) {
     static const bool here = std::string_view(cards.rankFont) == RankFont &&
-                             QFontDatabase::hasFamily(QString::fromLatin1(cards.rankFont));
+                             QFontDatabase::families().contains(QString::fromLatin1(cards.rankFont),
+                                                                Qt::CaseInsensitive);
     return here;
 }
 
