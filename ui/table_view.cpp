@@ -179,9 +179,17 @@ bool TableView::PaintFeltRows(QPainter& p, const QRect& area) {
                      static_cast<int>(std::ceil(height() * dpr)));
     const bool cached = !felt_.isNull() && feltColor_ == backColor_ && felt_.size() == want;
     if (cached || Settling() || area.left() > 0 || area.right() < width() - 1) return false;
+    const QImage light = FeltLight();
+    const QPixmap noise = QPixmap::fromImage(NoiseTile(dpr));
+    // In bands too short for the raster engine to share their fills out among the pool's
+    // threads: handing the fills over would cost more than they do.
+    const int band = std::max(1, static_cast<int>(60 / dpr));
     p.save();
-    p.setClipRect(area);
-    PaintFelt(p, FeltLight(), QPixmap::fromImage(NoiseTile(dpr)));
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        p.setClipRect(
+            QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
+        PaintFelt(p, light, noise);
+    }
     p.restore();
     return true;
 }
