@@ -178,7 +178,10 @@ bool TableView::PaintFeltRows(QPainter& p, const QRect& area) {
     const QSize want(static_cast<int>(std::ceil(width() * dpr)),
                      static_cast<int>(std::ceil(height() * dpr)));
     const bool cached = !felt_.isNull() && feltColor_ == backColor_ && felt_.size() == want;
-    if (cached || Settling() || area.left() > 0 || area.right() < width() - 1) return false;
+    // On a fractional ratio the window's rows do not fall on the image's: the copy is used.
+    if (cached || Settling() || dpr != std::floor(dpr) || area.left() > 0 ||
+        area.right() < width() - 1)
+        return false;
     const QImage light = FeltLight();
     const QPixmap noise = QPixmap::fromImage(NoiseTile(dpr));
     // In bands too short for the raster engine to share their fills out among the pool's
