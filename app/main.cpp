@@ -22,10 +22,12 @@
 #include "store/file_writer.h"
 #include "store/players.h"
 #include "store/settings.h"
+#include "ui/card_painter.h"
 #include "ui/close_on_signal.h"
 #include "ui/dialog_host.h"
 #include "ui/game_form.h"
 #include "ui/game_menu.h"
+#include "ui/prerendered_cards.h"
 #include "ui/random_player.h"
 #include "ui/translations.h"
 
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Lets a desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.cardwright.Cardwright");
+    cw::CardPainter::UsePrerendered(&cw::BuiltImages);
 
     // The toolkit has taken its own options out of the list.
     cw::ParsedCommandLine parsed = cw::ParseCommandLine(Arguments(QCoreApplication::arguments()));

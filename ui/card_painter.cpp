@@ -1,6 +1,7 @@
 #include "ui/card_painter.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,11 +12,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <mutex>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "core/cardlib.h"
+#include "ui/prerendered_cards.h"
 #include "ui/whole_fills.h"
 
 namespace cw {
@@ -128,8 +133,10 @@ void DrawPip(QPainter& p, int suit, QPointF centre, qreal size, bool flipped = f
 }
 
 // Text as an outline scaled to a fixed cap height, so ranks look alike whatever font is found.
+constexpr const char* RankFont = "DejaVu Serif";
+
 QPainterPath TextPath(const QString& text, qreal height, qreal maxWidth) {
-    QFont font("DejaVu Serif");
+    QFont font(RankFont);
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setPixelSize(100);
@@ -839,7 +846,74 @@ void DrawSymbolImage(QPainter& p, int symbol) {
     }
 }
 
+const PrerenderedImages* prerendered = nullptr;
+
+// The images were drawn with the ranks in a font this system may lack; looked up once, when a
+// table first wants one, among the names of the families the menus have loaded by then (asking
+// for the family itself would read all its styles).
+bool PrerenderedFontHere(const PrerenderedImages& cards) {
+    static const bool here = std::string_view(cards.rankFont) == RankFont &&
+                             QFontDatabase::families().contains(QString::fromLatin1(cards.rankFont),
+                                                                Qt::CaseInsensitive);
+    return here;
+}
+
 }  // namespace
+
+bool UnpackPrerendered(const PrerenderedImage& image, uint32_t* out, size_t pixels) {
+    size_t at = 0, word = 0;
+    while (word < image.count) {
+        const uint32_t head = image.words[word++];
+        const size_t run = head & ~PrerenderedLiteral;
+        if (run > pixels - at) return false;
+        if (head & PrerenderedLiteral) {
+            if (run > image.count - word) return false;
+            std::memcpy(out + at, image.words + word, run * sizeof(uint32_t));
+            word += run;
+        } else {
+            if (word >= image.count) return false;
+            std::fill_n(out + at, run, image.words[word++]);
+        }
+        at += run;
+    }
+    return at == pixels;
+}
+
+void CardPainter::UsePrerendered(const PrerenderedImages* cards) {
+    prerendered = cards;
+}
+
+const PrerenderedImages* CardPainter::PrerenderedSet() {
+    return prerendered;
+}
+
+const char* CardPainter::RankFontFamily() {
+    return RankFont;
+}
+
+QImage CardPainter::Prerendered(Drawing draw, int which) const {
+    if (!prerendered || dpr_ != 1 || scale_ != 1) return {};
+    const PrerenderedImages& cards = *prerendered;
+    if (cards.width != static_cast<int>(std::ceil(W)) ||
+        cards.height != static_cast<int>(std::ceil(H)) || !PrerenderedFontHere(cards))
+        return {};
+    const PrerenderedImage* image = nullptr;
+    const size_t k = static_cast<size_t>(which - 1);
+    if (draw == DrawFaceImage && k < std::size(cards.faces))
+        image = &cards.faces[k];
+    else if (draw == DrawBackImage && k < std::size(cards.backs))
+        image = &cards.backs[k];
+    else if (draw == DrawSymbolImage && k < std::size(cards.symbols))
+        image = &cards.symbols[k];
+    if (!image || !image->words) return {};
+    QImage result(cards.width, cards.height, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull() || result.bytesPerLine() != cards.width * 4) return {};
+    if (!UnpackPrerendered(*image, reinterpret_cast<uint32_t*>(result.bits()),
+                           static_cast<size_t>(cards.width) * static_cast<size_t>(cards.height)))
+        return {};
+    result.setDevicePixelRatio(1);
+    return result;
+}
 
 const char* CardPainter::BackName(int back) {
     static const char* const names[] = {"Balls",     "Blue",         "Red",
@@ -912,10 +986,16 @@ void CardPainter::Prepare(const Wanted& wanted) {
     want(faces_, wanted.faces_, DrawFaceImage);
     want(backs_, wanted.backs_, DrawBackImage);
     want(symbols_, wanted.symbols_, DrawSymbolImage);
-    if (jobs.empty()) return;
-    PaintWithWholeFills([this, &jobs] {
-        for (Job& job : jobs) job.image = Render(job.draw, job.which);
-    });
+    bool drawing = false;
+    for (Job& job : jobs) {
+        job.image = Prerendered(job.draw, job.which);
+        drawing = drawing || job.image.isNull();
+    }
+    if (drawing)
+        PaintWithWholeFills([this, &jobs] {
+            for (Job& job : jobs)
+                if (job.image.isNull()) job.image = Render(job.draw, job.which);
+        });
     // Pixmaps belong to the window's thread.
     for (Job& job : jobs) *job.slot = QPixmap::fromImage(std::move(job.image));
 }

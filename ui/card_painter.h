@@ -11,6 +11,8 @@ class QPainter;
 
 namespace cw {
 
+struct PrerenderedImages;
+
 // Draws card faces, backs and empty-pile symbols from images rendered once per device pixel
 // ratio and card scale, so that painting a table is a series of blits that stay sharp on any
 // screen and at any size.
@@ -65,9 +67,19 @@ public:
     // The captions of the back designs, 1..6.
     static const char* BackName(int back);
 
+    // Images rendered when the program was built, taken instead of drawing them afresh where
+    // they are of the ratio and scale asked for and were drawn with the font the ranks find now.
+    static void UsePrerendered(const PrerenderedImages* cards);
+    // The set in use, or null.
+    static const PrerenderedImages* PrerenderedSet();
+    // The name of the font the ranks are drawn in.
+    static const char* RankFontFamily();
+
 private:
     using Drawing = void (*)(QPainter&, int);
     QImage Render(Drawing draw, int which) const;
+    // The prerendered image of one slot when it fits this ratio and scale, else a null image.
+    QImage Prerendered(Drawing draw, int which) const;
     bool Ready();
 
     qreal dpr_ = 0;

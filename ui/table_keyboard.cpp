@@ -408,10 +408,12 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
                     parts_->FocusPile(focus_.Pile());
                 }
             });
-            view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
+            // Until the keys are used the outline is not drawn, and the focus coming or going
+            // changes nothing on the table.
+            if (shown_) view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return false;
         case QEvent::FocusOut:
-            view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
+            if (shown_) view_->UpdateTable(lastOutline_.adjusted(-6, -6, 6, 6));
             return false;
         case QEvent::KeyPress: {
             // Keys a button on the table passes on are not the table's.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,8 +12,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
+#include "ui/card_painter.h"
 #include "ui/focus_ring.h"
+#include "ui/prerendered_cards.h"
 
 namespace cw {
 
@@ -43,9 +48,29 @@ void DrawArrow(QPainter& p, bool mirrored, qreal sweep) {
     p.restore();
 }
 
+// The picture rendered when the program was built, where there is one.
+QPixmap PrerenderedIcon(Glyph glyph) {
+    const PrerenderedImages* set = CardPainter::PrerenderedSet();
+    const auto k = static_cast<size_t>(glyph);
+    if (!set || set->toolIconSide != ToolIconSide || k >= std::size(set->toolIcons)) return {};
+    QImage image(ToolIconSide, ToolIconSide, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.bytesPerLine() != ToolIconSide * 4 ||
+        !UnpackPrerendered(set->toolIcons[k], reinterpret_cast<uint32_t*>(image.bits()),
+                           static_cast<size_t>(ToolIconSide) * ToolIconSide))
+        return {};
+    image.setDevicePixelRatio(2);
+    return QPixmap::fromImage(std::move(image));
+}
+
 // Our own pictures, for desktops whose icon theme has none of the names asked for.
 QIcon DrawnIcon(Glyph glyph) {
-    QPixmap pixmap(48, 48);
+    QPixmap prerendered = PrerenderedIcon(glyph);
+    if (!prerendered.isNull()) return QIcon(prerendered);
+    return QIcon(DrawToolIcon(static_cast<int>(glyph)));
+}
+
+QPixmap DrawGlyph(Glyph glyph) {
+    QPixmap pixmap(ToolIconSide, ToolIconSide);
     pixmap.setDevicePixelRatio(2);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -81,7 +106,7 @@ QIcon DrawnIcon(Glyph glyph) {
             break;
     }
     p.end();
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 // Without a desktop's own theme there is only the fallback theme, whose search through every
@@ -112,6 +137,11 @@ QAction* Place(QToolBar* bar, const char* name, const QString& caption, const ch
 }
 
 }  // namespace
+
+QPixmap DrawToolIcon(int glyph) {
+    if (glyph < 0 || glyph >= ToolIconCount) return {};
+    return DrawGlyph(static_cast<Glyph>(glyph));
+}
 
 TableToolBar::TableToolBar(QWidget* parent, QAction* newGame, QAction* restart, QAction* undo,
                            QAction* redo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QToolBar>
 
 class QAction;
@@ -8,6 +9,12 @@ class QToolButton;
 namespace cw {
 
 class FocusRing;
+
+// The toolbar's own pictures, drawn at twice their size of 24 x 24 for sharp screens: 0 New
+// Game, 1 Restart, 2 Undo, 3 Redo, 4 Hint, 5 Solve.
+constexpr int ToolIconCount = 6;
+constexpr int ToolIconSide = 48;
+QPixmap DrawToolIcon(int glyph);
 
 // The table's toolbar: the menu's own New Game, Restart, Undo and Redo entries, so that it
 // shows exactly their enabled and checked state, and places for Hint and Solve ("tbHint",

@@ -28,9 +28,10 @@ QImage NoiseTile(qreal dpr) {
         auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
         for (int x = 0; x < Side; ++x) {
             state = state * 1664525u + 1013904223u;
-            int alpha = static_cast<int>((state >> 24) % 12);
-            int shade = (state >> 16) & 1 ? 255 : 0;
-            line[x] = qPremultiply(qRgba(shade, shade, shade, alpha));
+            // White or black at this alpha, premultiplied: the colour channels are the alpha
+            // or nothing.
+            const uint32_t alpha = (state >> 24) % 12;
+            line[x] = alpha << 24 | ((state >> 16) & 1 ? alpha * 0x010101u : 0u);
         }
     }
     tile.setDevicePixelRatio(dpr);
@@ -126,37 +127,74 @@ void TableView::RepaintArea(const Rect& r) {
     if (!area.isEmpty()) update(area);
 }
 
+// Lit from above the middle, the edges falling off a little: the chosen colour stays the colour
+// of most of the table. The light is smooth, so it is worked out on a small image and
+// stretched, which keeps the first paint of a large window quick.
+QImage TableView::FeltLight() const {
+    constexpr int Coarse = 8;
+    QImage glow(std::max(1, width() / Coarse), std::max(1, height() / Coarse),
+                QImage::Format_RGB32);
+    const QRectF small(QPointF(0, 0), QSizeF(glow.size()));
+    QPainter g(&glow);
+    g.fillRect(small, backColor_);
+    QRadialGradient light(small.center() - QPointF(0, small.height() / 6),
+                          std::hypot(small.width(), small.height()) * 0.6);
+    light.setColorAt(0, QColor(255, 255, 255, 26));
+    light.setColorAt(0.55, QColor(255, 255, 255, 0));
+    light.setColorAt(1, QColor(0, 0, 0, 70));
+    g.fillRect(small, light);
+    return glow;
+}
+
+void TableView::PaintFelt(QPainter& p, const QImage& light, const QPixmap& noise) const {
+    const QRectF all(QPointF(0, 0), QSizeF(size()));
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(all, light);
+    p.drawTiledPixmap(all, noise);
+    p.restore();
+}
+
 QPixmap TableView::RenderFelt() const {
     const qreal dpr = devicePixelRatioF();
-    const QRectF all(QPointF(0, 0), QSizeF(size()));
     QImage image(static_cast<int>(std::ceil(width() * dpr)),
                  static_cast<int>(std::ceil(height() * dpr)), QImage::Format_RGB32);
     if (image.isNull()) return QPixmap();
     image.setDevicePixelRatio(dpr);
-    // Lit from above the middle, the edges falling off a little: the chosen colour stays the
-    // colour of most of the table. The light is smooth, so it is worked out on a small image
-    // and stretched, which keeps the first paint of a large window quick.
-    constexpr int Coarse = 8;
-    QImage glow(std::max(1, width() / Coarse), std::max(1, height() / Coarse),
-                QImage::Format_RGB32);
     const QPixmap noise = QPixmap::fromImage(NoiseTile(dpr));
     PaintWithWholeFills([&] {
-        const QRectF small(QPointF(0, 0), QSizeF(glow.size()));
-        QPainter g(&glow);
-        g.fillRect(small, backColor_);
-        QRadialGradient light(small.center() - QPointF(0, small.height() / 6),
-                              std::hypot(small.width(), small.height()) * 0.6);
-        light.setColorAt(0, QColor(255, 255, 255, 26));
-        light.setColorAt(0.55, QColor(255, 255, 255, 0));
-        light.setColorAt(1, QColor(0, 0, 0, 70));
-        g.fillRect(small, light);
-        g.end();
+        const QImage light = FeltLight();
         QPainter p(&image);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(all, glow);
-        p.drawTiledPixmap(all, noise);
+        PaintFelt(p, light, noise);
     });
     return QPixmap::fromImage(std::move(image));
+}
+
+// A paint of whole rows, such as the first one, draws the felt straight into the window: its
+// rows are drawn as they would be into the felt's own image, so the pixels are the same, and
+// the felt's copy of a whole window is made only when a part of the table is first repainted.
+bool TableView::PaintFeltRows(QPainter& p, const QRect& area) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize want(static_cast<int>(std::ceil(width() * dpr)),
+                     static_cast<int>(std::ceil(height() * dpr)));
+    const bool cached = !felt_.isNull() && feltColor_ == backColor_ && felt_.size() == want;
+    // On a fractional ratio the window's rows do not fall on the image's: the copy is used.
+    if (cached || Settling() || dpr != std::floor(dpr) || area.left() > 0 ||
+        area.right() < width() - 1)
+        return false;
+    const QImage light = FeltLight();
+    const QPixmap noise = QPixmap::fromImage(NoiseTile(dpr));
+    // In bands too short for the raster engine to share their fills out among the pool's
+    // threads: handing the fills over would cost more than they do.
+    const int band = std::max(1, static_cast<int>(60 / dpr));
+    p.save();
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        p.setClipRect(
+            QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
+        PaintFelt(p, light, noise);
+    }
+    p.restore();
+    return true;
 }
 
 void TableView::PaintTable(QPainter& p, const QRect& area) {
@@ -199,10 +237,12 @@ void TableView::paintEvent(QPaintEvent* event) {
     }
     // The felt is a copy of a whole screen's pixels; where cards will cover it, it is left out.
     if (feltOn_) {
-        const QRegion bare =
-            QRegion(event->rect())
-                .subtracted(CoveredByCards(*library_, event->rect(), map_, layers_));
-        for (const QRect& r : bare) PaintTable(p, r);
+        if (!PaintFeltRows(p, event->rect())) {
+            const QRegion bare =
+                QRegion(event->rect())
+                    .subtracted(CoveredByCards(*library_, event->rect(), map_, layers_));
+            for (const QRect& r : bare) PaintTable(p, r);
+        }
     } else {
         PaintTable(p, event->rect());
     }

@@ -97,6 +97,9 @@ private:
     void UpdateMapping();
     void PaintTable(QPainter& painter, const QRect& area);
     QPixmap RenderFelt() const;
+    QImage FeltLight() const;
+    void PaintFelt(QPainter& p, const QImage& light, const QPixmap& noise) const;
+    bool PaintFeltRows(QPainter& p, const QRect& area);
     void Settled();
 
     CardLibrary* library_ = nullptr;

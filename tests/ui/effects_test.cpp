@@ -49,10 +49,38 @@ TEST(ZoomOpen, StepsGrowFromTheCentreToTheWholeRectangle) {
 
 TEST(ZoomOpen, OpensNoWindowWithoutAScreen) {
     ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
-    const auto before = QApplication::topLevelWidgets().size();
+    const auto before = QGuiApplication::topLevelWindows().size();
     ZoomOpen(QRect(0, 0, 640, 480), Qt::darkGreen);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+    EXPECT_EQ(QGuiApplication::topLevelWindows().size(), before);
+}
+
+// Put together as the overlay flushes it, the band shows the rectangle a painter fills with the
+// colour and outlines in its darker shade, at every size a step can have.
+TEST(ZoomOpen, BandPiecesShowTheFilledOutlinedRectangle) {
+    const QColor color(0, 128, 0);
+    for (const QSize size :
+         {QSize(1, 1), QSize(1, 5), QSize(7, 1), QSize(2, 2), QSize(10, 8), QSize(40, ZoomBandRows),
+          QSize(40, ZoomBandRows + 1), QSize(40, 2 * ZoomBandRows - 1), QSize(839, 671)}) {
+        QImage expected(size, QImage::Format_RGB32);
+        {
+            QPainter p(&expected);
+            p.fillRect(expected.rect(), color);
+            p.setPen(color.darker(140));
+            p.drawRect(expected.rect().adjusted(0, 0, -1, -1));
+        }
+        QImage shown(size, QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+        const QImage band = ZoomBand(size, color);
+        ASSERT_EQ(band.width(), size.width());
+        for (const ZoomPiece& piece : ZoomPieces(size.height())) {
+            ASSERT_LE(piece.bandRow + piece.rows, band.height());
+            for (int r = 0; r < piece.rows; ++r)
+                for (int x = 0; x < size.width(); ++x)
+                    shown.setPixel(x, piece.top + r, band.pixel(x, piece.bandRow + r));
+        }
+        EXPECT_EQ(shown, expected) << size.width() << " x " << size.height();
+    }
 }
 
 }  // namespace

@@ -92,6 +92,31 @@ TEST_F(TableViewTest, PaintsTheTableColourAndTheCards) {
     EXPECT_EQ(view.Painter().Ratio(), view.devicePixelRatioF());
 }
 
+// A paint of whole rows, as the first one is, draws the felt into the window itself; a paint of a
+// part copies it from the felt's own image. Both show the same pixels, at widths the felt's light
+// divides evenly and at widths it does not.
+TEST(TableViewFelt, WholeRowsAndPartsShowTheSameFelt) {
+    for (const QSize size : {QSize(840, 621), QSize(843, 617)}) {
+        CardLibrary lib;
+        lib.ClearTable();
+        lib.SetCardStatus(5, true);
+        lib.DealCard(5, 100, 40);
+        TableView view;
+        view.SetLibrary(&lib);
+        view.SetTable({840, 640}, true);
+        view.SetFelt(true);
+        view.resize(size);
+        view.show();
+        ProcessEventsFor(20);
+        const QImage drawn = view.grab().toImage();
+        view.grab(QRect(36, 0, 83, 105));
+        const QImage copied = view.grab().toImage();
+        EXPECT_EQ(drawn, copied) << size.width() << " x " << size.height();
+        // The felt is lit from the middle: not one plain colour.
+        EXPECT_NE(drawn.pixel(2, size.height() - 3), drawn.pixel(size.width() / 2, 40));
+    }
+}
+
 TEST_F(TableViewTest, MouseEventsReachTheCallbacksWithFractionalPositions) {
     std::vector<std::string> calls;
     QPointF seen;
