@@ -3,8 +3,9 @@
 # are missing.
 set -eu
 # The screen reader's test runs the program on a virtual display and listens on the
-# accessibility bus: xvfb, dbus-x11, at-spi2-core, python3-pyatspi and xdotool.
-packages="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev qt6-l10n-tools xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool $*"
+# accessibility bus: xvfb, dbus-x11, at-spi2-core, python3-pyatspi and xdotool. The card images
+# drawn while building need the rank font (fonts-dejavu-core).
+packages="cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev qt6-l10n-tools xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool fonts-dejavu-core $*"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
