@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -48,6 +49,11 @@ class PositionCoder {
 public:
     explicit PositionCoder(const Position& t);
     void Encode(const Position& t, PositionCode& out);
+    // The position a search expands: the prints of the positions an action on it leads to
+    // (PrintNear) hash again only the piles that the action changed.
+    void SetBase(const PositionCode& code);
+    // Equal to Print(code), hashing only the piles whose bytes differ from the base's.
+    Fingerprint PrintNear(const PositionCode& code) const;
     // Lays the position out as a saved game is restored: piles in number order, each card at
     // the place its pile gives it; the move logs and drag state start empty.
     void Decode(Table& t, const PositionCode& code) const;
@@ -65,13 +71,30 @@ private:
     using Layout = std::vector<Fields>;
     static Fields FieldsOf(const Pile& pile);
     static bool SameRules(const Fields& a, const Fields& b);
-    bool Matches(const Position& t, const Layout& layout) const;
+    // Where each pile's bytes start in a code, and a hash of each pile's bytes.
+    struct Parts {
+        std::array<uint16_t, MaxPiles + 2> start{};
+        std::array<Fingerprint, MaxPiles + 1> hash{};
+    };
+    // A pile's layout fields as the bytes of its head, the counts that play changes cleared.
+    using LayoutWords = std::array<uint64_t, 3>;
+    static LayoutWords WordsOf(const Pile& pile);
+    bool Matches(const Position& t, std::size_t layout) const;
     int FieldsIndex(const Position& t);
+    void Locate(const PositionCode& code, Parts& parts) const;
+    Fingerprint PartHash(const PositionCode& code, int pile, std::size_t at) const;
+    Fingerprint Combine(const PositionCode& code, const Parts& parts) const;
 
     int pileTotal_;
     int discardPile_ = 0;
     std::vector<std::pair<int, int>> groups_;
     std::vector<Layout> layouts_;
+    // Each layout's piles as WordsOf gives them, in one block: the compare after every action.
+    std::vector<LayoutWords> layoutWords_;
+    Parts base_;
+    PositionCode baseCode_;
+    // The odd multipliers of Combine: one per pile, then one per class of alike piles.
+    std::array<Fingerprint, 2 * MaxPiles + 2> weights_{};
     std::size_t last_ = 0;
     // For each layout, each pile's class: piles of one group with the same rules share it.
     std::vector<std::vector<int>> classes_;

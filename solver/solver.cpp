@@ -296,6 +296,7 @@ private:
 
 void Search::Restore(const PositionCode& code) {
     coder_.Decode(T(), code);
+    coder_.SetBase(code);
     work_.ClearResult();
     TakeSnapshot();
     dirty_ = false;
@@ -312,7 +313,15 @@ void Search::TakeSnapshot() {
 void Search::Reset() {
     Table& t = T();
     t.Lib = snapshot_.Lib;
-    std::copy(snapshot_.Piles.begin(), snapshot_.Piles.end(), t.Piles.begin());
+    // Each pile's head and its cards as far as either count reaches: a pile's slots above its
+    // count are always empty, so the rest of each pile is the same already.
+    constexpr std::size_t head = offsetof(Pile, Cards);
+    for (std::size_t p = 1; p < t.Piles.size(); ++p) {
+        Pile& a = t.Piles[p];
+        const Pile& b = snapshot_.Piles[p];
+        auto cards = static_cast<std::size_t>(std::max(a.CardCount, b.CardCount)) + 1;
+        std::memcpy(static_cast<void*>(&a), &b, head + sizeof(int16_t) * cards);
+    }
     t.RedealsDone = snapshot_.RedealsDone;
     t.GameOver = snapshot_.GameOver;
     t.Menu = snapshot_.Menu;
@@ -392,7 +401,7 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
     if (work_.Lost() || StuckForGood(t)) return;
     const std::size_t others = BytesInUse() - seen_.Bytes();
     seen_.SetRoom(limits_.memoryBytes > others ? limits_.memoryBytes - others : 0);
-    switch (seen_.Add(coder_.Print(scratch_))) {
+    switch (seen_.Add(coder_.PrintNear(scratch_))) {
         case StateSet::Added::Known:
             return;
         case StateSet::Added::Full:

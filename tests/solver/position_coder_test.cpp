@@ -3,6 +3,7 @@
 #include "games/catalogue.h"
 #include "solver/search_table.h"
 #include "support/numbered_deal.h"
+#include "support/playout.h"
 #include "support/positions.h"
 
 namespace cw::test {
@@ -60,6 +61,35 @@ TEST(PositionCoder, PrintsAlikeOnlyWhatPlaysAlike) {
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PrintOf(c.game, c.first) == PrintOf(c.game, c.second), c.same);
+    }
+}
+
+}  // namespace cw::test
+
+namespace cw::test {
+
+// A print that hashes again only the piles an action changed is the print of the whole code,
+// whatever position the coder last took as its base: in every game, along random play, with the
+// base a few steps behind, at the position itself and in a layout the base never had.
+TEST(PositionCoder, PrintNearTheBaseIsTheWholePrint) {
+    for (int game = 1; game <= static_cast<int>(GameCount); ++game) {
+        SCOPED_TRACE(GameName(game));
+        NumberedDeal deal(game, 7);
+        Table& t = deal.table;
+        PositionCoder coder(t);
+        PositionCode base;
+        PositionCode code;
+        coder.Encode(t, base);
+        EXPECT_EQ(coder.PrintNear(base), coder.Print(base)) << "before any base";
+        for (int round = 0; round < 12 && !t.GameOver; ++round) {
+            coder.SetBase(base);
+            RandomPlayout(t, 31 * static_cast<uint64_t>(game) + static_cast<uint64_t>(round),
+                          1 + round % 3, false);
+            coder.Encode(t, code);
+            EXPECT_EQ(coder.PrintNear(code), coder.Print(code)) << "round " << round;
+            EXPECT_EQ(coder.PrintNear(base), coder.Print(base)) << "round " << round;
+            base = code;
+        }
     }
 }
 
