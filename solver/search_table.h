@@ -59,6 +59,13 @@ public:
     void Decode(Table& t, const PositionCode& code) const;
     // The same for positions that differ only in the order of interchangeable piles.
     Fingerprint Print(const PositionCode& code) const;
+    // The class of alike piles that pile p of the position belongs to; -1 when it plays alike
+    // with no other. Two empty piles of one class are one place to the print: whatever lands on
+    // either leaves positions that print the same.
+    int ClassOf(const PositionCode& code, int p) const {
+        return classes_[static_cast<std::size_t>(code[2] | (code[3] << 8))]
+                       [static_cast<std::size_t>(p)];
+    }
     std::size_t Bytes() const;
     // The game's discard pile, whose order below the top plays no part; 0 when it has none.
     int DiscardPile() const { return discardPile_; }

@@ -247,7 +247,11 @@ private:
     // and telling whether the action changed anything is a compare.
     void TakeSnapshot();
     void Reset();
-    bool Unchanged() const;
+    // What an action changed since Restore or Reset: nothing, only where cards lie and their
+    // paint order (the same position to the code), or maybe the position itself.
+    enum class Change { None, Layout, Position };
+    Change Compare() const;
+    bool Unchanged() const { return Compare() == Change::None; }
     std::vector<SolverMove> PathTo(uint32_t node) const;
     bool Replays(const std::vector<SolverMove>& moves) const;
     // Every buffer the search holds, counted by what it has reserved, not what it fills.
@@ -331,24 +335,32 @@ void Search::Reset() {
     drawsSeen_ = work_.random.Draws();
 }
 
-bool Search::Unchanged() const {
+Search::Change Search::Compare() const {
     const Table& t = work_.table;
     const MenuEntry& r = snapshot_.Menu.cmdReDeal;
     if (t.RedealsDone != snapshot_.RedealsDone || t.GameOver != snapshot_.GameOver ||
         t.Menu.cmdReDeal.visible != r.visible || t.Menu.cmdReDeal.enabled != r.enabled ||
-        work_.silent.events.result != SilentResult::Playing ||
-        !t.Lib.SameCards(snapshot_.Lib, t.CardTotal))
-        return false;
+        work_.silent.events.result != SilentResult::Playing)
+        return Change::Position;
     // Every byte of each pile up to its top card, padding included: a difference the position
-    // does not hold costs only a needless reset. Equal counts are checked before the cards.
+    // does not hold costs only a needless encoding. Equal counts are checked before the cards.
     constexpr std::size_t head = offsetof(Pile, Cards);
     for (std::size_t p = 1; p < t.Piles.size(); ++p) {
         const Pile& a = t.Piles[p];
         const Pile& b = snapshot_.Piles[p];
         std::size_t bytes = head + sizeof(int16_t) * (static_cast<std::size_t>(b.CardCount) + 1);
-        if (std::memcmp(&a, &b, head) != 0 || std::memcmp(&a, &b, bytes) != 0) return false;
+        if (std::memcmp(&a, &b, head) != 0 || std::memcmp(&a, &b, bytes) != 0)
+            return Change::Position;
     }
-    return true;
+    // The cards' faces and flags, which the code holds; then where they lie and their paint
+    // order, which it does not.
+    for (int card = 1; card <= t.CardTotal; ++card) {
+        const CardState& a = t.Lib.Card(card);
+        const CardState& b = snapshot_.Lib.Card(card);
+        if (a.faceUp != b.faceUp || a.disabled != b.disabled || a.shown != b.shown)
+            return Change::Position;
+    }
+    return t.Lib.SameCards(snapshot_.Lib, t.CardTotal) ? Change::None : Change::Layout;
 }
 
 std::vector<SolverMove> Search::PathTo(uint32_t node) const {
@@ -394,8 +406,10 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
         }
         return;
     }
-    if (Unchanged()) return;
+    const Change change = Compare();
+    if (change == Change::None) return;
     dirty_ = true;
+    if (change == Change::Layout) return;
     coder_.Encode(t, scratch_);
     if (scratch_ == from) return;
     if (work_.Lost() || StuckForGood(t)) return;
@@ -440,10 +454,22 @@ bool Search::Expand(const PositionCode& code) {
     auto fresh = [&] {
         if (dirty_) Reset();
     };
+    // Of empty piles that play alike, one stands for all: an action on another of them leads
+    // to a position that prints as one already met in this expansion.
+    auto firstEmptyOfClass = [&](int q, uint64_t& seenClasses) {
+        int c = coder_.ClassOf(code, q);
+        if (c < 0) return true;
+        uint64_t bit = uint64_t{1} << c;
+        if (seenClasses & bit) return false;
+        seenClasses |= bit;
+        return true;
+    };
+    uint64_t pressedClasses = 0;
     for (int p = 1; p <= piles && !found_ && stop_ == StopReason::None; ++p) {
         fresh();
         const int count = t.PileAt(p).CardCount;
         if (count == 0) {
+            if (!firstEmptyOfClass(p, pressedClasses)) continue;
             SolverMove m{ActionKind::Press, 0, static_cast<int16_t>(p), 0};
             PlayMove(t, m);
             Consider(code, m);
@@ -475,6 +501,7 @@ bool Search::Expand(const PositionCode& code) {
                 fresh();
             }
             int q = 1;
+            uint64_t targetClasses = 0;
             while (dragsFromHere && q <= piles && !found_ && stop_ == StopReason::None) {
                 fresh();
                 if (!pressable) break;
@@ -491,7 +518,7 @@ bool Search::Expand(const PositionCode& code) {
                     if (q == p) continue;
                     // An empty pile only where the drop would keep the card there.
                     if (t.PileAt(q).CardCount == 0) {
-                        if (DropKeeps(t, q, 0)) break;
+                        if (DropKeeps(t, q, 0) && firstEmptyOfClass(q, targetClasses)) break;
                         continue;
                     }
                     t.TargetCard = TopCard(t, q);
