@@ -55,6 +55,25 @@ constexpr int HeaderBytes = 4;
 constexpr uint8_t FaceUpBit = 1;
 constexpr uint8_t DisabledBit = 2;
 constexpr uint8_t ShownBit = 4;
+// Set on a pile's count when its cards' flags are the usual ones and left out of the code.
+constexpr uint8_t UsualBit = 0x80;
+static_assert(MaxCards < UsualBit, "a pile's count leaves the bit free");
+
+uint8_t FlagsOf(const CardState& c) {
+    return static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) | (c.disabled ? DisabledBit : 0) |
+                                (c.shown ? ShownBit : 0));
+}
+
+// The bytes of a pile in a code, from the first byte of its count.
+std::size_t PileBytes(uint8_t countByte) {
+    auto count = static_cast<std::size_t>(countByte & ~UsualBit);
+    return 3 + ((countByte & UsualBit) != 0 ? count : 2 * count);
+}
+
+// Shown, enabled, and face up above the pile's face-down cards.
+uint8_t UsualFlags(int j, int down) {
+    return static_cast<uint8_t>(ShownBit | (j > down ? FaceUpBit : 0));
+}
 
 }  // namespace
 
@@ -158,31 +177,72 @@ int PositionCoder::FieldsIndex(const Position& t) {
     return static_cast<int>(last_);
 }
 
-void PositionCoder::Encode(const Position& t, PositionCode& out) {
+uint8_t* PositionCoder::EncodeHeader(const Position& t, uint8_t* o) {
     int layout = FieldsIndex(t);
-    std::size_t size = HeaderBytes;
-    for (int p = 1; p <= pileTotal_; ++p)
-        size += 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount);
-    out.resize(size);
-    uint8_t* o = out.data();
     *o++ = static_cast<uint8_t>(std::clamp(t.RedealsDone, 0, 255));
     *o++ = static_cast<uint8_t>((t.GameOver ? 1 : 0) | (t.Menu.cmdReDeal.enabled ? 2 : 0));
     *o++ = static_cast<uint8_t>(layout & 0xff);
     *o++ = static_cast<uint8_t>(layout >> 8);
+    return o;
+}
+
+// Writes the pile at o, where 3 + 2 * its count bytes are free; returns where it ends.
+uint8_t* PositionCoder::EncodePile(const Position& t, int p, uint8_t* o) {
+    const Pile& pile = t.PileAt(p);
+    const int count = pile.CardCount;
+    const int down = pile.FaceDownCount;
+    uint8_t* head = o;
+    *o++ = static_cast<uint8_t>(count);
+    *o++ = static_cast<uint8_t>(static_cast<uint16_t>(down) & 0xff);
+    *o++ = static_cast<uint8_t>(static_cast<uint16_t>(down) >> 8);
+    uint8_t* flags = o + count;
+    bool usual = true;
+    for (int j = 1; j <= count; ++j) {
+        int card = pile.Cards[static_cast<std::size_t>(j)];
+        *o++ = static_cast<uint8_t>(card);
+        uint8_t f = FlagsOf(t.Lib.Card(card));
+        flags[j - 1] = f;
+        usual &= f == UsualFlags(j, down);
+    }
+    // Nearly every pile shows its cards as its count of face-down cards says: its flags are
+    // left out, which halves the code.
+    if (usual) {
+        *head |= UsualBit;
+        return o;
+    }
+    return flags + count;
+}
+
+void PositionCoder::Encode(const Position& t, PositionCode& out) {
+    std::size_t size = HeaderBytes;
+    for (int p = 1; p <= pileTotal_; ++p)
+        size += 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount);
+    out.resize(size);
+    uint8_t* o = EncodeHeader(t, out.data());
+    for (int p = 1; p <= pileTotal_; ++p) o = EncodePile(t, p, o);
+    out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
+void PositionCoder::EncodeNear(const Position& t, uint64_t changed, PositionCode& out) {
+    std::size_t size = HeaderBytes;
     for (int p = 1; p <= pileTotal_; ++p) {
-        const Pile& pile = t.PileAt(p);
-        auto down = static_cast<uint16_t>(pile.FaceDownCount);
-        *o++ = static_cast<uint8_t>(pile.CardCount);
-        *o++ = static_cast<uint8_t>(down & 0xff);
-        *o++ = static_cast<uint8_t>(down >> 8);
-        for (int j = 1; j <= pile.CardCount; ++j) {
-            int card = pile.Cards[static_cast<std::size_t>(j)];
-            const CardState& c = t.Lib.Card(card);
-            *o++ = static_cast<uint8_t>(card);
-            *o++ = static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) |
-                                        (c.disabled ? DisabledBit : 0) | (c.shown ? ShownBit : 0));
+        auto at = static_cast<std::size_t>(p);
+        size += (changed >> p & 1) != 0 ? 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount)
+                                        : base_.start[at + 1] - base_.start[at];
+    }
+    out.resize(size);
+    uint8_t* o = EncodeHeader(t, out.data());
+    for (int p = 1; p <= pileTotal_; ++p) {
+        auto at = static_cast<std::size_t>(p);
+        if ((changed >> p & 1) != 0) {
+            o = EncodePile(t, p, o);
+        } else {
+            std::size_t n = base_.start[at + 1] - base_.start[at];
+            std::memcpy(o, baseCode_.data() + base_.start[at], n);
+            o += n;
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 void PositionCoder::Decode(Table& t, const PositionCode& code) const {
@@ -197,14 +257,17 @@ void PositionCoder::Decode(Table& t, const PositionCode& code) const {
         Pile& pile = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
         EachLayoutField([&](auto k) { pile.*std::get<k>(PileLayoutFields) = std::get<k>(f); });
-        int count = code[i];
+        int count = code[i] & ~UsualBit;
+        bool usual = (code[i] & UsualBit) != 0;
         int oldCount = pile.CardCount;
         pile.CardCount = static_cast<int16_t>(count);
         pile.FaceDownCount = static_cast<int16_t>(code[i + 1] | (code[i + 2] << 8));
         i += 3;
-        for (int j = 1; j <= count; ++j, i += 2) {
+        const std::size_t flagsAt = i + static_cast<std::size_t>(count);
+        for (int j = 1; j <= count; ++j, ++i) {
             int card = code[i];
-            uint8_t flags = code[i + 1];
+            uint8_t flags = usual ? UsualFlags(j, pile.FaceDownCount)
+                                  : code[flagsAt + static_cast<std::size_t>(j - 1)];
             pile.Cards[static_cast<std::size_t>(j)] = static_cast<int16_t>(card);
             t.Lib.SetCardStatus(card, (flags & FaceUpBit) != 0);
             t.Lib.SetCardDisabled(card, (flags & DisabledBit) != 0);
@@ -219,6 +282,7 @@ void PositionCoder::Decode(Table& t, const PositionCode& code) const {
             t.Lib.DealCard(card, x, y);
             if ((flags & ShownBit) == 0) t.Lib.RemoveCard(card);
         }
+        if (!usual) i += static_cast<std::size_t>(count);
         for (int j = count + 1; j <= oldCount; ++j) pile.Cards[static_cast<std::size_t>(j)] = 0;
     }
     ClearPlayState(t);
@@ -239,20 +303,24 @@ void PositionCoder::Locate(const PositionCode& code, Parts& parts) const {
     std::size_t i = HeaderBytes;
     for (int p = 1; p <= pileTotal_; ++p) {
         parts.start[static_cast<std::size_t>(p)] = static_cast<uint16_t>(i);
-        i += 3 + 2 * std::size_t{code[i]};
+        i += PileBytes(code[i]);
     }
     parts.start[static_cast<std::size_t>(pileTotal_) + 1] = static_cast<uint16_t>(i);
 }
 
 Fingerprint PositionCoder::PartHash(const PositionCode& code, int pile, std::size_t i) const {
-    std::size_t n = 3 + 2 * std::size_t{code[i]};
-    if (pile == discardPile_ && code[i] > 1) {
+    const int count = code[i] & ~UsualBit;
+    if (pile == discardPile_ && count > 1) {
         // Its count and top card: the cards below are those lying nowhere else.
-        std::array<uint8_t, 5> head{code[i], code[i + 1], code[i + 2], code[i + n - 2],
-                                    code[i + n - 1]};
+        const auto top = i + 2 + static_cast<std::size_t>(count);
+        const uint8_t flags = (code[i] & UsualBit) != 0
+                                  ? UsualFlags(count, code[i + 1] | (code[i + 2] << 8))
+                                  : code[top + static_cast<std::size_t>(count)];
+        std::array<uint8_t, 5> head{static_cast<uint8_t>(count), code[i + 1], code[i + 2],
+                                    code[top], flags};
         return HashBytes(head.data(), head.size(), 0);
     }
-    return HashBytes(code.data() + i, n, 0);
+    return HashBytes(code.data() + i, PileBytes(code[i]), 0);
 }
 
 // Each pile's hash weighs in by a multiplier of its own, so that piles keep their places; the
@@ -289,6 +357,17 @@ void PositionCoder::SetBase(const PositionCode& code) {
     for (int p = 1; p <= pileTotal_; ++p)
         base_.hash[static_cast<std::size_t>(p)] =
             PartHash(baseCode_, p, base_.start[static_cast<std::size_t>(p)]);
+}
+
+Fingerprint PositionCoder::PrintNear(const PositionCode& code, uint64_t changed) const {
+    Parts parts;
+    Locate(code, parts);
+    for (int p = 1; p <= pileTotal_; ++p) {
+        auto at = static_cast<std::size_t>(p);
+        parts.hash[at] =
+            (changed >> p & 1) != 0 ? PartHash(code, p, parts.start[at]) : base_.hash[at];
+    }
+    return Combine(code, parts);
 }
 
 Fingerprint PositionCoder::PrintNear(const PositionCode& code) const {

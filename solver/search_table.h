@@ -54,6 +54,10 @@ public:
     void SetBase(const PositionCode& code);
     // Equal to Print(code), hashing only the piles whose bytes differ from the base's.
     Fingerprint PrintNear(const PositionCode& code) const;
+    // Encode and Print of a position whose piles are the base's but for those with their bit
+    // (1 << pile) set in `changed`: the others are copied from the base, hash and all.
+    void EncodeNear(const Position& t, uint64_t changed, PositionCode& out);
+    Fingerprint PrintNear(const PositionCode& code, uint64_t changed) const;
     // Lays the position out as a saved game is restored: piles in number order, each card at
     // the place its pile gives it; the move logs and drag state start empty.
     void Decode(Table& t, const PositionCode& code) const;
@@ -86,6 +90,8 @@ private:
     // A pile's layout fields as the bytes of its head, the counts that play changes cleared.
     using LayoutWords = std::array<uint64_t, 3>;
     static LayoutWords WordsOf(const Pile& pile);
+    uint8_t* EncodeHeader(const Position& t, uint8_t* o);
+    static uint8_t* EncodePile(const Position& t, int p, uint8_t* o);
     bool Matches(const Position& t, std::size_t layout) const;
     int FieldsIndex(const Position& t);
     void Locate(const PositionCode& code, Parts& parts) const;

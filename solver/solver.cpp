@@ -250,7 +250,8 @@ private:
     // What an action changed since Restore or Reset: nothing, only where cards lie and their
     // paint order (the same position to the code), or maybe the position itself.
     enum class Change { None, Layout, Position };
-    Change Compare() const;
+    // With `piles`, also which piles differ (bit 1 << pile), all of them where more changed.
+    Change Compare(uint64_t* piles = nullptr) const;
     bool Unchanged() const { return Compare() == Change::None; }
     std::vector<SolverMove> PathTo(uint32_t node) const;
     bool Replays(const std::vector<SolverMove>& moves) const;
@@ -335,32 +336,62 @@ void Search::Reset() {
     drawsSeen_ = work_.random.Draws();
 }
 
-Search::Change Search::Compare() const {
+Search::Change Search::Compare(uint64_t* piles) const {
     const Table& t = work_.table;
     const MenuEntry& r = snapshot_.Menu.cmdReDeal;
     if (t.RedealsDone != snapshot_.RedealsDone || t.GameOver != snapshot_.GameOver ||
         t.Menu.cmdReDeal.visible != r.visible || t.Menu.cmdReDeal.enabled != r.enabled ||
-        work_.silent.events.result != SilentResult::Playing)
+        work_.silent.events.result != SilentResult::Playing) {
+        if (piles) *piles = ~uint64_t{0};
         return Change::Position;
+    }
     // Every byte of each pile up to its top card, padding included: a difference the position
     // does not hold costs only a needless encoding. Equal counts are checked before the cards.
     constexpr std::size_t head = offsetof(Pile, Cards);
+    static_assert(head == 24, "a pile's head is compared as three words");
+    uint64_t differ = 0;
     for (std::size_t p = 1; p < t.Piles.size(); ++p) {
         const Pile& a = t.Piles[p];
         const Pile& b = snapshot_.Piles[p];
-        std::size_t bytes = head + sizeof(int16_t) * (static_cast<std::size_t>(b.CardCount) + 1);
-        if (std::memcmp(&a, &b, head) != 0 || std::memcmp(&a, &b, bytes) != 0)
-            return Change::Position;
+        std::array<uint64_t, 3> x{}, y{};
+        std::memcpy(x.data(), &a, head);
+        std::memcpy(y.data(), &b, head);
+        const auto cards = sizeof(int16_t) * static_cast<std::size_t>(b.CardCount);
+        if (((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) != 0 ||
+            std::memcmp(&a.Cards[1], &b.Cards[1], cards) != 0) {
+            if (!piles) return Change::Position;
+            differ |= uint64_t{1} << p;
+        }
     }
-    // The cards' faces and flags, which the code holds; then where they lie and their paint
-    // order, which it does not.
+    if (differ == 0 && t.Lib.SameCards(snapshot_.Lib, t.CardTotal)) {
+        if (piles) *piles = 0;
+        return Change::None;
+    }
+    // The cards' faces and flags, which the code holds, apart from where they lie and their
+    // paint order, which it does not. A card whose flags alone changed is rare: every pile is
+    // then taken as changed. The flags are compared four bytes at once, blocked left out: it
+    // follows from the piles.
+    static_assert(offsetof(CardState, faceUp) == 0 && offsetof(CardState, disabled) == 1 &&
+                  offsetof(CardState, blocked) == 2 && offsetof(CardState, shown) == 3);
+    static const uint32_t flagMask = [] {
+        std::array<uint8_t, 4> bytes{0xff, 0xff, 0, 0xff};
+        uint32_t m = 0;
+        std::memcpy(&m, bytes.data(), sizeof(m));
+        return m;
+    }();
+    uint32_t flags = 0;
     for (int card = 1; card <= t.CardTotal; ++card) {
-        const CardState& a = t.Lib.Card(card);
-        const CardState& b = snapshot_.Lib.Card(card);
-        if (a.faceUp != b.faceUp || a.disabled != b.disabled || a.shown != b.shown)
-            return Change::Position;
+        uint32_t a = 0, b = 0;
+        std::memcpy(&a, &t.Lib.Card(card), sizeof(a));
+        std::memcpy(&b, &snapshot_.Lib.Card(card), sizeof(b));
+        flags |= a ^ b;
     }
-    return t.Lib.SameCards(snapshot_.Lib, t.CardTotal) ? Change::None : Change::Layout;
+    if ((flags & flagMask) != 0) {
+        if (piles) *piles = ~uint64_t{0};
+        return Change::Position;
+    }
+    if (piles) *piles = differ;
+    return differ != 0 ? Change::Position : Change::Layout;
 }
 
 std::vector<SolverMove> Search::PathTo(uint32_t node) const {
@@ -406,16 +437,17 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
         }
         return;
     }
-    const Change change = Compare();
+    uint64_t changed = 0;
+    const Change change = Compare(&changed);
     if (change == Change::None) return;
     dirty_ = true;
     if (change == Change::Layout) return;
-    coder_.Encode(t, scratch_);
+    coder_.EncodeNear(t, changed, scratch_);
     if (scratch_ == from) return;
     if (work_.Lost() || StuckForGood(t)) return;
     const std::size_t others = BytesInUse() - seen_.Bytes();
     seen_.SetRoom(limits_.memoryBytes > others ? limits_.memoryBytes - others : 0);
-    switch (seen_.Add(coder_.PrintNear(scratch_))) {
+    switch (seen_.Add(coder_.PrintNear(scratch_, changed))) {
         case StateSet::Added::Known:
             return;
         case StateSet::Added::Full:
