@@ -71,6 +71,27 @@ bool PickUp(Table& t, int card) {
 
 constexpr int CoverWeight = 2;
 
+// Loads the 8 bytes at p as one word.
+uint64_t Word(const void* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof(w));
+    return w;
+}
+
+// Whether two piles have the same head and cards, compared a word (four cards) at a time: a
+// pile's slots above its count are always empty, so the last word's spare slots agree too.
+bool SamePile(const Pile& a, const Pile& b) {
+    static_assert(offsetof(Pile, Cards) == 24 && (MaxCards + 1) % 4 == 1,
+                  "the words from the first card on end within the pile");
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t d = (Word(x) ^ Word(y)) | (Word(x + 8) ^ Word(y + 8)) | (Word(x + 16) ^ Word(y + 16));
+    if (d != 0) return false;
+    const auto end = 26 + 2 * static_cast<std::size_t>(b.CardCount);
+    for (std::size_t i = 26; i < end; i += 8) d |= Word(x + i) ^ Word(y + i);
+    return d == 0;
+}
+
 // A foundation begun with a rank other than the game's base can never be completed. In a game
 // whose tableau cards only go home, a card over a lower card of its suit is stuck for good,
 // and with it the card below. Either way the game is lost.
@@ -353,12 +374,7 @@ Search::Change Search::Compare(uint64_t* piles) const {
     for (std::size_t p = 1; p < t.Piles.size(); ++p) {
         const Pile& a = t.Piles[p];
         const Pile& b = snapshot_.Piles[p];
-        std::array<uint64_t, 3> x{}, y{};
-        std::memcpy(x.data(), &a, head);
-        std::memcpy(y.data(), &b, head);
-        const auto cards = sizeof(int16_t) * static_cast<std::size_t>(b.CardCount);
-        if (((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) != 0 ||
-            std::memcmp(&a.Cards[1], &b.Cards[1], cards) != 0) {
+        if (!SamePile(a, b)) {
             if (!piles) return Change::Position;
             differ |= uint64_t{1} << p;
         }
