@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -54,6 +55,25 @@ constexpr int HeaderBytes = 4;
 constexpr uint8_t FaceUpBit = 1;
 constexpr uint8_t DisabledBit = 2;
 constexpr uint8_t ShownBit = 4;
+// Set on a pile's count when its cards' flags are the usual ones and left out of the code.
+constexpr uint8_t UsualBit = 0x80;
+static_assert(MaxCards < UsualBit, "a pile's count leaves the bit free");
+
+uint8_t FlagsOf(const CardState& c) {
+    return static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) | (c.disabled ? DisabledBit : 0) |
+                                (c.shown ? ShownBit : 0));
+}
+
+// The bytes of a pile in a code, from the first byte of its count.
+std::size_t PileBytes(uint8_t countByte) {
+    auto count = static_cast<std::size_t>(countByte & ~UsualBit);
+    return 3 + ((countByte & UsualBit) != 0 ? count : 2 * count);
+}
+
+// Shown, enabled, and face up above the pile's face-down cards.
+uint8_t UsualFlags(int j, int down) {
+    return static_cast<uint8_t>(ShownBit | (j > down ? FaceUpBit : 0));
+}
 
 }  // namespace
 
@@ -64,6 +84,8 @@ SearchTable::SearchTable(const Table& position) {
 }
 
 PositionCoder::PositionCoder(const Position& t) : pileTotal_(t.PileTotal) {
+    for (std::size_t k = 0; k < weights_.size(); ++k)
+        weights_[k] = {Mix(k + 0x9e3779b97f4a7c15ULL) | 1, Mix(k * 0xbf58476d1ce4e5b9ULL + 77) | 1};
     if (t.game && t.game->gathering == Gathering::Waste && t.WastePile >= 1 &&
         t.WastePile <= t.PileTotal)
         discardPile_ = t.WastePile;
@@ -83,32 +105,58 @@ bool PositionCoder::SameRules(const Fields& a, const Fields& b) {
     return same;
 }
 
-bool PositionCoder::Matches(const Position& t, const Layout& layout) const {
+// The head of a pile holds the layout fields and the two counts that play changes: its bytes,
+// counts and padding masked out, are the layout fields in one compare of three words.
+static_assert(offsetof(Pile, CardCount) == 8 && offsetof(Pile, FaceDownCount) == 14 &&
+                  offsetof(Pile, AutoSource) == 22 && offsetof(Pile, Cards) == 24 &&
+                  sizeof(Pile::AutoSource) == 1,
+              "the pile's head changed: WordsOf masks it by these places");
+static_assert(std::tuple_size_v<decltype(PileLayoutFields)> == 10,
+              "every layout field lies in the head WordsOf reads");
+
+PositionCoder::LayoutWords PositionCoder::WordsOf(const Pile& pile) {
+    static const LayoutWords mask = [] {
+        std::array<uint8_t, 24> bytes{};
+        bytes.fill(0xff);
+        for (std::size_t i : {8, 9, 14, 15, 23}) bytes[i] = 0;
+        LayoutWords m{};
+        std::memcpy(m.data(), bytes.data(), bytes.size());
+        return m;
+    }();
+    LayoutWords w{};
+    std::memcpy(w.data(), &pile, sizeof(w));
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] &= mask[i];
+    return w;
+}
+
+bool PositionCoder::Matches(const Position& t, std::size_t layout) const {
     // Without early exits: nearly always every field matches, and the compare runs for every
     // action the search tries.
-    int differ = 0;
+    const LayoutWords* want =
+        layoutWords_.data() + layout * static_cast<std::size_t>(pileTotal_ + 1);
+    uint64_t differ = 0;
     for (int p = 1; p <= pileTotal_; ++p) {
-        const Pile& s = t.PileAt(p);
-        const Fields& f = layout[static_cast<std::size_t>(p)];
-        EachLayoutField([&](auto k) {
-            differ |= static_cast<int>(s.*std::get<k>(PileLayoutFields)) ^
-                      static_cast<int>(std::get<k>(f));
-        });
+        LayoutWords w = WordsOf(t.PileAt(p));
+        const LayoutWords& f = want[p];
+        differ |= (w[0] ^ f[0]) | (w[1] ^ f[1]) | (w[2] ^ f[2]);
     }
     return differ == 0;
 }
 
 int PositionCoder::FieldsIndex(const Position& t) {
     // Play seldom changes these fields: the layout of the last position is nearly always it.
-    if (last_ < layouts_.size() && Matches(t, layouts_[last_])) return static_cast<int>(last_);
+    if (last_ < layouts_.size() && Matches(t, last_)) return static_cast<int>(last_);
     for (std::size_t i = 0; i < layouts_.size(); ++i)
-        if (Matches(t, layouts_[i])) {
+        if (Matches(t, i)) {
             last_ = i;
             return static_cast<int>(i);
         }
     Layout layout(static_cast<std::size_t>(pileTotal_) + 1);
-    for (int p = 1; p <= pileTotal_; ++p)
+    layoutWords_.emplace_back();
+    for (int p = 1; p <= pileTotal_; ++p) {
         layout[static_cast<std::size_t>(p)] = FieldsOf(t.PileAt(p));
+        layoutWords_.push_back(WordsOf(t.PileAt(p)));
+    }
     std::vector<int> cls(static_cast<std::size_t>(pileTotal_) + 1, -1);
     int next = 0;
     for (const auto& [first, last] : groups_) {
@@ -129,31 +177,72 @@ int PositionCoder::FieldsIndex(const Position& t) {
     return static_cast<int>(last_);
 }
 
-void PositionCoder::Encode(const Position& t, PositionCode& out) {
+uint8_t* PositionCoder::EncodeHeader(const Position& t, uint8_t* o) {
     int layout = FieldsIndex(t);
-    std::size_t size = HeaderBytes;
-    for (int p = 1; p <= pileTotal_; ++p)
-        size += 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount);
-    out.resize(size);
-    uint8_t* o = out.data();
     *o++ = static_cast<uint8_t>(std::clamp(t.RedealsDone, 0, 255));
     *o++ = static_cast<uint8_t>((t.GameOver ? 1 : 0) | (t.Menu.cmdReDeal.enabled ? 2 : 0));
     *o++ = static_cast<uint8_t>(layout & 0xff);
     *o++ = static_cast<uint8_t>(layout >> 8);
+    return o;
+}
+
+// Writes the pile at o, where 3 + 2 * its count bytes are free; returns where it ends.
+uint8_t* PositionCoder::EncodePile(const Position& t, int p, uint8_t* o) {
+    const Pile& pile = t.PileAt(p);
+    const int count = pile.CardCount;
+    const int down = pile.FaceDownCount;
+    uint8_t* head = o;
+    *o++ = static_cast<uint8_t>(count);
+    *o++ = static_cast<uint8_t>(static_cast<uint16_t>(down) & 0xff);
+    *o++ = static_cast<uint8_t>(static_cast<uint16_t>(down) >> 8);
+    uint8_t* flags = o + count;
+    bool usual = true;
+    for (int j = 1; j <= count; ++j) {
+        int card = pile.Cards[static_cast<std::size_t>(j)];
+        *o++ = static_cast<uint8_t>(card);
+        uint8_t f = FlagsOf(t.Lib.Card(card));
+        flags[j - 1] = f;
+        usual &= f == UsualFlags(j, down);
+    }
+    // Nearly every pile shows its cards as its count of face-down cards says: its flags are
+    // left out, which halves the code.
+    if (usual) {
+        *head |= UsualBit;
+        return o;
+    }
+    return flags + count;
+}
+
+void PositionCoder::Encode(const Position& t, PositionCode& out) {
+    std::size_t size = HeaderBytes;
+    for (int p = 1; p <= pileTotal_; ++p)
+        size += 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount);
+    out.resize(size);
+    uint8_t* o = EncodeHeader(t, out.data());
+    for (int p = 1; p <= pileTotal_; ++p) o = EncodePile(t, p, o);
+    out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
+void PositionCoder::EncodeNear(const Position& t, uint64_t changed, PositionCode& out) {
+    std::size_t size = HeaderBytes;
     for (int p = 1; p <= pileTotal_; ++p) {
-        const Pile& pile = t.PileAt(p);
-        auto down = static_cast<uint16_t>(pile.FaceDownCount);
-        *o++ = static_cast<uint8_t>(pile.CardCount);
-        *o++ = static_cast<uint8_t>(down & 0xff);
-        *o++ = static_cast<uint8_t>(down >> 8);
-        for (int j = 1; j <= pile.CardCount; ++j) {
-            int card = pile.Cards[static_cast<std::size_t>(j)];
-            const CardState& c = t.Lib.Card(card);
-            *o++ = static_cast<uint8_t>(card);
-            *o++ = static_cast<uint8_t>((c.faceUp ? FaceUpBit : 0) |
-                                        (c.disabled ? DisabledBit : 0) | (c.shown ? ShownBit : 0));
+        auto at = static_cast<std::size_t>(p);
+        size += (changed >> p & 1) != 0 ? 3 + 2 * static_cast<std::size_t>(t.PileAt(p).CardCount)
+                                        : base_.start[at + 1] - base_.start[at];
+    }
+    out.resize(size);
+    uint8_t* o = EncodeHeader(t, out.data());
+    for (int p = 1; p <= pileTotal_; ++p) {
+        auto at = static_cast<std::size_t>(p);
+        if ((changed >> p & 1) != 0) {
+            o = EncodePile(t, p, o);
+        } else {
+            std::size_t n = base_.start[at + 1] - base_.start[at];
+            std::memcpy(o, baseCode_.data() + base_.start[at], n);
+            o += n;
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 void PositionCoder::Decode(Table& t, const PositionCode& code) const {
@@ -168,14 +257,17 @@ void PositionCoder::Decode(Table& t, const PositionCode& code) const {
         Pile& pile = t.PileAt(p);
         const Fields& f = layout[static_cast<std::size_t>(p)];
         EachLayoutField([&](auto k) { pile.*std::get<k>(PileLayoutFields) = std::get<k>(f); });
-        int count = code[i];
+        int count = code[i] & ~UsualBit;
+        bool usual = (code[i] & UsualBit) != 0;
         int oldCount = pile.CardCount;
         pile.CardCount = static_cast<int16_t>(count);
         pile.FaceDownCount = static_cast<int16_t>(code[i + 1] | (code[i + 2] << 8));
         i += 3;
-        for (int j = 1; j <= count; ++j, i += 2) {
+        const std::size_t flagsAt = i + static_cast<std::size_t>(count);
+        for (int j = 1; j <= count; ++j, ++i) {
             int card = code[i];
-            uint8_t flags = code[i + 1];
+            uint8_t flags = usual ? UsualFlags(j, pile.FaceDownCount)
+                                  : code[flagsAt + static_cast<std::size_t>(j - 1)];
             pile.Cards[static_cast<std::size_t>(j)] = static_cast<int16_t>(card);
             t.Lib.SetCardStatus(card, (flags & FaceUpBit) != 0);
             t.Lib.SetCardDisabled(card, (flags & DisabledBit) != 0);
@@ -190,6 +282,7 @@ void PositionCoder::Decode(Table& t, const PositionCode& code) const {
             t.Lib.DealCard(card, x, y);
             if ((flags & ShownBit) == 0) t.Lib.RemoveCard(card);
         }
+        if (!usual) i += static_cast<std::size_t>(count);
         for (int j = count + 1; j <= oldCount; ++j) pile.Cards[static_cast<std::size_t>(j)] = 0;
     }
     ClearPlayState(t);
@@ -206,62 +299,97 @@ void ClearPlayState(Table& t) {
     t.LibDrag.Abort();
 }
 
-Fingerprint PositionCoder::Print(const PositionCode& code) const {
-    const std::vector<int>& cls = classes_[static_cast<std::size_t>(code[2] | (code[3] << 8))];
-    std::array<Fingerprint, MaxPiles + 1> parts{};
+void PositionCoder::Locate(const PositionCode& code, Parts& parts) const {
     std::size_t i = HeaderBytes;
     for (int p = 1; p <= pileTotal_; ++p) {
-        std::size_t n = 3 + 2 * std::size_t{code[i]};
-        if (p == discardPile_ && code[i] > 1) {
-            // Its count and top card: the cards below are those lying nowhere else.
-            std::array<uint8_t, 5> head{code[i], code[i + 1], code[i + 2], code[i + n - 2],
-                                        code[i + n - 1]};
-            parts[static_cast<std::size_t>(p)] = HashBytes(head.data(), head.size(), 0);
-        } else {
-            parts[static_cast<std::size_t>(p)] = HashBytes(code.data() + i, n, 0);
-        }
-        i += n;
+        parts.start[static_cast<std::size_t>(p)] = static_cast<uint16_t>(i);
+        i += PileBytes(code[i]);
     }
-    // Within each class of alike piles the contents are sorted, so any order of them prints
-    // the same; the other piles keep their places.
-    if (!groups_.empty()) {
-        std::array<std::pair<int, Fingerprint>, MaxPiles + 1> grouped{};
-        int n = 0;
-        for (int p = 1; p <= pileTotal_; ++p)
-            if (cls[static_cast<std::size_t>(p)] >= 0)
-                grouped[static_cast<std::size_t>(n++)] = {cls[static_cast<std::size_t>(p)],
-                                                          parts[static_cast<std::size_t>(p)]};
-        std::sort(grouped.begin(), grouped.begin() + n, [](const auto& x, const auto& y) {
-            if (x.first != y.first) return x.first < y.first;
-            if (x.second.a != y.second.a) return x.second.a < y.second.a;
-            return x.second.b < y.second.b;
-        });
-        // Each class's sorted contents go back onto that class's piles in pile order.
-        std::array<int, MaxPiles + 1> taken{};
-        std::array<int, MaxPiles + 2> start{};
-        for (int k = 0; k < n; ++k) ++start[static_cast<std::size_t>(grouped[k].first) + 1];
-        for (int c = 1; c <= MaxPiles + 1; ++c) start[static_cast<std::size_t>(c)] += start[c - 1];
-        for (int p = 1; p <= pileTotal_; ++p) {
-            int c = cls[static_cast<std::size_t>(p)];
-            if (c < 0) continue;
-            int k = start[static_cast<std::size_t>(c)] + taken[static_cast<std::size_t>(c)]++;
-            parts[static_cast<std::size_t>(p)] = grouped[static_cast<std::size_t>(k)].second;
-        }
+    parts.start[static_cast<std::size_t>(pileTotal_) + 1] = static_cast<uint16_t>(i);
+}
+
+Fingerprint PositionCoder::PartHash(const PositionCode& code, int pile, std::size_t i) const {
+    const int count = code[i] & ~UsualBit;
+    if (pile == discardPile_ && count > 1) {
+        // Its count and top card: the cards below are those lying nowhere else.
+        const auto top = i + 2 + static_cast<std::size_t>(count);
+        const uint8_t flags = (code[i] & UsualBit) != 0
+                                  ? UsualFlags(count, code[i + 1] | (code[i + 2] << 8))
+                                  : code[top + static_cast<std::size_t>(count)];
+        std::array<uint8_t, 5> head{static_cast<uint8_t>(count), code[i + 1], code[i + 2],
+                                    code[top], flags};
+        return HashBytes(head.data(), head.size(), 0);
     }
-    std::array<uint64_t, 2 * MaxPiles + 1> words{};
-    words[0] = uint64_t{code[0]} | uint64_t{code[1]} << 8 | uint64_t{code[2]} << 16 |
-               uint64_t{code[3]} << 24;
+    return HashBytes(code.data() + i, PileBytes(code[i]), 0);
+}
+
+// Each pile's hash weighs in by a multiplier of its own, so that piles keep their places; the
+// piles of a class of alike piles share one, so that any order of them prints the same. Sums of
+// hashes that differ collide only by chance, one in 2^64 for each half.
+Fingerprint PositionCoder::Combine(const PositionCode& code, const Parts& parts) const {
+    const std::vector<int>& cls = classes_[static_cast<std::size_t>(code[2] | (code[3] << 8))];
+    uint64_t a = 0;
+    uint64_t b = 0;
     for (int p = 1; p <= pileTotal_; ++p) {
-        words[static_cast<std::size_t>(2 * p - 1)] = parts[static_cast<std::size_t>(p)].a;
-        words[static_cast<std::size_t>(2 * p)] = parts[static_cast<std::size_t>(p)].b;
+        int c = cls[static_cast<std::size_t>(p)];
+        auto k = static_cast<std::size_t>(c < 0 ? p : MaxPiles + 1 + c);
+        const Fingerprint& h = parts.hash[static_cast<std::size_t>(p)];
+        a += h.a * weights_[k].a;
+        b += h.b * weights_[k].b;
     }
-    return HashBytes(reinterpret_cast<const uint8_t*>(words.data()),
-                     sizeof(uint64_t) * static_cast<std::size_t>(2 * pileTotal_ + 1), 7);
+    uint64_t head = uint64_t{code[0]} | uint64_t{code[1]} << 8 | uint64_t{code[2]} << 16 |
+                    uint64_t{code[3]} << 24;
+    return {Mix(a ^ Mix(head + 0x2545f4914f6cdd1dULL)), Mix(b + Mix(head ^ 0x94d049bb133111ebULL))};
+}
+
+Fingerprint PositionCoder::Print(const PositionCode& code) const {
+    Parts parts;
+    Locate(code, parts);
+    for (int p = 1; p <= pileTotal_; ++p)
+        parts.hash[static_cast<std::size_t>(p)] =
+            PartHash(code, p, parts.start[static_cast<std::size_t>(p)]);
+    return Combine(code, parts);
+}
+
+void PositionCoder::SetBase(const PositionCode& code) {
+    baseCode_ = code;
+    Locate(baseCode_, base_);
+    for (int p = 1; p <= pileTotal_; ++p)
+        base_.hash[static_cast<std::size_t>(p)] =
+            PartHash(baseCode_, p, base_.start[static_cast<std::size_t>(p)]);
+}
+
+Fingerprint PositionCoder::PrintNear(const PositionCode& code, uint64_t changed) const {
+    Parts parts;
+    Locate(code, parts);
+    for (int p = 1; p <= pileTotal_; ++p) {
+        auto at = static_cast<std::size_t>(p);
+        parts.hash[at] =
+            (changed >> p & 1) != 0 ? PartHash(code, p, parts.start[at]) : base_.hash[at];
+    }
+    return Combine(code, parts);
+}
+
+Fingerprint PositionCoder::PrintNear(const PositionCode& code) const {
+    if (baseCode_.empty()) return Print(code);
+    Parts parts;
+    Locate(code, parts);
+    for (int p = 1; p <= pileTotal_; ++p) {
+        auto at = static_cast<std::size_t>(p);
+        std::size_t i = parts.start[at];
+        std::size_t j = base_.start[at];
+        std::size_t n = parts.start[at + 1] - i;
+        parts.hash[at] = n == base_.start[at + 1] - j &&
+                                 std::memcmp(code.data() + i, baseCode_.data() + j, n) == 0
+                             ? base_.hash[at]
+                             : PartHash(code, p, i);
+    }
+    return Combine(code, parts);
 }
 
 std::size_t PositionCoder::Bytes() const {
-    return layouts_.size() *
-           (sizeof(Layout) + sizeof(Fields) * static_cast<std::size_t>(pileTotal_ + 1));
+    return layouts_.size() * (sizeof(Layout) + (sizeof(Fields) + sizeof(LayoutWords)) *
+                                                   static_cast<std::size_t>(pileTotal_ + 1));
 }
 
 }  // namespace cw

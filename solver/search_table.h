@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -48,11 +49,27 @@ class PositionCoder {
 public:
     explicit PositionCoder(const Position& t);
     void Encode(const Position& t, PositionCode& out);
+    // The position a search expands: the prints of the positions an action on it leads to
+    // (PrintNear) hash again only the piles that the action changed.
+    void SetBase(const PositionCode& code);
+    // Equal to Print(code), hashing only the piles whose bytes differ from the base's.
+    Fingerprint PrintNear(const PositionCode& code) const;
+    // Encode and Print of a position whose piles are the base's but for those with their bit
+    // (1 << pile) set in `changed`: the others are copied from the base, hash and all.
+    void EncodeNear(const Position& t, uint64_t changed, PositionCode& out);
+    Fingerprint PrintNear(const PositionCode& code, uint64_t changed) const;
     // Lays the position out as a saved game is restored: piles in number order, each card at
     // the place its pile gives it; the move logs and drag state start empty.
     void Decode(Table& t, const PositionCode& code) const;
     // The same for positions that differ only in the order of interchangeable piles.
     Fingerprint Print(const PositionCode& code) const;
+    // The class of alike piles that pile p of the position belongs to; -1 when it plays alike
+    // with no other. Two empty piles of one class are one place to the print: whatever lands on
+    // either leaves positions that print the same.
+    int ClassOf(const PositionCode& code, int p) const {
+        return classes_[static_cast<std::size_t>(code[2] | (code[3] << 8))]
+                       [static_cast<std::size_t>(p)];
+    }
     std::size_t Bytes() const;
     // The game's discard pile, whose order below the top plays no part; 0 when it has none.
     int DiscardPile() const { return discardPile_; }
@@ -65,13 +82,32 @@ private:
     using Layout = std::vector<Fields>;
     static Fields FieldsOf(const Pile& pile);
     static bool SameRules(const Fields& a, const Fields& b);
-    bool Matches(const Position& t, const Layout& layout) const;
+    // Where each pile's bytes start in a code, and a hash of each pile's bytes.
+    struct Parts {
+        std::array<uint16_t, MaxPiles + 2> start{};
+        std::array<Fingerprint, MaxPiles + 1> hash{};
+    };
+    // A pile's layout fields as the bytes of its head, the counts that play changes cleared.
+    using LayoutWords = std::array<uint64_t, 3>;
+    static LayoutWords WordsOf(const Pile& pile);
+    uint8_t* EncodeHeader(const Position& t, uint8_t* o);
+    static uint8_t* EncodePile(const Position& t, int p, uint8_t* o);
+    bool Matches(const Position& t, std::size_t layout) const;
     int FieldsIndex(const Position& t);
+    void Locate(const PositionCode& code, Parts& parts) const;
+    Fingerprint PartHash(const PositionCode& code, int pile, std::size_t at) const;
+    Fingerprint Combine(const PositionCode& code, const Parts& parts) const;
 
     int pileTotal_;
     int discardPile_ = 0;
     std::vector<std::pair<int, int>> groups_;
     std::vector<Layout> layouts_;
+    // Each layout's piles as WordsOf gives them, in one block: the compare after every action.
+    std::vector<LayoutWords> layoutWords_;
+    Parts base_;
+    PositionCode baseCode_;
+    // The odd multipliers of Combine: one per pile, then one per class of alike piles.
+    std::array<Fingerprint, 2 * MaxPiles + 2> weights_{};
     std::size_t last_ = 0;
     // For each layout, each pile's class: piles of one group with the same rules share it.
     std::vector<std::vector<int>> classes_;

@@ -71,6 +71,27 @@ bool PickUp(Table& t, int card) {
 
 constexpr int CoverWeight = 2;
 
+// Loads the 8 bytes at p as one word.
+uint64_t Word(const void* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof(w));
+    return w;
+}
+
+// Whether two piles have the same head and cards, compared a word (four cards) at a time: a
+// pile's slots above its count are always empty, so the last word's spare slots agree too.
+bool SamePile(const Pile& a, const Pile& b) {
+    static_assert(offsetof(Pile, Cards) == 24 && (MaxCards + 1) % 4 == 1,
+                  "the words from the first card on end within the pile");
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t d = (Word(x) ^ Word(y)) | (Word(x + 8) ^ Word(y + 8)) | (Word(x + 16) ^ Word(y + 16));
+    if (d != 0) return false;
+    const auto end = 26 + 2 * static_cast<std::size_t>(b.CardCount);
+    for (std::size_t i = 26; i < end; i += 8) d |= Word(x + i) ^ Word(y + i);
+    return d == 0;
+}
+
 // A foundation begun with a rank other than the game's base can never be completed. In a game
 // whose tableau cards only go home, a card over a lower card of its suit is stuck for good,
 // and with it the card below. Either way the game is lost.
@@ -247,7 +268,12 @@ private:
     // and telling whether the action changed anything is a compare.
     void TakeSnapshot();
     void Reset();
-    bool Unchanged() const;
+    // What an action changed since Restore or Reset: nothing, only where cards lie and their
+    // paint order (the same position to the code), or maybe the position itself.
+    enum class Change { None, Layout, Position };
+    // With `piles`, also which piles differ (bit 1 << pile), all of them where more changed.
+    Change Compare(uint64_t* piles = nullptr) const;
+    bool Unchanged() const { return Compare() == Change::None; }
     std::vector<SolverMove> PathTo(uint32_t node) const;
     bool Replays(const std::vector<SolverMove>& moves) const;
     // Every buffer the search holds, counted by what it has reserved, not what it fills.
@@ -296,6 +322,7 @@ private:
 
 void Search::Restore(const PositionCode& code) {
     coder_.Decode(T(), code);
+    coder_.SetBase(code);
     work_.ClearResult();
     TakeSnapshot();
     dirty_ = false;
@@ -312,7 +339,15 @@ void Search::TakeSnapshot() {
 void Search::Reset() {
     Table& t = T();
     t.Lib = snapshot_.Lib;
-    std::copy(snapshot_.Piles.begin(), snapshot_.Piles.end(), t.Piles.begin());
+    // Each pile's head and its cards as far as either count reaches: a pile's slots above its
+    // count are always empty, so the rest of each pile is the same already.
+    constexpr std::size_t head = offsetof(Pile, Cards);
+    for (std::size_t p = 1; p < t.Piles.size(); ++p) {
+        Pile& a = t.Piles[p];
+        const Pile& b = snapshot_.Piles[p];
+        auto cards = static_cast<std::size_t>(std::max(a.CardCount, b.CardCount)) + 1;
+        std::memcpy(static_cast<void*>(&a), &b, head + sizeof(int16_t) * cards);
+    }
     t.RedealsDone = snapshot_.RedealsDone;
     t.GameOver = snapshot_.GameOver;
     t.Menu = snapshot_.Menu;
@@ -322,24 +357,57 @@ void Search::Reset() {
     drawsSeen_ = work_.random.Draws();
 }
 
-bool Search::Unchanged() const {
+Search::Change Search::Compare(uint64_t* piles) const {
     const Table& t = work_.table;
     const MenuEntry& r = snapshot_.Menu.cmdReDeal;
     if (t.RedealsDone != snapshot_.RedealsDone || t.GameOver != snapshot_.GameOver ||
         t.Menu.cmdReDeal.visible != r.visible || t.Menu.cmdReDeal.enabled != r.enabled ||
-        work_.silent.events.result != SilentResult::Playing ||
-        !t.Lib.SameCards(snapshot_.Lib, t.CardTotal))
-        return false;
+        work_.silent.events.result != SilentResult::Playing) {
+        if (piles) *piles = ~uint64_t{0};
+        return Change::Position;
+    }
     // Every byte of each pile up to its top card, padding included: a difference the position
-    // does not hold costs only a needless reset. Equal counts are checked before the cards.
+    // does not hold costs only a needless encoding. Equal counts are checked before the cards.
     constexpr std::size_t head = offsetof(Pile, Cards);
+    static_assert(head == 24, "a pile's head is compared as three words");
+    uint64_t differ = 0;
     for (std::size_t p = 1; p < t.Piles.size(); ++p) {
         const Pile& a = t.Piles[p];
         const Pile& b = snapshot_.Piles[p];
-        std::size_t bytes = head + sizeof(int16_t) * (static_cast<std::size_t>(b.CardCount) + 1);
-        if (std::memcmp(&a, &b, head) != 0 || std::memcmp(&a, &b, bytes) != 0) return false;
+        if (!SamePile(a, b)) {
+            if (!piles) return Change::Position;
+            differ |= uint64_t{1} << p;
+        }
     }
-    return true;
+    if (differ == 0 && t.Lib.SameCards(snapshot_.Lib, t.CardTotal)) {
+        if (piles) *piles = 0;
+        return Change::None;
+    }
+    // The cards' faces and flags, which the code holds, apart from where they lie and their
+    // paint order, which it does not. A card whose flags alone changed is rare: every pile is
+    // then taken as changed. The flags are compared four bytes at once, blocked left out: it
+    // follows from the piles.
+    static_assert(offsetof(CardState, faceUp) == 0 && offsetof(CardState, disabled) == 1 &&
+                  offsetof(CardState, blocked) == 2 && offsetof(CardState, shown) == 3);
+    static const uint32_t flagMask = [] {
+        std::array<uint8_t, 4> bytes{0xff, 0xff, 0, 0xff};
+        uint32_t m = 0;
+        std::memcpy(&m, bytes.data(), sizeof(m));
+        return m;
+    }();
+    uint32_t flags = 0;
+    for (int card = 1; card <= t.CardTotal; ++card) {
+        uint32_t a = 0, b = 0;
+        std::memcpy(&a, &t.Lib.Card(card), sizeof(a));
+        std::memcpy(&b, &snapshot_.Lib.Card(card), sizeof(b));
+        flags |= a ^ b;
+    }
+    if ((flags & flagMask) != 0) {
+        if (piles) *piles = ~uint64_t{0};
+        return Change::Position;
+    }
+    if (piles) *piles = differ;
+    return differ != 0 ? Change::Position : Change::Layout;
 }
 
 std::vector<SolverMove> Search::PathTo(uint32_t node) const {
@@ -385,14 +453,17 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
         }
         return;
     }
-    if (Unchanged()) return;
+    uint64_t changed = 0;
+    const Change change = Compare(&changed);
+    if (change == Change::None) return;
     dirty_ = true;
-    coder_.Encode(t, scratch_);
+    if (change == Change::Layout) return;
+    coder_.EncodeNear(t, changed, scratch_);
     if (scratch_ == from) return;
     if (work_.Lost() || StuckForGood(t)) return;
     const std::size_t others = BytesInUse() - seen_.Bytes();
     seen_.SetRoom(limits_.memoryBytes > others ? limits_.memoryBytes - others : 0);
-    switch (seen_.Add(coder_.Print(scratch_))) {
+    switch (seen_.Add(coder_.PrintNear(scratch_, changed))) {
         case StateSet::Added::Known:
             return;
         case StateSet::Added::Full:
@@ -431,10 +502,22 @@ bool Search::Expand(const PositionCode& code) {
     auto fresh = [&] {
         if (dirty_) Reset();
     };
+    // Of empty piles that play alike, one stands for all: an action on another of them leads
+    // to a position that prints as one already met in this expansion.
+    auto firstEmptyOfClass = [&](int q, uint64_t& seenClasses) {
+        int c = coder_.ClassOf(code, q);
+        if (c < 0) return true;
+        uint64_t bit = uint64_t{1} << c;
+        if (seenClasses & bit) return false;
+        seenClasses |= bit;
+        return true;
+    };
+    uint64_t pressedClasses = 0;
     for (int p = 1; p <= piles && !found_ && stop_ == StopReason::None; ++p) {
         fresh();
         const int count = t.PileAt(p).CardCount;
         if (count == 0) {
+            if (!firstEmptyOfClass(p, pressedClasses)) continue;
             SolverMove m{ActionKind::Press, 0, static_cast<int16_t>(p), 0};
             PlayMove(t, m);
             Consider(code, m);
@@ -466,6 +549,7 @@ bool Search::Expand(const PositionCode& code) {
                 fresh();
             }
             int q = 1;
+            uint64_t targetClasses = 0;
             while (dragsFromHere && q <= piles && !found_ && stop_ == StopReason::None) {
                 fresh();
                 if (!pressable) break;
@@ -482,7 +566,7 @@ bool Search::Expand(const PositionCode& code) {
                     if (q == p) continue;
                     // An empty pile only where the drop would keep the card there.
                     if (t.PileAt(q).CardCount == 0) {
-                        if (DropKeeps(t, q, 0)) break;
+                        if (DropKeeps(t, q, 0) && firstEmptyOfClass(q, targetClasses)) break;
                         continue;
                     }
                     t.TargetCard = TopCard(t, q);

@@ -1,19 +1,24 @@
 #!/bin/sh
 # FreeCell deals 1..N solved by Cardwright's solver and by Debian's fc-solve, with both King
 # Only settings, one deal per core. Prints per setting and solver: solved, proven lost and
-# unknown within 1 s and within S seconds, and the median time to a verdict (CPU seconds).
+# unknown within 1 s and within S seconds, and the median time to a verdict (CPU seconds): ours
+# the search's own (--stats), fc-solve's its whole process (perf stat). Needs perf.
 #
-#   sh bench/solver/fc_compare.sh [build-dir] [deals] [seconds] [jobs]
+#   sh bench/solver/fc_compare.sh [build-dir] [deals] [seconds] [jobs] [keep-dir]
+#
+# With keep-dir, the per-deal lines of each setting are kept there as result-<KingOnly>.
 #
 # fc-solve is installed with apt-get for this comparison only; it is no build dependency.
 set -eu
 build=${1:-build-rel}
 deals=${2:-1000}
 seconds=${3:-10}
-jobs=${4:-$(nproc)}
+jobs=${4:-4}
+keep=${5:-}
 here=$(dirname "$0")
 program="$build/cardwright"
 [ -x "$program" ] || { echo "no $program: build it first (sh scripts/build.sh $build)" >&2; exit 2; }
+command -v perf >/dev/null 2>&1 || { echo "perf is needed to time fc-solve (linux-perf)" >&2; exit 2; }
 if ! command -v fc-solve >/dev/null 2>&1; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -25,6 +30,7 @@ trap 'rm -rf "$work"' EXIT
 for king in 1 0; do
     seq 1 "$deals" | xargs -P "$jobs" -n 1 sh "$here/fc_one.sh" "$program" "$seconds" "$king" "$work" \
         > "$work/result-$king"
+    [ -z "$keep" ] || cp "$work/result-$king" "$keep/"
     for side in ours fc-solve; do
         col=2
         [ "$side" = ours ] || col=4

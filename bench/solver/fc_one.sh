@@ -2,11 +2,12 @@
 # One FreeCell deal for fc_compare.sh: "<deal> <our verdict> <our s> <fc verdict> <fc s>".
 set -u
 program=$1 seconds=$2 king=$3 work=$4 n=$5
+# Our time is the search's own CPU time as --stats reports it, without the program's start-up.
 # Times go to files of their own: on a shared stream they can come before the verdict.
-"/usr/bin/time" -f "%U %S" -o "$work/ours-time$n-$king" "$program" --game FreeCell --deal "$n" \
-    --solve --seconds "$seconds" --option KingOnly="$king" > "$work/ours$n-$king"
+"$program" --game FreeCell --deal "$n" --solve --seconds "$seconds" --stats \
+    --option KingOnly="$king" > "$work/ours$n-$king" 2> "$work/ours-time$n-$king"
 verdict=$(head -1 "$work/ours$n-$king")
-otime=$(tail -1 "$work/ours-time$n-$king" | awk '{print $1 + $2}')
+otime=$(awk '/^search:/ { print $2 }' "$work/ours-time$n-$king")
 # The dealt columns in fc-solve's notation (T for 10); cards the deal's autoplay already sent
 # home go on its Foundations line.
 board="$work/board$n-$king"
@@ -32,7 +33,9 @@ board="$work/board$n-$king"
     }' > "$board"
 flags=""
 [ "$king" = "0" ] || flags="--empty-stacks-filled-by kings"
-"/usr/bin/time" -f "%U %S" -o "$work/fc-time$n-$king" timeout "$seconds" fc-solve $flags "$board" \
+# fc-solve's whole-process CPU time (task-clock, user and system, in ms), which perf stat
+# measures to the microsecond where time(1) counts in 10 ms steps.
+timeout "$seconds" perf stat -x, -e task-clock -o "$work/fc-time$n-$king" fc-solve $flags "$board" \
     > "$work/fc$n-$king" 2>/dev/null
 fc=$(grep -E "solveable|could not solve" "$work/fc$n-$king" | head -1)
 case "$fc" in
@@ -40,5 +43,6 @@ case "$fc" in
     *"could not solve"*) fverdict=lost ;;
     *) fverdict=unknown ;;
 esac
-ftime=$(tail -1 "$work/fc-time$n-$king" | awk '{print $1 + $2}')
+ftime=$(awk -F, '$3 == "task-clock" { print $1 / 1000 }' "$work/fc-time$n-$king" 2>/dev/null)
+[ -n "$ftime" ] || ftime=$seconds
 echo "$n $verdict $otime $fverdict $ftime"

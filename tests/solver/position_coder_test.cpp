@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "games/catalogue.h"
 #include "solver/search_table.h"
 #include "support/numbered_deal.h"
+#include "support/playout.h"
 #include "support/positions.h"
 
 namespace cw::test {
@@ -26,6 +30,18 @@ Fingerprint PrintOf(const char* game, const Piles& piles) {
     PositionCode code;
     coder.Encode(deal.table, code);
     return coder.Print(code);
+}
+
+// A pile's counts, its cards and the cards' flags as text.
+std::string PileState(const Table& t, int p) {
+    const Pile& pile = t.PileAt(p);
+    std::string s = std::to_string(pile.CardCount) + "/" + std::to_string(pile.FaceDownCount);
+    for (int j = 1; j <= pile.CardCount; ++j) {
+        const CardState& c = t.Lib.Card(pile.Cards[static_cast<std::size_t>(j)]);
+        s += " " + std::to_string(pile.Cards[static_cast<std::size_t>(j)]) +
+             (c.faceUp ? "u" : "d") + (c.disabled ? "x" : "") + (c.shown ? "" : "h");
+    }
+    return s;
 }
 
 }  // namespace
@@ -60,6 +76,46 @@ TEST(PositionCoder, PrintsAlikeOnlyWhatPlaysAlike) {
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PrintOf(c.game, c.first) == PrintOf(c.game, c.second), c.same);
+    }
+}
+
+}  // namespace cw::test
+
+namespace cw::test {
+
+// A print that hashes again only the piles an action changed is the print of the whole code,
+// whatever position the coder last took as its base: in every game, along random play, with the
+// base a few steps behind, at the position itself and in a layout the base never had.
+TEST(PositionCoder, PrintNearTheBaseIsTheWholePrint) {
+    for (int game = 1; game <= static_cast<int>(GameCount); ++game) {
+        SCOPED_TRACE(GameName(game));
+        NumberedDeal deal(game, 7);
+        Table& t = deal.table;
+        PositionCoder coder(t);
+        PositionCode base;
+        PositionCode code;
+        coder.Encode(t, base);
+        EXPECT_EQ(coder.PrintNear(base), coder.Print(base)) << "before any base";
+        for (int round = 0; round < 12 && !t.GameOver; ++round) {
+            coder.SetBase(base);
+            std::vector<std::string> before;
+            for (int p = 1; p <= t.PileTotal; ++p) before.push_back(PileState(t, p));
+            RandomPlayout(t, 31 * static_cast<uint64_t>(game) + static_cast<uint64_t>(round),
+                          1 + round % 3, false);
+            coder.Encode(t, code);
+            EXPECT_EQ(coder.PrintNear(code), coder.Print(code)) << "round " << round;
+            EXPECT_EQ(coder.PrintNear(base), coder.Print(base)) << "round " << round;
+            // Told which piles changed, the coder copies the others from the base.
+            uint64_t changed = 0;
+            for (int p = 1; p <= t.PileTotal; ++p)
+                if (PileState(t, p) != before[static_cast<std::size_t>(p - 1)])
+                    changed |= uint64_t{1} << p;
+            PositionCode near;
+            coder.EncodeNear(t, changed, near);
+            EXPECT_EQ(near, code) << "round " << round;
+            EXPECT_EQ(coder.PrintNear(code, changed), coder.Print(code)) << "round " << round;
+            base = code;
+        }
     }
 }
 
