@@ -356,7 +356,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .stockClicked = CancelPress,
          .dragRefused = FoundationBaseRefused, .clickPress = StrategyPress,
          .solver = {.interchangeable = {{{1, 8}, {9, 12}}}, .foundationBase = 1,
-                    .tableauOnlyGoesHome = true},
+                    .tableauOnlyGoesHome = true, .homeNeverHurts = true},
          .group = Misc, .place = 8, .caption = "Strategy", .allFaceUp = true, .helpTopic = 1125},
         {.number = 26, .name = "Perpetual Motion",
          .config = {.cardTotal = 52, .pileTotal = 7, .columnCount = 4,

@@ -96,6 +96,14 @@ struct SolverData {
     // cards of every pile: above 0 the search keeps the stock for when it has nothing better.
     int stockWorth = 0;
     double beamShare = 1.0;
+    // The stock's (or waste's) top card, when a foundation takes it, never does worse there
+    // than anywhere else, so a search plays it home at once and tries nothing else from that
+    // position. Exact where the tableau cards leave only for the foundations and any card may be
+    // put on any tableau card: every line that lays the card on a pile instead has a copy after
+    // the move home in which every other card lies where it lay, and what the line put on the
+    // card lies on the card below it (or the empty place), so no card waits for more cards to go
+    // home before it than in the line itself.
+    bool homeNeverHurts = false;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

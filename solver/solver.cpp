@@ -15,6 +15,7 @@
 #include "games/dispatch.h"
 #include "solver/search_table.h"
 #include "solver/state_set.h"
+#include "solver/strategy_knowledge.h"
 
 namespace cw {
 
@@ -93,7 +94,7 @@ bool StuckForGood(const Table& t) {
             lowest[suit] = std::min(lowest[suit], rank);
         }
     }
-    return false;
+    return HomeOrderBroken(t);
 }
 
 // Cards lying over the cards that a foundation would take next, by the placement rules: each
@@ -236,6 +237,7 @@ private:
     Table& T() { return work_.table; }
     void Restore(const PositionCode& code);
     bool Expand(const PositionCode& code);
+    bool PlaySafeHome(const PositionCode& code);
     // After an action: a new position becomes a child; a win ends the search.
     void Consider(const PositionCode& from, const SolverMove& move);
     bool ShouldStop();
@@ -431,6 +433,7 @@ bool Search::Expand(const PositionCode& code) {
     auto fresh = [&] {
         if (dirty_) Reset();
     };
+    if (t.game->solver.homeNeverHurts && PlaySafeHome(code)) return !found_;
     for (int p = 1; p <= piles && !found_ && stop_ == StopReason::None; ++p) {
         fresh();
         const int count = t.PileAt(p).CardCount;
@@ -507,6 +510,23 @@ bool Search::Expand(const PositionCode& code) {
         if (PlayMove(t, m)) Consider(code, m);
     }
     return !found_;
+}
+
+// Where a card going home never does worse, the first move that takes one home is the
+// position's only child: the record's proof says the others lead to no win it misses.
+bool Search::PlaySafeHome(const PositionCode& code) {
+    Table& t = T();
+    const int gathered = GatheredCards(t);
+    for (const SolverMove& m : HomeCandidates(t)) {
+        if (dirty_) Reset();
+        if (!PlayMove(t, m)) continue;
+        NoteChange();
+        if (GatheredCards(t) <= gathered || StuckForGood(t)) continue;
+        Consider(code, m);
+        return true;
+    }
+    if (dirty_) Reset();
+    return false;
 }
 
 bool Search::ShouldStop() {
