@@ -104,6 +104,11 @@ struct SolverData {
     // card lies on the card below it (or the empty place), so no card waits for more cards to go
     // home before it than in the line itself.
     bool homeNeverHurts = false;
+    // The stock's cards leave it only from its top, each for a foundation or for any tableau
+    // pile: so every card a foundation does not take as it comes up must find a pile top it
+    // may lie over for good. Exact where that is all the stock and the tableau allow, with
+    // tableauOnlyGoesHome and homeNeverHurts.
+    bool stockLaidOnTableau = false;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

@@ -35,8 +35,9 @@ struct OrderCase {
 
 // The order in which cards must go home has a ring only where no card of it can go first; a
 // card merely lying over a higher card of another suit, or cards that wait on one another in a
-// line, break nothing.
-TEST(StrategyKnowledge, HomeOrderIsBrokenExactlyByARingOrAStrandedAce) {
+// line, break nothing. The stock's cards that cannot go home as they come up must each find a
+// pile over whose cards they may lie for good.
+TEST(StrategyKnowledge, HomeOrderIsBrokenByARingAStrandedAceOrAStockWithNowhereToGo) {
     const OrderCase cases[] = {
         // 5H waits for 4H, which waits for 3C over it, which waits for 2C, which waits for 5H.
         {"ring over two piles", {{1, "2C 5H"}, {2, "4H 3C"}, {9, "AC"}, {10, "AH"}}, true},
@@ -48,6 +49,20 @@ TEST(StrategyKnowledge, HomeOrderIsBrokenExactlyByARingOrAStrandedAce) {
         {"a card over a higher card of its suit", {{1, "9C 2C"}, {9, "AC"}}, false},
         {"an Ace on the tableau never starts a foundation", {{1, "AC"}, {13, "2C"}}, true},
         {"an Ace in the stock still goes home", {{1, "2C"}, {13, "AC"}}, false},
+        // The stock from its bottom: the hearts come up 3H first, each higher than the last,
+        // so no two may share a pile, and 5C waits through 6C for 2H: only piles 3..8 are left.
+        {"hearts rising out of the stock outnumber the piles they may lie on",
+         {{1, "5C"}, {2, "2H 6C"}, {9, "AH"}, {13, "9H 8H 7H 6H 5H 4H 3H"}},
+         true},
+        {"a pile whose top waits for no heart takes the first of them",
+         {{1, "7C"}, {2, "2H 6C"}, {9, "AH"}, {13, "9H 8H 7H 6H 5H 4H 3H"}},
+         false},
+        {"nine hearts rising need nine piles",
+         {{9, "AH"}, {13, "JH 10H 9H 8H 7H 6H 5H 4H 3H"}},
+         true},
+        {"hearts their foundation takes as they come up need none",
+         {{9, "AH"}, {13, "10H 9H 8H 7H 6H 5H 4H 3H 2H"}},
+         false},
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.what);
