@@ -142,7 +142,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealScorpion, .afterMove = TurnUpOnly, .isWon = FourCompletedRuns,
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {},
+         .solver = {.inSuitLinksStay = true},
          .group = Klondike, .place = 6, .caption = "Scorpion", .helpTopic = 1108, .gathering = CompletedRuns},
         {.number = 9, .name = "Storehouse",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 4,

@@ -109,6 +109,13 @@ struct SolverData {
     // may lie over for good. Exact where that is all the stock and the tableau allow, with
     // tableauOnlyGoesHome and homeNeverHurts.
     bool stockLaidOnTableau = false;
+    // The game is won only with the whole deck lying in runs of one suit down from the Kings on
+    // the tableau, which nothing leaves, and a card lifted from there lands only on the next
+    // higher card of its suit or, a King, on an empty pile: so a card that lies on the next
+    // higher card of its suit stays there for good, and every other one must be lifted, after
+    // the card lying on the one it must land on. Exact while the tableau's empty piles take only
+    // Kings, which the search reads off the piles.
+    bool inSuitLinksStay = false;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

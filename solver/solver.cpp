@@ -14,6 +14,7 @@
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "solver/search_table.h"
+#include "solver/spider_knowledge.h"
 #include "solver/state_set.h"
 #include "solver/strategy_knowledge.h"
 
@@ -82,6 +83,7 @@ bool StuckForGood(const Table& t) {
             if (t.PileAt(f).CardCount > 0 &&
                 CardLibrary::GetCardValue(t.PileAt(f).Cards[1]) != base)
                 return true;
+    if (LiftsMakeARing(t)) return true;
     if (!t.game->solver.tableauOnlyGoesHome) return false;
     for (int p = t.FirstTableau; p != 0 && p <= t.LastTableau; ++p) {
         const Pile& pile = t.PileAt(p);
