@@ -38,6 +38,13 @@ TEST(SpiderKnowledge, ScorpionLiftsRingOnlyWhereEachWaitsForTheNext) {
          {{1, "5H 4H 9C"}, {2, "10C 3H"}},
          true},
         {"a face-down card waits as any other", {{1, "5H* 9C"}, {2, "10C* 4H"}}, true},
+        {"a face-down card under the next lower card of its suit never turns up",
+         {{1, "10C* 9C* 8C"}},
+         true},
+        {"unless it lies where it belongs", {{1, "KC* QC* JC"}}, false},
+        // AD waits for 9C on 2D, 5H for AD on 6H, and 9C, face down, for 5H on it.
+        {"a face-down card waits for the card on it", {{1, "2D* 9C* 5H"}, {2, "6H AD"}}, true},
+        {"a face-up one does not", {{1, "2D* 9C 5H"}, {2, "6H AD"}}, false},
     };
     for (const RingCase& c : cases) {
         SCOPED_TRACE(c.what);
