@@ -116,6 +116,15 @@ struct SolverData {
     // the card lying on the one it must land on. Exact while the tableau's empty piles take only
     // Kings, which the search reads off the piles.
     bool inSuitLinksStay = false;
+    // In a beam pass, a card tries only the first empty pile that takes it and a whole pile
+    // none: where runs can be shuffled about the spaces in many ways, that keeps the beam's
+    // room for moves that change something. Not exact: a pass that left a move out proves
+    // nothing, and the complete search that follows tries them all.
+    bool beamSkipsSpaces = false;
+    // Once the stock is out nothing reads the tableau piles' order, and they share their rules:
+    // positions that differ only in the order of the tableau's contents play alike. Exact where
+    // the stock's deal onto the piles in order is the only rule that tells them apart.
+    bool tableauAlikeWithoutStock = false;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

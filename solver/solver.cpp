@@ -232,8 +232,9 @@ public:
 private:
     // Lays out the deal's position as the one open position of a search starting afresh.
     Open Start();
-    // One pass of the beam; true when it never had to leave a position out.
-    bool BeamPass(std::size_t width, double until);
+    // One pass of the beam; true when it never had to leave a position out for the width.
+    // Narrow, it tries fewer moves where the game asks for it, and notes when it left one out.
+    bool BeamPass(std::size_t width, double until, bool narrow);
     void Complete();
     bool OverTime(double seconds) const { return ThreadSeconds() - startCpu_ > seconds; }
     Table& T() { return work_.table; }
@@ -287,6 +288,10 @@ private:
     PositionCode rootCode_;
     Position snapshot_;
     bool dirty_ = false;
+    // In a beam pass of a game that asks for it: each card tries one empty pile, and a whole
+    // pile none. narrowed_ notes that a move was left out, so that the pass proves nothing.
+    bool narrow_ = false;
+    bool narrowed_ = false;
     bool chance_ = false;
     bool found_ = false;
     StopReason stop_ = StopReason::None;
@@ -436,6 +441,11 @@ bool Search::Expand(const PositionCode& code) {
         if (dirty_) Reset();
     };
     if (t.game->solver.homeNeverHurts && PlaySafeHome(code)) return !found_;
+    // With the stock out, where the tableau piles then play alike, a card going to one empty
+    // pile or another, or a whole pile going to an empty one, leaves the same position but for
+    // the piles' order: one empty pile stands for all, and a whole pile stays where it is.
+    const bool alike = t.game->solver.tableauAlikeWithoutStock && t.StockPile != 0 &&
+                       t.PileAt(t.StockPile).CardCount == 0;
     for (int p = 1; p <= piles && !found_ && stop_ == StopReason::None; ++p) {
         fresh();
         const int count = t.PileAt(p).CardCount;
@@ -471,6 +481,7 @@ bool Search::Expand(const PositionCode& code) {
                 fresh();
             }
             int q = 1;
+            bool spaceTried = false;
             while (dragsFromHere && q <= piles && !found_ && stop_ == StopReason::None) {
                 fresh();
                 if (!pressable) break;
@@ -487,7 +498,14 @@ bool Search::Expand(const PositionCode& code) {
                     if (q == p) continue;
                     // An empty pile only where the drop would keep the card there.
                     if (t.PileAt(q).CardCount == 0) {
-                        if (DropKeeps(t, q, 0)) break;
+                        if ((narrow_ || alike) && (k == 1 || spaceTried)) {
+                            narrowed_ = narrowed_ || !alike;
+                            continue;
+                        }
+                        if (DropKeeps(t, q, 0)) {
+                            spaceTried = true;
+                            break;
+                        }
                         continue;
                     }
                     t.TargetCard = TopCard(t, q);
@@ -562,7 +580,9 @@ Open Search::Start() {
     return root;
 }
 
-bool Search::BeamPass(std::size_t width, double until) {
+bool Search::BeamPass(std::size_t width, double until, bool narrow) {
+    narrow_ = narrow;
+    narrowed_ = false;
     layer_.clear();
     layerBytes_ = 0;
     Open root = Start();
@@ -633,6 +653,7 @@ bool Search::BeamPass(std::size_t width, double until) {
 }
 
 void Search::Complete() {
+    narrow_ = false;
     Open root = Start();
     openBytes_ = root.code.capacity();
     open_.push_back(std::move(root));
@@ -694,12 +715,21 @@ SolverResult Search::Run() {
     bool exhausted = false;
     if (data.beamWidth > 0) {
         const double until = limits_.cpuSeconds * data.beamShare;
-        for (std::size_t width = static_cast<std::size_t>(data.beamWidth);
-             !found_ && stop_ == StopReason::None && !OverTime(until); width *= 4)
-            if (BeamPass(width, until)) {
+        std::size_t width = static_cast<std::size_t>(data.beamWidth);
+        bool narrow = data.beamSkipsSpaces;
+        while (!found_ && stop_ == StopReason::None && !OverTime(until)) {
+            if (!BeamPass(width, until, narrow)) {
+                width *= 4;
+                continue;
+            }
+            if (!narrowed_) {
                 exhausted = true;
                 break;
             }
+            // Everything the narrowed moves reach fitted the beam: at the same width with every
+            // move, it may all fit again and settle the deal.
+            narrow = false;
+        }
     }
     if (!found_ && stop_ == StopReason::None && OverTime(limits_.cpuSeconds))
         stop_ = StopReason::Time;

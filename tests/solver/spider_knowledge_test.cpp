@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,27 @@ namespace cw::test {
 namespace {
 
 constexpr int Scorpion = 8;
+constexpr int Spiderette = 5;
+
+// Every card of the deck but those named, as a pile's text.
+std::string AllBut(const std::vector<std::string>& named) {
+    std::string cards;
+    for (const char* suit : {"C", "D", "H", "S"})
+        for (const char* rank :
+             {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}) {
+            std::string card = std::string(rank) + suit;
+            if (std::find(named.begin(), named.end(), card) == named.end()) cards += card + " ";
+        }
+    return cards;
+}
+
+SolverResult SolveWith(const GameRecord& record,
+                       const std::vector<std::pair<int, std::string>>& piles) {
+    NumberedDeal deal(record.number, 1);
+    deal.table.game = &record;
+    Arrange(deal.table, piles);
+    return Solve(deal.table, {.cpuSeconds = 5});
+}
 
 struct RingCase {
     const char* what;
@@ -78,6 +100,33 @@ TEST(SpiderKnowledge, ScorpionRingIsProvenLostAtOnce) {
     SolverResult r = Solve(deal.table, {.cpuSeconds = 5});
     EXPECT_EQ(r.verdict, Verdict::Lost);
     EXPECT_EQ(r.positions, 1u);
+}
+
+}  // namespace cw::test
+
+namespace cw::test {
+
+// With the stock out, a card going to one empty pile or another gives the same position but for
+// the piles' order: the search takes one, and a whole pile going to an empty one not at all. It
+// settles the same verdicts with fewer positions.
+TEST(SpiderKnowledge, SpiderettePilesPlayAlikeOnceTheStockIsOut) {
+    GameRecord alike = *FindGame(Spiderette);
+    ASSERT_TRUE(alike.solver.tableauAlikeWithoutStock);
+    GameRecord apart = alike;
+    apart.solver.tableauAlikeWithoutStock = false;
+    const std::vector<std::pair<int, std::string>> lost = {
+        {1, "5S"}, {2, "9H 8C"}, {3, "JD"}, {9, AllBut({"5S", "9H", "8C", "JD"})}};
+    SolverResult few = SolveWith(alike, lost);
+    SolverResult many = SolveWith(apart, lost);
+    EXPECT_EQ(few.verdict, Verdict::Lost);
+    EXPECT_EQ(many.verdict, Verdict::Lost);
+    EXPECT_LT(few.positions, many.positions);
+    const std::vector<std::string> spades = {"KS", "QS", "JS", "10S", "9S", "8S", "7S",
+                                             "6S", "5S", "4S", "3S",  "2S", "AS"};
+    SolverResult won = SolveWith(
+        alike,
+        {{1, "KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S"}, {2, "2S"}, {3, "AS"}, {9, AllBut(spades)}});
+    EXPECT_EQ(won.verdict, Verdict::Winnable);
 }
 
 }  // namespace cw::test
