@@ -67,6 +67,12 @@ PositionCoder::PositionCoder(const Position& t) : pileTotal_(t.PileTotal) {
     if (t.game && t.game->gathering == Gathering::Waste && t.WastePile >= 1 &&
         t.WastePile <= t.PileTotal)
         discardPile_ = t.WastePile;
+    if (t.game && t.game->solver.tableauAlikeWithoutStock && t.StockPile >= 1 &&
+        t.StockPile <= t.PileTotal && t.FirstTableau >= 1 && t.LastTableau <= t.PileTotal) {
+        alikeStock_ = t.StockPile;
+        alikeFirst_ = t.FirstTableau;
+        alikeLast_ = t.LastTableau;
+    }
     if (t.game)
         for (const PileSpan& s : t.game->solver.interchangeable)
             if (s.first >= 1 && s.last > s.first && s.last <= t.PileTotal)
@@ -210,8 +216,10 @@ Fingerprint PositionCoder::Print(const PositionCode& code) const {
     const std::vector<int>& cls = classes_[static_cast<std::size_t>(code[2] | (code[3] << 8))];
     std::array<Fingerprint, MaxPiles + 1> parts{};
     std::size_t i = HeaderBytes;
+    bool stockOut = false;
     for (int p = 1; p <= pileTotal_; ++p) {
         std::size_t n = 3 + 2 * std::size_t{code[i]};
+        if (p == alikeStock_) stockOut = code[i] == 0;
         if (p == discardPile_ && code[i] > 1) {
             // Its count and top card: the cards below are those lying nowhere else.
             std::array<uint8_t, 5> head{code[i], code[i + 1], code[i + 2], code[i + n - 2],
@@ -221,6 +229,20 @@ Fingerprint PositionCoder::Print(const PositionCode& code) const {
             parts[static_cast<std::size_t>(p)] = HashBytes(code.data() + i, n, 0);
         }
         i += n;
+    }
+    // With the stock out the tableau piles play alike where the record says so, if they share
+    // their rules: their contents are sorted as a group's are.
+    if (stockOut) {
+        const Layout& layout = layouts_[static_cast<std::size_t>(code[2] | (code[3] << 8))];
+        bool same = true;
+        for (int p = alikeFirst_ + 1; p <= alikeLast_; ++p)
+            same = same && SameRules(layout[static_cast<std::size_t>(p)],
+                                     layout[static_cast<std::size_t>(alikeFirst_)]);
+        if (same)
+            std::sort(parts.begin() + alikeFirst_, parts.begin() + alikeLast_ + 1,
+                      [](const Fingerprint& x, const Fingerprint& y) {
+                          return x.a != y.a ? x.a < y.a : x.b < y.b;
+                      });
     }
     // Within each class of alike piles the contents are sorted, so any order of them prints
     // the same; the other piles keep their places.

@@ -70,6 +70,10 @@ private:
 
     int pileTotal_;
     int discardPile_ = 0;
+    // The stock and the tableau whose piles play alike once the stock is out; 0 for none.
+    int alikeStock_ = 0;
+    int alikeFirst_ = 0;
+    int alikeLast_ = 0;
     std::vector<std::pair<int, int>> groups_;
     std::vector<Layout> layouts_;
     std::size_t last_ = 0;
