@@ -537,13 +537,20 @@ bool Search::Expand(const PositionCode& code) {
 bool Search::PlaySafeHome(const PositionCode& code) {
     Table& t = T();
     const int gathered = GatheredCards(t);
-    for (const SolverMove& m : HomeCandidates(t)) {
-        if (dirty_) Reset();
-        if (!PlayMove(t, m)) continue;
-        NoteChange();
-        if (GatheredCards(t) <= gathered || StuckForGood(t)) continue;
-        Consider(code, m);
-        return true;
+    // The stock's or the waste's top card dragged onto each foundation: which drop the rules
+    // take is for the move input to say.
+    for (int p : {t.StockPile, t.WastePile}) {
+        const int card = p != 0 ? TopCard(t, p) : 0;
+        for (int f = t.FirstFoundation; card != 0 && f != 0 && f <= t.LastFoundation; ++f) {
+            if (dirty_) Reset();
+            SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
+                         static_cast<int16_t>(f)};
+            if (!PlayMove(t, m)) continue;
+            NoteChange();
+            if (GatheredCards(t) <= gathered || StuckForGood(t)) continue;
+            Consider(code, m);
+            return true;
+        }
     }
     if (dirty_) Reset();
     return false;

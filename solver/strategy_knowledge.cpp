@@ -150,16 +150,4 @@ bool HomeOrderBroken(const Table& t) {
     return t.game->solver.stockLaidOnTableau && t.StockPile != 0 && StockCannotBeLaidOut(t, under);
 }
 
-std::vector<SolverMove> HomeCandidates(const Table& t) {
-    std::vector<SolverMove> moves;
-    for (int p : {t.StockPile, t.WastePile}) {
-        int card = p != 0 ? TopCard(t, p) : 0;
-        if (card == 0) continue;
-        for (int f = t.FirstFoundation; f != 0 && f <= t.LastFoundation; ++f)
-            moves.push_back({ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
-                             static_cast<int16_t>(f)});
-    }
-    return moves;
-}
-
 }  // namespace cw
