@@ -545,9 +545,9 @@ bool Search::PlaySafeHome(const PositionCode& code) {
             if (dirty_) Reset();
             SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
                          static_cast<int16_t>(f)};
-            if (!PlayMove(t, m)) continue;
+            const bool played = PlayMove(t, m);
             NoteChange();
-            if (GatheredCards(t) <= gathered || StuckForGood(t)) continue;
+            if (!played || GatheredCards(t) <= gathered || StuckForGood(t)) continue;
             Consider(code, m);
             return true;
         }
