@@ -107,7 +107,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealSpiderette, .afterMove = TurnUpRemoveRunsTurnUp, .isWon = WasteHoldsAll,
          .stockClicked = DealRowWhenFilled, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
-         .solver = {.inSuitWorth = 40, .beamWidth = 100, .stockWorth = 10, .beamSkipsSpaces = true,
+         .solver = {.inSuitWorth = 40, .beamWidth = 400, .stockWorth = 10, .beamSkipsSpaces = true,
                     .tableauAlikeWithoutStock = true},
          .group = Klondike, .place = 4, .caption = "Spiderette", .helpTopic = 1105, .gathering = Waste},
         {.number = 6, .name = "Will o the Wisp",
