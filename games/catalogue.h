@@ -96,6 +96,35 @@ struct SolverData {
     // cards of every pile: above 0 the search keeps the stock for when it has nothing better.
     int stockWorth = 0;
     double beamShare = 1.0;
+    // The stock's (or waste's) top card, when a foundation takes it, never does worse there
+    // than anywhere else, so a search plays it home at once and tries nothing else from that
+    // position. Exact where the tableau cards leave only for the foundations and any card may be
+    // put on any tableau card: every line that lays the card on a pile instead has a copy after
+    // the move home in which every other card lies where it lay, and what the line put on the
+    // card lies on the card below it (or the empty place), so no card waits for more cards to go
+    // home before it than in the line itself.
+    bool homeNeverHurts = false;
+    // The stock's cards leave it only from its top, each for a foundation or for any tableau
+    // pile: so every card a foundation does not take as it comes up must find a pile top it
+    // may lie over for good. Exact where that is all the stock and the tableau allow, with
+    // tableauOnlyGoesHome and homeNeverHurts.
+    bool stockLaidOnTableau = false;
+    // The game is won only with the whole deck lying in runs of one suit down from the Kings on
+    // the tableau, which nothing leaves, and a card lifted from there lands only on the next
+    // higher card of its suit or, a King, on an empty pile: so a card that lies on the next
+    // higher card of its suit stays there for good, and every other one must be lifted, after
+    // the card lying on the one it must land on. Exact while the tableau's empty piles take only
+    // Kings, which the search reads off the piles.
+    bool inSuitLinksStay = false;
+    // In a beam pass, a card tries only the first empty pile that takes it and a whole pile
+    // none: where runs can be shuffled about the spaces in many ways, that keeps the beam's
+    // room for moves that change something. Not exact: a pass that left a move out proves
+    // nothing, and the complete search that follows tries them all.
+    bool beamSkipsSpaces = false;
+    // Once the stock is out nothing reads the tableau piles' order, and they share their rules:
+    // positions that differ only in the order of the tableau's contents play alike. Exact where
+    // the stock's deal onto the piles in order is the only rule that tells them apart.
+    bool tableauAlikeWithoutStock = false;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

@@ -89,6 +89,12 @@ PositionCoder::PositionCoder(const Position& t) : pileTotal_(t.PileTotal) {
     if (t.game && t.game->gathering == Gathering::Waste && t.WastePile >= 1 &&
         t.WastePile <= t.PileTotal)
         discardPile_ = t.WastePile;
+    if (t.game && t.game->solver.tableauAlikeWithoutStock && t.StockPile >= 1 &&
+        t.StockPile <= t.PileTotal && t.FirstTableau >= 1 && t.LastTableau <= t.PileTotal) {
+        alikeStock_ = t.StockPile;
+        alikeFirst_ = t.FirstTableau;
+        alikeLast_ = t.LastTableau;
+    }
     if (t.game)
         for (const PileSpan& s : t.game->solver.interchangeable)
             if (s.first >= 1 && s.last > s.first && s.last <= t.PileTotal)
@@ -327,12 +333,25 @@ Fingerprint PositionCoder::PartHash(const PositionCode& code, int pile, std::siz
 // piles of a class of alike piles share one, so that any order of them prints the same. Sums of
 // hashes that differ collide only by chance, one in 2^64 for each half.
 Fingerprint PositionCoder::Combine(const PositionCode& code, const Parts& parts) const {
-    const std::vector<int>& cls = classes_[static_cast<std::size_t>(code[2] | (code[3] << 8))];
+    const std::size_t layoutIndex = code[2] | (code[3] << 8);
+    const std::vector<int>& cls = classes_[layoutIndex];
+    // With the stock out the tableau piles play alike where the record says so, if they share
+    // their rules: they share one multiplier, as the piles of a class do.
+    bool tableauAlike = false;
+    if (alikeStock_ != 0 &&
+        (code[parts.start[static_cast<std::size_t>(alikeStock_)]] & ~UsualBit) == 0) {
+        const Layout& layout = layouts_[layoutIndex];
+        tableauAlike = true;
+        for (int p = alikeFirst_ + 1; p <= alikeLast_; ++p)
+            tableauAlike = tableauAlike && SameRules(layout[static_cast<std::size_t>(p)],
+                                                     layout[static_cast<std::size_t>(alikeFirst_)]);
+    }
     uint64_t a = 0;
     uint64_t b = 0;
     for (int p = 1; p <= pileTotal_; ++p) {
         int c = cls[static_cast<std::size_t>(p)];
         auto k = static_cast<std::size_t>(c < 0 ? p : MaxPiles + 1 + c);
+        if (tableauAlike && p >= alikeFirst_ && p <= alikeLast_) k = weights_.size() - 1;
         const Fingerprint& h = parts.hash[static_cast<std::size_t>(p)];
         a += h.a * weights_[k].a;
         b += h.b * weights_[k].b;

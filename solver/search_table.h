@@ -100,14 +100,19 @@ private:
 
     int pileTotal_;
     int discardPile_ = 0;
+    // The stock and the tableau whose piles play alike once the stock is out; 0 for none.
+    int alikeStock_ = 0;
+    int alikeFirst_ = 0;
+    int alikeLast_ = 0;
     std::vector<std::pair<int, int>> groups_;
     std::vector<Layout> layouts_;
     // Each layout's piles as WordsOf gives them, in one block: the compare after every action.
     std::vector<LayoutWords> layoutWords_;
     Parts base_;
     PositionCode baseCode_;
-    // The odd multipliers of Combine: one per pile, then one per class of alike piles.
-    std::array<Fingerprint, 2 * MaxPiles + 2> weights_{};
+    // The odd multipliers of Combine: one per pile, then one per class of alike piles, and the
+    // last for a tableau whose piles play alike once the stock is out.
+    std::array<Fingerprint, 2 * MaxPiles + 3> weights_{};
     std::size_t last_ = 0;
     // For each layout, each pile's class: piles of one group with the same rules share it.
     std::vector<std::vector<int>> classes_;

@@ -14,7 +14,9 @@
 #include "games/catalogue.h"
 #include "games/dispatch.h"
 #include "solver/search_table.h"
+#include "solver/spider_knowledge.h"
 #include "solver/state_set.h"
+#include "solver/strategy_knowledge.h"
 
 namespace cw {
 
@@ -102,6 +104,7 @@ bool StuckForGood(const Table& t) {
             if (t.PileAt(f).CardCount > 0 &&
                 CardLibrary::GetCardValue(t.PileAt(f).Cards[1]) != base)
                 return true;
+    if (LiftsMakeARing(t)) return true;
     if (!t.game->solver.tableauOnlyGoesHome) return false;
     for (int p = t.FirstTableau; p != 0 && p <= t.LastTableau; ++p) {
         const Pile& pile = t.PileAt(p);
@@ -114,7 +117,7 @@ bool StuckForGood(const Table& t) {
             lowest[suit] = std::min(lowest[suit], rank);
         }
     }
-    return false;
+    return HomeOrderBroken(t);
 }
 
 // Cards lying over the cards that a foundation would take next, by the placement rules: each
@@ -250,13 +253,15 @@ public:
 private:
     // Lays out the deal's position as the one open position of a search starting afresh.
     Open Start();
-    // One pass of the beam; true when it never had to leave a position out.
-    bool BeamPass(std::size_t width, double until);
+    // One pass of the beam; true when it never had to leave a position out for the width.
+    // Narrow, it tries fewer moves where the game asks for it, and notes when it left one out.
+    bool BeamPass(std::size_t width, double until, bool narrow);
     void Complete();
     bool OverTime(double seconds) const { return ThreadSeconds() - startCpu_ > seconds; }
     Table& T() { return work_.table; }
     void Restore(const PositionCode& code);
     bool Expand(const PositionCode& code);
+    bool PlaySafeHome(const PositionCode& code);
     // After an action: a new position becomes a child; a win ends the search.
     void Consider(const PositionCode& from, const SolverMove& move);
     bool ShouldStop();
@@ -309,6 +314,10 @@ private:
     PositionCode rootCode_;
     Position snapshot_;
     bool dirty_ = false;
+    // In a beam pass of a game that asks for it: each card tries one empty pile, and a whole
+    // pile none. narrowed_ notes that a move was left out, so that the pass proves nothing.
+    bool narrow_ = false;
+    bool narrowed_ = false;
     bool chance_ = false;
     bool found_ = false;
     StopReason stop_ = StopReason::None;
@@ -502,6 +511,12 @@ bool Search::Expand(const PositionCode& code) {
     auto fresh = [&] {
         if (dirty_) Reset();
     };
+    if (t.game->solver.homeNeverHurts && PlaySafeHome(code)) return !found_;
+    // With the stock out, where the tableau piles then play alike, a card going to one empty
+    // pile or another, or a whole pile going to an empty one, leaves the same position but for
+    // the piles' order: one empty pile stands for all, and a whole pile stays where it is.
+    const bool alike = t.game->solver.tableauAlikeWithoutStock && t.StockPile != 0 &&
+                       t.PileAt(t.StockPile).CardCount == 0;
     // Of empty piles that play alike, one stands for all: an action on another of them leads
     // to a position that prints as one already met in this expansion.
     auto firstEmptyOfClass = [&](int q, uint64_t& seenClasses) {
@@ -550,6 +565,7 @@ bool Search::Expand(const PositionCode& code) {
             }
             int q = 1;
             uint64_t targetClasses = 0;
+            bool spaceTried = false;
             while (dragsFromHere && q <= piles && !found_ && stop_ == StopReason::None) {
                 fresh();
                 if (!pressable) break;
@@ -566,7 +582,14 @@ bool Search::Expand(const PositionCode& code) {
                     if (q == p) continue;
                     // An empty pile only where the drop would keep the card there.
                     if (t.PileAt(q).CardCount == 0) {
-                        if (DropKeeps(t, q, 0) && firstEmptyOfClass(q, targetClasses)) break;
+                        if ((narrow_ || alike) && (k == 1 || spaceTried)) {
+                            narrowed_ = narrowed_ || !alike;
+                            continue;
+                        }
+                        if (DropKeeps(t, q, 0) && firstEmptyOfClass(q, targetClasses)) {
+                            spaceTried = true;
+                            break;
+                        }
                         continue;
                     }
                     t.TargetCard = TopCard(t, q);
@@ -591,6 +614,30 @@ bool Search::Expand(const PositionCode& code) {
         if (PlayMove(t, m)) Consider(code, m);
     }
     return !found_;
+}
+
+// Where a card going home never does worse, the first move that takes one home is the
+// position's only child: the record's proof says the others lead to no win it misses.
+bool Search::PlaySafeHome(const PositionCode& code) {
+    Table& t = T();
+    const int gathered = GatheredCards(t);
+    // The stock's or the waste's top card dragged onto each foundation: which drop the rules
+    // take is for the move input to say.
+    for (int p : {t.StockPile, t.WastePile}) {
+        const int card = p != 0 ? TopCard(t, p) : 0;
+        for (int f = t.FirstFoundation; card != 0 && f != 0 && f <= t.LastFoundation; ++f) {
+            if (dirty_) Reset();
+            SolverMove m{ActionKind::Drag, static_cast<int16_t>(card), static_cast<int16_t>(p),
+                         static_cast<int16_t>(f)};
+            const bool played = PlayMove(t, m);
+            NoteChange();
+            if (!played || GatheredCards(t) <= gathered || StuckForGood(t)) continue;
+            Consider(code, m);
+            return true;
+        }
+    }
+    if (dirty_) Reset();
+    return false;
 }
 
 bool Search::ShouldStop() {
@@ -624,7 +671,9 @@ Open Search::Start() {
     return root;
 }
 
-bool Search::BeamPass(std::size_t width, double until) {
+bool Search::BeamPass(std::size_t width, double until, bool narrow) {
+    narrow_ = narrow;
+    narrowed_ = false;
     layer_.clear();
     layerBytes_ = 0;
     Open root = Start();
@@ -695,6 +744,7 @@ bool Search::BeamPass(std::size_t width, double until) {
 }
 
 void Search::Complete() {
+    narrow_ = false;
     Open root = Start();
     openBytes_ = root.code.capacity();
     open_.push_back(std::move(root));
@@ -756,12 +806,21 @@ SolverResult Search::Run() {
     bool exhausted = false;
     if (data.beamWidth > 0) {
         const double until = limits_.cpuSeconds * data.beamShare;
-        for (std::size_t width = static_cast<std::size_t>(data.beamWidth);
-             !found_ && stop_ == StopReason::None && !OverTime(until); width *= 4)
-            if (BeamPass(width, until)) {
+        std::size_t width = static_cast<std::size_t>(data.beamWidth);
+        bool narrow = data.beamSkipsSpaces;
+        while (!found_ && stop_ == StopReason::None && !OverTime(until)) {
+            if (!BeamPass(width, until, narrow)) {
+                width *= 4;
+                continue;
+            }
+            if (!narrowed_) {
                 exhausted = true;
                 break;
             }
+            // Everything the narrowed moves reach fitted the beam: at the same width with every
+            // move, it may all fit again and settle the deal.
+            narrow = false;
+        }
     }
     if (!found_ && stop_ == StopReason::None && OverTime(limits_.cpuSeconds))
         stop_ = StopReason::Time;

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     std::vector<int> games;
     bool verbose = false;
     int openCap = 1 << 30;
+    // The most one search may hold, as the window's searches are held to 64 MiB.
+    std::size_t memoryBytes = cw::SolverLimits{}.memoryBytes;
     // To try another search order than the game's own: "best", "depth" or "detours".
     std::string order;
     for (int i = 1; i < argc; ++i) {
@@ -66,12 +68,15 @@ int main(int argc, char** argv) {
             openCap = std::atoi(next().c_str());
         else if (a == "--order")
             order = next();
+        else if (a == "--memory")
+            memoryBytes = static_cast<std::size_t>(std::atoi(next().c_str())) << 20;
         else if (a == "--verbose")
             verbose = true;
         else {
             std::fprintf(stderr,
                          "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
-                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--verbose]\n");
+                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--memory MiB] "
+                         "[--verbose]\n");
             return 2;
         }
     }
@@ -97,7 +102,8 @@ int main(int argc, char** argv) {
                     cw::test::NumberedDeal deal(game, number);
                     deal.table.game = &record;
                     double start = ThreadSeconds();
-                    cw::SolverResult r = cw::Solve(deal.table, {.cpuSeconds = budget});
+                    cw::SolverResult r =
+                        cw::Solve(deal.table, {.cpuSeconds = budget, .memoryBytes = memoryBytes});
                     Outcome& o = out[static_cast<std::size_t>(i)];
                     o.verdict = r.verdict;
                     o.seconds = ThreadSeconds() - start;

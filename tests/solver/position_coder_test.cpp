@@ -72,6 +72,16 @@ TEST(PositionCoder, PrintsAlikeOnlyWhatPlaysAlike) {
          {{1, "KH"}, {13, "6S 5S"}},
          false},
         {"Klondike's face-down card", "Klondike", {{1, "5S* QC"}}, {{1, "5S QC"}}, false},
+        {"Spiderette's columns swapped with the stock out",
+         "Spiderette",
+         {{1, "KH"}, {2, "5S* QC"}},
+         {{1, "5S* QC"}, {2, "KH"}},
+         true},
+        {"Spiderette's columns swapped before the stock's last row",
+         "Spiderette",
+         {{1, "KH"}, {2, "5S* QC"}, {8, "2D* 3D* 4D*"}},
+         {{1, "5S* QC"}, {2, "KH"}, {8, "2D* 3D* 4D*"}},
+         false},
     };
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.what);
