@@ -16,8 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The search thread has a proven number in hand and has just seen the stop flag clear when the
-// finder is destroyed: the wake-up must not be lost, or the destructor waits for ever.
+// The search thread, not wanted, has just seen the stop flag clear when the finder is
+// destroyed: the wake-up must not be lost, or the destructor waits for ever.
 TEST(WinnableDealFinder, DestroyedAsItsThreadGoesToSleepItStops) {
     test::SessionFixture f;
     ASSERT_TRUE(f.session->OpenTable(GameNumberByName("FreeCell")));
@@ -32,8 +32,6 @@ TEST(WinnableDealFinder, DestroyedAsItsThreadGoesToSleepItStops) {
         // The destructor runs meanwhile, on the test's thread.
         std::this_thread::sleep_for(200ms);
     });
-    // A number proven before the hook was set is taken, so that the next sleep runs the hook.
-    finder->TakeProven();
     ASSERT_EQ(asleep.wait_for(60s), std::future_status::ready);
 
     auto stopped = std::make_shared<std::promise<void>>();
