@@ -1,7 +1,9 @@
 // Runs the background search of Winnable Deals Only alone, as the window runs it while the list
 // for the game and options is short, and prints the share of one core it took over the run: the
 // process's CPU time over the wall time. Options whose list is empty keep it searching all the
-// way (Klondike with AutoPlay and King Only both off, by default).
+// way (Klondike with AutoPlay and King Only both off, by default). On a busy machine the lowest
+// priority alone keeps it near nothing; --normal-priority shows what its rests hold it to when
+// the processor is free.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -32,9 +34,15 @@ int main(int argc, char** argv) {
     double seconds = 120;
     cw::OptionSettings options;
     bool optionsGiven = false;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool lowest = true;
+    for (int i = 1; i < argc; i += 2) {
         std::string a = argv[i];
-        std::string v = argv[i + 1];
+        if (a == "--normal-priority") {
+            lowest = false;
+            --i;
+            continue;
+        }
+        std::string v = i + 1 < argc ? argv[i + 1] : "";
         if (a == "--game") {
             game = std::atoi(v.c_str());
         } else if (a == "--seconds") {
@@ -45,7 +53,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: cardwright_finder_share [--game G] [--option KEY=VALUE]... "
-                         "[--seconds S]\n");
+                         "[--seconds S] [--normal-priority]\n");
             return 2;
         }
     }
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
     const double cpuStart = ProcessCpuSeconds();
     std::size_t proven = 0;
     {
-        cw::WinnableDealFinder finder(s.table, 7);
+        cw::WinnableDealFinder finder(s.table, 7, 4.0, lowest);
         finder.SetWanted(true);
         while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
