@@ -72,6 +72,8 @@ void WinnableDealFinder::Run() {
             });
             if (stop_) return;
         }
+        // Laying the deal out counts as well as the search.
+        const double started = ThreadCpuSeconds();
         uint32_t number = random_.PickDealNumber();
         SilentTable s;
         s.host.SizeTable(tableSize_.width, tableSize_.height);
@@ -79,7 +81,6 @@ void WinnableDealFinder::Run() {
         static_cast<PlayOptions&>(s.table) = options_;
         s.table.Lib.SetOffSet(s.table.FaceUpOffset);
         DealNumberOn(s.table, number);
-        const double started = ThreadCpuSeconds();
         SolverResult r = Solve(
             s.table, {.cpuSeconds = secondsEach_, .memoryBytes = WindowSearchMemory}, &control_);
         const double spent = ThreadCpuSeconds() - started;
