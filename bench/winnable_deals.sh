@@ -7,14 +7,19 @@
 #
 # BUILD is a Release build folder with the bench tools (build-rel); THREADS the searches run at
 # once (4). FAST_SECONDS, SLOW_SECONDS and the WALL ones below bound each deal and each set.
-# Each set's list and sample are kept in $WORK (.winnable-work) as they come, so that a second
-# run skips the sets already made; the list is then put together from all of them.
+# Deals are tried from FROM (1) on. Each set's numbers and sample are kept in $WORK
+# (.winnable-work) per FROM as they come, so that a second run skips the sets already made;
+# with BELOW=N, a run tries only the sets that have fewer than N numbers so far, so a second
+# run with another FROM adds to the sets that came out short. The list and the samples are then
+# put together from every run's.
 set -eu
 cd "$(dirname "$0")/.."
 build="${1:-build-rel}"
 threads="${2:-4}"
 finder="$build/bench/cardwright_win_finder"
 work="${WORK:-.winnable-work}"
+from="${FROM:-1}"
+below="${BELOW:-}"
 samples=tests/data/winnable
 list=data/winnable-deals.txt
 # Deals that take under a second each: 1,000 numbers, each deal given FAST_SECONDS.
@@ -27,12 +32,18 @@ slow_wall="${SLOW_WALL:-100}"
 slow_games=" 4 5 6 7 8 13 14 18 22 25 27 29 "
 mkdir -p "$work" "$samples"
 
+# "1-default", "1-AutoPlay-0": a set's name in file names.
+set_name() { printf '%s-%s' "$1" "$2" | sed 's/^\([0-9]*\)--$/\1-default/' | tr '=' '-'; }
+# The numbers of a set found so far, over every run.
+found() { cat "$work/$1".*.list 2>/dev/null | awk '{n += NF - 2} END {print n + 0}'; }
+
 start=$(date +%s)
 "$finder" --list-sets | while read -r game key options; do
-    name=$(printf '%s-%s' "$game" "$key" | sed 's/^\([0-9]*\)--$/\1-default/' | tr '=' '-')
-    [ -s "$work/$name.list" ] && continue
-    set -- --game "$game" --threads "$threads" --step-seconds 0 --memory-mib 128 \
-        --numbers-out "$work/$name.list" --sample-out "$samples/$name.txt" --sample 20
+    name=$(set_name "$game" "$key")
+    [ -s "$work/$name.$from.list" ] && continue
+    [ -n "$below" ] && [ "$(found "$name")" -ge "$below" ] && continue
+    set -- --game "$game" --from "$from" --threads "$threads" --step-seconds 0 --memory-mib 128 \
+        --numbers-out "$work/$name.$from.list" --sample-out "$work/$name.$from.sample" --sample 20
     for option in $options; do set -- "$@" --option "$option"; done
     case "$slow_games" in
     *" $game "*)
@@ -41,8 +52,9 @@ start=$(date +%s)
         ;;
     *) set -- "$@" --wins 1000 --count 20000 --seconds "$fast_seconds" --wall-seconds "$fast_wall" ;;
     esac
-    "$finder" "$@" >/dev/null 2>"$work/$name.log" || true
-    printf '%s %s: %s numbers\n' "$game" "$key" "$(wc -w <"$work/$name.list" | awk '{n = $1 - 2; print (n > 0 ? n : 0)}')"
+    "$finder" "$@" >/dev/null 2>"$work/$name.$from.log" || true
+    printf '%s %s: %s numbers, %s\n' "$game" "$key" "$(found "$name")" \
+        "$(tail -n 1 "$work/$name.$from.log")"
 done
 {
     printf '# Deals proven winnable, by bench/winnable_deals.sh: one line per game and option set,\n'
@@ -51,5 +63,12 @@ done
     cat "$work"/*.list | sort -n -k1,1 -s
 } >"$list.tmp"
 mv "$list.tmp" "$list"
+"$finder" --list-sets | while read -r game key options; do
+    name=$(set_name "$game" "$key")
+    # The 20 shortest lines of every run's, in the order of their numbers.
+    cat "$work/$name".*.sample 2>/dev/null | awk -F', ' '{print NF "\t" $0}' | sort -n -k1,1 |
+        head -n 20 | cut -f 2- | sort -n -t: -k1,1 >"$samples/$name.txt"
+done
 printf 'list: %s bytes, %s s\n' "$(wc -c <"$list")" "$(($(date +%s) - start))"
+# The CPU time of every search of this run, the finder's own and its children's.
 times

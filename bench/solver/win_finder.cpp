@@ -2,7 +2,7 @@
 // those --option changes, and prints each one found with its winning line as move text, one
 // move a line. With --numbers-out it also writes the numbers won as one line of the list of
 // winnable deals that the program ships (data/winnable-deals.txt), and with --sample-out the
-// winning lines of the lowest of them; scripts/winnable_deals.sh runs it for every game and
+// shortest of their winning lines; bench/winnable_deals.sh runs it for every game and
 // option set that --list-sets names.
 //
 // A deal is first searched whole (--seconds, 0 to skip). When that settles nothing, the deal is
@@ -637,8 +637,8 @@ int ListSets() {
     return 0;
 }
 
-// The numbers won as the list's line for the run's game and option set, and the first
-// `o.sample` of their winning lines, "<number>: <move>, <move>, ...", both replaced whole.
+// The numbers won as the list's line for the run's game and option set, and the `o.sample`
+// shortest of their winning lines, "<number>: <move>, <move>, ...", both replaced whole.
 bool WriteLists(const Options& o,
                 std::vector<std::pair<uint32_t, std::vector<cw::SolverMove>>> won) {
     std::sort(won.begin(), won.end(),
@@ -662,11 +662,19 @@ bool WriteLists(const Options& o,
         ok = replace(o.numbersOut, won.empty() ? "" : line + "\n") && ok;
     }
     if (!o.sampleOut.empty()) {
+        // The shortest lines keep the sample small; they are written in the order of their
+        // numbers.
+        std::stable_sort(won.begin(), won.end(), [](const auto& x, const auto& y) {
+            return x.second.size() < y.second.size();
+        });
+        won.resize(std::min(won.size(), static_cast<std::size_t>(o.sample)));
+        std::sort(won.begin(), won.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
         std::string text;
-        for (std::size_t i = 0; i < won.size() && i < static_cast<std::size_t>(o.sample); ++i) {
-            text += std::to_string(won[i].first) + ":";
-            for (std::size_t k = 0; k < won[i].second.size(); ++k)
-                text += (k == 0 ? " " : ", ") + cw::MoveText(won[i].second[k]);
+        for (const auto& [number, moves] : won) {
+            text += std::to_string(number) + ":";
+            for (std::size_t k = 0; k < moves.size(); ++k)
+                text += (k == 0 ? " " : ", ") + cw::MoveText(moves[k]);
             text += "\n";
         }
         ok = replace(o.sampleOut, text) && ok;
