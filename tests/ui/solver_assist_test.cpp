@@ -385,6 +385,28 @@ TEST(SolverAssist, WinnableDealsOnlyDealsAProvenDeal) {
     EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
 }
 
+// With the shipped list, New Game in every game with its default options deals a number of
+// the list at once, inside the input: no search runs for it and nothing waits.
+TEST(SolverAssist, WinnableDealsOnlyDealsFromTheListAtOnceInEveryGame) {
+    for (int game = 1; game <= GameCount; ++game) {
+        SCOPED_TRACE(GameName(game));
+        SolverForm f(game, 1);
+        ASSERT_TRUE(f.opened);
+        ProvenDeals deals(std::string(CARDWRIGHT_SOURCE_DIR) + "/data/" + DealListFileName,
+                          f.folder.Path(ProvenDealsFileName), nullptr);
+        f.app.provenDeals = &deals;
+        Session& s = f.form->session();
+        f.form->action("mnuWinnableOnly")->trigger();
+        ASSERT_GT(deals.Unused(game, "-"), 0u);
+        f.form->action("mnuNew")->trigger();
+        EXPECT_FALSE(s.WaitingForDeal());
+        EXPECT_EQ(f.Looking(), "");
+        EXPECT_TRUE(deals.Shipped(game, "-", s.CurrentDealNumber())) << s.CurrentDealNumber();
+        EXPECT_EQ(ReadLosses(f.settings, GameName(game), "Ann"), 1);
+        f.app.provenDeals = nullptr;
+    }
+}
+
 // The background search runs while fewer than 20 proven deals are left for the game and
 // options, and what it proves is kept with them; once 20 are at hand it stops.
 TEST(SolverAssist, TheBackgroundSearchFillsTheListUpToTwenty) {
