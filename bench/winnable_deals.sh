@@ -60,7 +60,11 @@ done
     printf '# Deals proven winnable, by bench/winnable_deals.sh: one line per game and option set,\n'
     printf '# "<game number> <option set> <deal number>...", the option set "-" for the defaults or\n'
     printf '# KEY=VALUE for one option changed, its value as the settings file keeps it.\n'
-    cat "$work"/*.list | sort -n -k1,1 -s
+    # One line per set, its numbers in order, each once.
+    cat "$work"/*.list | awk '{for (i = 3; i <= NF; i++) print $1, $2, $i}' |
+        LC_ALL=C sort -k1,1n -k2,2 -k3,3n -u |
+        awk '$1 " " $2 != set {if (set != "") print line; set = $1 " " $2; line = set}
+             {line = line " " $3} END {if (set != "") print line}'
 } >"$list.tmp"
 mv "$list.tmp" "$list"
 "$finder" --list-sets | while read -r game key options; do
