@@ -18,8 +18,10 @@
 #include "core/text_mark.h"
 #include "games/catalogue.h"
 #include "session/commands.h"
+#include "session/proven_deals.h"
 #include "session/session.h"
 #include "store/file_writer.h"
+#include "store/ini_file.h"
 #include "store/players.h"
 #include "store/settings.h"
 #include "ui/card_painter.h"
@@ -255,6 +257,10 @@ int main(int argc, char** argv) {
     cw::Players players;
     cw::RandomSource random = cw::RandomSource::FromClock();
     cw::AppContext context{settings, players, random, folder};
+    cw::ProvenDeals provenDeals(
+        cw::JoinPath(cw::ini::FolderOf(paths.helpFile), cw::DealListFileName),
+        cw::JoinPath(folder, cw::ProvenDealsFileName), &writer);
+    context.provenDeals = &provenDeals;
     context.backColors = cw::DefaultBackColors();
     cw::LoadPlayers(players, settings, dialogs);
     // A name given at the first start is stored at once, not only at exit.

@@ -37,11 +37,13 @@ constexpr std::array<const char*, 2> DealCaptions{CW_TEXT("Menu", "1 card deal")
 constexpr std::array<const char*, 2> InputCaptions{CW_TEXT("Menu", "Drag and drop"),
                                                    CW_TEXT("Menu", "Click")};
 
+// Autoplay sends a card home the moment it fits, which may be before the table is done with it,
+// so it changes which deals can be won.
 GameOptions AutoOnly() {
-    return {.keys = A, .menus = A, .autoPlay = 1};
+    return {.keys = A, .menus = A, .autoPlay = 1, .changeWinnable = A};
 }
 GameOptions AutoAndKing() {
-    return {.keys = A | K, .menus = A | K, .autoPlay = 1, .kingOnly = 1};
+    return {.keys = A | K, .menus = A | K, .autoPlay = 1, .kingOnly = 1, .changeWinnable = A | K};
 }
 
 // Piles a game does not have are 0 here, so that no test of "the waste" or "the stock" can hit
@@ -58,7 +60,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .faceUpOffset = 18, .faceDownOffset = 6,
                     .sequenceRule = SequenceRule::DownAlternateColours, .safeAutoPlay = 1},
          .options = {.keys = A | K | R, .menus = A | K | R, .ruleCaptions = DealCaptions,
-          .autoPlay = 1, .kingOnly = 1, .ruleType = 0},
+          .autoPlay = 1, .kingOnly = 1, .ruleType = 0, .changeWinnable = A | K | R},
          .deal = DealKlondike, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = TurnOneOrThree, .tableClicked = RedealUnlimited,
          .solver = {.interchangeable = {{{1, 7}, {8, 11}}}},
@@ -103,7 +105,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .faceUpOffset = 16, .faceDownOffset = 3,
                     .sequenceRule = SequenceRule::DownInSuit},
          .options = {.keys = R, .menus = R, .ruleCaptions = {CW_TEXT("Menu", "Regular Spiderette"), CW_TEXT("Menu", "Baby Spiderette")},
-          .ruleType = 0, .sequenceByRule = {SequenceRule::DownInSuit, SequenceRule::DownAnySuit}},
+          .ruleType = 0, .changeWinnable = R, .sequenceByRule = {SequenceRule::DownInSuit, SequenceRule::DownAnySuit}},
          .deal = DealSpiderette, .afterMove = TurnUpRemoveRunsTurnUp, .isWon = WasteHoldsAll,
          .stockClicked = DealRowWhenFilled, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused,
@@ -139,7 +141,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .config = {.cardTotal = 52, .pileTotal = 8, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7, .stockPile = 8,
                     .faceUpOffset = 18, .faceDownOffset = 6, .sequenceRule = SequenceRule::AnyRun},
-         .options = {.keys = K, .menus = K, .kingOnly = 1},
+         .options = {.keys = K, .menus = K, .kingOnly = 1, .changeWinnable = K},
          .faceDownUncounted = true,
          .deal = DealScorpion, .afterMove = TurnUpOnly, .isWon = FourCompletedRuns,
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
@@ -152,7 +154,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .stockPile = 9, .wastePile = 10, .reservePile = 11,
                     .faceUpOffset = 18, .faceDownOffset = 3,
                     .sequenceRule = SequenceRule::DownInSuit},
-         .options = {.keys = A, .menus = A, .autoPlay = 1, .maxShuffles = 2},
+         .options = {.keys = A, .menus = A, .autoPlay = 1, .maxShuffles = 2, .changeWinnable = A},
          .countsRedeals = true,
          .deal = DealStorehouse,
          .afterMove = FillFromReserveThenAutoPlay, .isWon = FoundationsComplete,
@@ -167,7 +169,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .faceUpOffset = 18, .faceDownOffset = 3,
                     .sequenceRule = SequenceRule::DownAlternateColoursWrapping},
          .options = {.keys = A | R, .menus = A | R, .ruleCaptions = DealCaptions, .autoPlay = 1,
-          .ruleType = 1},
+          .ruleType = 1, .changeWinnable = A | R},
          .deal = DealCanfield,
          .afterMove = FillFromReserveThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = TurnOneOrThree, .tableClicked = RedealUnlimited,
@@ -301,7 +303,8 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .stockPile = 14, .wastePile = 15, .reservePile = 13,
                     .faceUpOffset = 18, .faceDownOffset = 6,
                     .sequenceRule = SequenceRule::DownInSuitWrapping},
-         .options = {.keys = A | T | S, .menus = A | T | S, .autoPlay = 1, .numTrunk = 13},
+         .options = {.keys = A | T | S, .menus = A | T | S, .autoPlay = 1, .numTrunk = 13,
+          .changeWinnable = A | T | S},
          .countsRedeals = true,
          .deal = DealEagleWing,
          .afterMove = FillFromReserveThenAutoPlay, .isWon = FoundationsComplete,
@@ -330,7 +333,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .faceUpOffset = 18, .faceDownOffset = 6,
                     .sequenceRule = SequenceRule::SingleCards, .clickInput = true},
          .options = {.keys = A | R, .menus = A | R, .ruleCaptions = InputCaptions, .autoPlay = 1,
-          .ruleType = 0, .maxShuffles = 2},
+          .ruleType = 0, .maxShuffles = 2, .changeWinnable = A | R},
          .countsRedeals = true,
          .deal = DealLaBelleLucie, .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = LaBelleLucieTableClicked,
@@ -371,7 +374,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .faceUpOffset = 3, .faceDownOffset = 3,
                     .sequenceRule = SequenceRule::SingleCards, .clickInput = true},
          .options = {.keys = R, .menus = R, .ruleCaptions = InputCaptions, .ruleType = 0,
-          .reDealButton = true},
+          .reDealButton = true, .changeWinnable = R},
          .deal = DealPerpetualMotion, .afterMove = EnableReDealWhenStockEmpty,
          .isWon = WasteHoldsAll, .stockClicked = DealRow, .tableClicked = CancelTablePress,
          .dragRefused = WasteRefused, .clickPress = PerpetualMotionPress,
@@ -422,7 +425,7 @@ std::array<GameRecord, GameCount> MakeGames() {
                     .stockPile = 9, .wastePile = 10, .reservePile = 12,
                     .faceUpOffset = 18, .faceDownOffset = 3,
                     .sequenceRule = SequenceRule::DownAlternateColoursWrapping, .safeAutoPlay = 1},
-         .options = {.keys = A, .menus = A, .autoPlay = 1, .maxShuffles = 2},
+         .options = {.keys = A, .menus = A, .autoPlay = 1, .maxShuffles = 2, .changeWinnable = A},
          .countsRedeals = true,
          .deal = DealDuke,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,

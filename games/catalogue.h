@@ -46,6 +46,9 @@ struct GameOptions {
     int maxShuffles = Keep;
     int numTrunk = Keep;
     bool reDealButton = false;
+    // The options (of keys) that change which deals can be won. Winnable Deals Only ships a
+    // list of proven deals for the defaults and for each of these changed alone.
+    unsigned changeWinnable = 0;
     // A SequenceRule for each rule type, where the rule variants differ only in that.
     std::array<std::optional<SequenceRule>, 2> sequenceByRule{};
 };

@@ -16,6 +16,7 @@ namespace cw {
 
 class SettingsFile;
 struct Players;
+class ProvenDeals;
 
 // Per-game arrays indexed by game number: entry 0 is unused.
 constexpr int GameSlots = GameCount + 1;
@@ -32,6 +33,9 @@ struct AppContext {
     bool libraryPending = true;
     // FaceUpOffset of the last game set up; the about box fans its cards by it.
     int lastFaceUpOffset = 0;
+    // The deals that Winnable Deals Only deals, shared by the tables; none: each table keeps
+    // what it proves in memory.
+    ProvenDeals* provenDeals = nullptr;
 };
 
 // The fifteen default table colours, shared by the games as the background dialog lists them.

@@ -756,14 +756,6 @@
         <translation>Der Löser hat keinen Zug gefunden, den er vorschlagen könnte.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>In der verfügbaren Zeit wurde keine Verteilung als gewinnbar nachgewiesen. Diese Verteilung kam bei der Suche am weitesten, ist aber womöglich nicht zu gewinnen.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Nur gewinnbare Verteilungen</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>Möchten Sie dieses Spiel aufgeben?</translation>
     </message>

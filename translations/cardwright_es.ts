@@ -756,14 +756,6 @@
         <translation>El solucionador no encontró ninguna jugada que sugerir.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>No se pudo demostrar a tiempo que algún reparto se pueda ganar. Este reparto llegó más lejos en la búsqueda, pero puede que no se pueda ganar.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Solo repartos ganables</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>¿Desea abandonar esta partida?</translation>
     </message>

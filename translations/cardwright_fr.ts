@@ -756,14 +756,6 @@
         <translation>Le solveur n&apos;a trouvé aucun coup à suggérer.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>Aucune donne n&apos;a pu être prouvée gagnable dans le temps imparti. Cette donne est allée le plus loin dans la recherche, mais elle n&apos;est peut-être pas gagnable.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Donnes gagnables uniquement</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>Voulez-vous abandonner cette partie&#xa0;?</translation>
     </message>

@@ -756,14 +756,6 @@
         <translation>Il risolutore non ha trovato nessuna mossa da suggerire.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>Nessuna smazzata è stata dimostrata vincibile in tempo. Questa è arrivata più lontano nella ricerca, ma potrebbe non essere vincibile.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Solo smazzate vincibili</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>Vuoi abbandonare questa partita?</translation>
     </message>

@@ -756,14 +756,6 @@
         <translation>De oplosser heeft geen zet gevonden om voor te stellen.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>Binnen de tijd is van geen enkele verdeling bewezen dat ze te winnen is. Deze verdeling kwam bij het zoeken het verst, maar is misschien niet te winnen.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Alleen winbare verdelingen</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>Wilt u dit spel opgeven?</translation>
     </message>

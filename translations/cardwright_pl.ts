@@ -758,14 +758,6 @@
         <translation>Nie znaleziono ruchu, który można podpowiedzieć.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>Nie udało się na czas dowieść, że któreś rozdanie jest wygrywalne. To rozdanie zaszło w poszukiwaniach najdalej, ale może nie dać się wygrać.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Tylko wygrywalne rozdania</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>Czy chcesz poddać tę grę?</translation>
     </message>

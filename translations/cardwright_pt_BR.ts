@@ -756,14 +756,6 @@
         <translation>O solucionador não encontrou nenhuma jogada para sugerir.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>Nenhuma distribuição foi comprovada vencível a tempo. Esta distribuição foi a mais longe na busca, mas talvez não seja vencível.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Só distribuições vencíveis</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>Deseja desistir desta partida?</translation>
     </message>

@@ -758,14 +758,6 @@
         <translation>Не найдено хода, который можно подсказать.</translation>
     </message>
     <message>
-        <source>No deal was proven winnable in time. This deal got furthest in the search, but it may not be winnable.</source>
-        <translation>За отведённое время не удалось доказать, что какой-либо расклад выигрышный. Этот расклад продвинулся в поиске дальше других, но, возможно, выиграть его нельзя.</translation>
-    </message>
-    <message>
-        <source>Winnable Deals Only</source>
-        <translation>Только выигрышные расклады</translation>
-    </message>
-    <message>
         <source>Do you want to resign this game?<byte value="xd"/></source>
         <translation>Вы хотите сдаться в этой игре?</translation>
     </message>

@@ -22,6 +22,12 @@ namespace {
 constexpr int PollMs = 40;
 // One move of Solve after another, slow enough to follow.
 constexpr int SolveStepMs = 350;
+// How often numbers proven in the background are taken into the list.
+constexpr int ProofPollMs = 500;
+// The search the background gives each candidate: enough for most winnable deals of most games.
+constexpr double ProofSeconds = 4.0;
+// The background search runs while fewer than this many proven deals are left to deal.
+constexpr std::size_t DealsAtHand = 20;
 
 constexpr char Thinking[] = QT_TRANSLATE_NOOP("cw::SolverAssist", "Thinking...");
 
@@ -43,6 +49,8 @@ SolverAssist::SolverAssist(Session& session, QObject* parent) : QObject(parent),
     connect(&playTimer_, &QTimer::timeout, this, [this] { PlayNext(); });
     dealTimer_.setInterval(PollMs);
     connect(&dealTimer_, &QTimer::timeout, this, [this] { PollDeal(); });
+    proofTimer_.setInterval(ProofPollMs);
+    connect(&proofTimer_, &QTimer::timeout, this, [this] { GatherProven(); });
 }
 
 // The window that owns the session may be gone by now: only what is this object's own stops.
@@ -50,6 +58,7 @@ SolverAssist::~SolverAssist() {
     pollTimer_.stop();
     playTimer_.stop();
     dealTimer_.stop();
+    proofTimer_.stop();
     runner_.Cancel();
     finder_.reset();
 }
@@ -65,6 +74,7 @@ void SolverAssist::Shutdown() {
     playTimer_.stop();
     runner_.Cancel();
     EndWait();
+    proofTimer_.stop();
     finder_.reset();
     session_.pickDealNumber = nullptr;
     searching_ = false;
@@ -92,6 +102,7 @@ void SolverAssist::SetShowVerdict(bool on) {
 
 void SolverAssist::PositionChanged() {
     if (playing_) return;
+    if (finder_ && !finder_->SameOptions(session_.table)) MakeFinder();
     PositionCode code = CurrentCode();
     CallOffWaitOnMove(code);
     if (code == position_ && session_.verdicts.Game() == game_) return;
@@ -143,6 +154,7 @@ void SolverAssist::Follow(PositionCode code) {
     runner_.Cancel();
     searching_ = false;
     pollTimer_.stop();
+    SyncFinder();
 }
 
 void SolverAssist::StartSearch(bool asked) {
@@ -160,6 +172,7 @@ void SolverAssist::StartSearch(bool asked) {
     searchAsked_ = asked;
     searching_ = true;
     pollTimer_.start();
+    SyncFinder();
     SetVerdict(tr("Searching\u2026"));
 }
 
@@ -169,6 +182,7 @@ void SolverAssist::Poll() {
     if (!r) return;
     searching_ = false;
     pollTimer_.stop();
+    SyncFinder();
     // A box opened by an input may let this run before the input's end has told of the new
     // position; the search of the old one is no verdict on it.
     if (session_.verdicts.Game() != game_ || CurrentCode() != position_) return;
@@ -311,12 +325,14 @@ void SolverAssist::Solve() {
 void SolverAssist::BeginSolving() {
     if (line_.empty()) return;
     playTimer_.start();
+    SyncFinder();
 }
 
 bool SolverAssist::StopSolving() {
     const bool solving = Solving();
     playTimer_.stop();
     if (pending_ == Pending::Solve) pending_ = Pending::None;
+    SyncFinder();
     return solving;
 }
 
@@ -376,6 +392,7 @@ bool SolverAssist::Play(const SolverMove& m) {
 
 void SolverAssist::SetWinnableOnly(bool on) {
     EndWait();
+    proofTimer_.stop();
     finder_.reset();
     session_.pickDealNumber = nullptr;
     if (!on) return;
@@ -388,20 +405,51 @@ void SolverAssist::HoldBackDeals(bool hold) {
     if (finder_) finder_->HoldBack(hold);
 }
 
-void SolverAssist::MakeFinder() {
-    finder_ = std::make_unique<WinnableDealFinder>(
-        session_.table, session_.App().random.PickDealNumber() ^ (uint64_t{0x5eed} << 32));
-    finder_->HoldBack(holdBack_);
+ProvenDeals& SolverAssist::Deals() {
+    ProvenDeals* shared = session_.App().provenDeals;
+    return shared ? *shared : ownDeals_;
 }
 
-// The next proven deal when the background search has one at hand; else New Game waits for it
-// while the window goes on, watched by a timer, since a wait inside an input would let the
-// window's own timers act on a game that is being left.
+void SolverAssist::MakeFinder() {
+    finder_ = std::make_unique<WinnableDealFinder>(
+        session_.table, session_.App().random.PickDealNumber() ^ (uint64_t{0x5eed} << 32),
+        ProofSeconds, lowestPriority_);
+    finderSet_ = OptionSetKey(session_.table);
+    finder_->HoldBack(holdBack_);
+    SyncFinder();
+    GatherProven();
+}
+
+void SolverAssist::SyncFinder() {
+    if (finder_) finder_->SetYielding(searching_ || Solving());
+}
+
+void SolverAssist::GatherProven() {
+    if (!finder_) return;
+    const int game = session_.table.GameNumber;
+    for (uint32_t n : finder_->TakeProven()) Deals().AddProven(game, finderSet_, n);
+    const bool wanted = Deals().Unused(game, finderSet_) < DealsAtHand;
+    finder_->SetWanted(wanted);
+    if (wanted && !proofTimer_.isActive()) proofTimer_.start();
+    if (!wanted) proofTimer_.stop();
+}
+
+std::optional<uint32_t> SolverAssist::TakeDeal() {
+    if (holdBack_ || !finder_) return std::nullopt;
+    GatherProven();
+    std::optional<uint32_t> n =
+        Deals().Take(session_.table.GameNumber, finderSet_, session_.App().random);
+    if (n) GatherProven();
+    return n;
+}
+
+// A proven deal when one is at hand; else New Game waits for one while the window goes on,
+// watched by a timer, since a wait inside an input would let the window's own timers act on a
+// game that is being left.
 std::optional<uint32_t> SolverAssist::PickWinnableDeal() {
     if (!finder_ || !finder_->SameOptions(session_.table)) MakeFinder();
-    if (std::optional<uint32_t> n = finder_->TakeProven()) return n;
+    if (std::optional<uint32_t> n = TakeDeal()) return n;
     waitPosition_ = CurrentCode();
-    waitClock_.start();
     dealTimer_.start();
     return std::nullopt;
 }
@@ -419,8 +467,7 @@ void SolverAssist::EndWait() {
     if (waitChanged) waitChanged();
 }
 
-// When waiting is over without a proven deal, the candidate that got furthest is dealt and
-// said to be unproven.
+// Only a proven number is dealt: the wait lasts until the background search has one.
 void SolverAssist::PollDeal() {
     if (!session_.WaitingForDeal() || !finder_) {
         dealTimer_.stop();
@@ -429,24 +476,10 @@ void SolverAssist::PollDeal() {
     // A card in the player's hand lands first, and a box open over the table belongs to an
     // input still under way, which must not find another game when it goes on.
     if (session_.table.Drag != DragMode::None || QApplication::activeModalWidget()) return;
-    std::optional<uint32_t> number = finder_->TakeProven();
-    bool unproven = false;
-    if (!number && waitClock_.elapsed() >= winnableWaitMs_) {
-        WinnableDealFinder::Found best = finder_->TakeBest();
-        number = best.number != NoDealNumber ? best.number : session_.App().random.PickDealNumber();
-        unproven = !best.proven;
-    }
+    std::optional<uint32_t> number = TakeDeal();
     if (!number) return;
     dealTimer_.stop();
-    auto deal = [this, n = *number, unproven] {
-        session_.DealChosen(n);
-        if (unproven)
-            session_.table.host.ShowMessage(
-                CW_TEXT("Message",
-                        "No deal was proven winnable in time. This deal got furthest in the "
-                        "search, but it may not be winnable."),
-                CW_TEXT("Message", "Winnable Deals Only"), Icon::Information, Buttons::Ok);
-    };
+    auto deal = [this, n = *number] { session_.DealChosen(n); };
     if (commandAsInput)
         commandAsInput(deal);
     else

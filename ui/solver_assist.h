@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "session/proven_deals.h"
 #include "session/session.h"
 #include "session/solver_runner.h"
 #include "session/winnable_deals.h"
@@ -61,14 +61,17 @@ public:
     // Cancels the search for good, as the table closes.
     void Shutdown();
     QString VerdictText() const { return verdict_; }
-    // Options → Winnable Deals Only: New Game and Retry take a deal the solver proved
-    // winnable, looked for in the background while the player plays. Until one is proven, the
-    // game on the table stays and New Game waits; a move on it calls the wait off.
+    // Options → Winnable Deals Only: New Game and Retry take a deal proven winnable, from the
+    // shipped list or proven in the background while few of those are left. With none at hand,
+    // the game on the table stays and New Game waits; a move on it calls the wait off.
     void SetWinnableOnly(bool on);
-    // How long New Game waits for a proven deal before it deals the most promising candidate.
-    void SetWinnableWait(int ms) { winnableWaitMs_ = ms; }
-    // Keeps the proven deals back from New Game while set, as if none were found yet.
+    // Keeps the proven deals back from New Game while set, as if none were at hand.
     void HoldBackDeals(bool hold);
+    // Off, the background search runs at the program's own priority instead of the lowest: for
+    // tests on a busy machine.
+    void SetLowestPriority(bool lowest) { lowestPriority_ = lowest; }
+    // The background search for proven deals, while Winnable Deals Only is on.
+    const WinnableDealFinder* Finder() const { return finder_.get(); }
     // Whether the verdict is shown (Options → Show Solver Verdict); off, only Hint and Solve
     // start a search.
     void SetShowVerdict(bool on);
@@ -136,14 +139,25 @@ private:
     bool show_ = false;
     std::optional<uint32_t> PickWinnableDeal();
     void MakeFinder();
+    ProvenDeals& Deals();
+    // Hands the numbers the finder proved to the list, and has it search only while few are
+    // left for the table's game and options.
+    void GatherProven();
+    std::optional<uint32_t> TakeDeal();
+    // The finder rests while the window's own searches run (the verdict, Hint, Solve).
+    void SyncFinder();
     void PollDeal();
     void EndWait();
     void CallOffWaitOnMove(const PositionCode& code);
     std::unique_ptr<WinnableDealFinder> finder_;
-    int winnableWaitMs_ = 4000;
+    // The option set the finder searches for.
+    std::string finderSet_;
+    // Where the numbers go when the program keeps no file of them (a table in a test).
+    ProvenDeals ownDeals_{"", "", nullptr};
     bool holdBack_ = false;
+    bool lowestPriority_ = true;
     QTimer dealTimer_;
-    QElapsedTimer waitClock_;
+    QTimer proofTimer_;
     // The position New Game left on the table while it waits: any other calls the wait off.
     PositionCode waitPosition_;
 };

@@ -1,5 +1,9 @@
-// Looks for numbered deals of one game that can be won, with the game's default options, and
-// prints each one found with its winning line as move text, one move a line.
+// Looks for numbered deals of one game that can be won, with the game's default options or
+// those --option changes, and prints each one found with its winning line as move text, one
+// move a line. With --numbers-out it also writes the numbers won as one line of the list of
+// winnable deals that the program ships (data/winnable-deals.txt), and with --sample-out the
+// shortest of their winning lines; bench/winnable_deals.sh runs it for every game and
+// option set that --list-sets names.
 //
 // A deal is first searched whole (--seconds, 0 to skip). When that settles nothing, the deal is
 // played forward one move at a time: from the position reached, a short search (--step-seconds)
@@ -16,10 +20,12 @@
 //
 // Whatever line comes out is believed only once it has been replayed on a fresh table of the
 // deal to the game's own win.
+#include <sys/resource.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,9 +44,11 @@
 #include "core/undo.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
+#include "session/commands.h"
+#include "session/proven_deals.h"
+#include "session/session.h"
 #include "solver/move_text.h"
 #include "solver/solver.h"
-#include "support/numbered_deal.h"
 
 namespace {
 
@@ -72,6 +80,24 @@ struct Options {
     // How many placements one Strategy plan may try before it starts again, shuffled.
     uint64_t planNodes = 20000;
     std::string out;
+    // The options changed from the game's defaults, as --option KEY=VALUE gives them.
+    cw::OptionSettings settings;
+    // Where the numbers won go, as one line of the list of winnable deals, and where the
+    // winning lines of the first `sample` of them go, one deal a line.
+    std::string numbersOut;
+    std::string sampleOut;
+    int sample = 20;
+};
+
+// A deal of the game with the run's options, on a table that shows nothing.
+struct Deal {
+    Deal(const Options& o, uint32_t number) {
+        cw::SetUpCommandTable(silent, o.game, o.settings);
+        cw::DealNumberOn(silent.table, number);
+    }
+    bool Won() const { return silent.events.result == cw::SilentResult::Won; }
+    cw::SilentTable silent;
+    cw::Table& table = silent.table;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -97,20 +123,20 @@ std::string PositionKey(const cw::Table& t) {
 
 // True when the line, played on a fresh table of the deal, has every move taken and ends in
 // the game's win with its last move and not before.
-bool WinsFromTheDeal(int game, uint32_t number, const std::vector<cw::SolverMove>& moves) {
+bool WinsFromTheDeal(const Options& o, uint32_t number, const std::vector<cw::SolverMove>& moves) {
     if (moves.empty()) return false;
-    cw::test::NumberedDeal deal(game, number);
+    Deal deal(o, number);
     for (const cw::SolverMove& m : moves) {
-        if (deal.events.won != 0 || deal.table.GameOver) return false;
+        if (deal.Won() || deal.table.GameOver) return false;
         if (!cw::PlayMove(deal.table, m)) return false;
     }
-    return deal.events.won == 1 && deal.table.GameOver;
+    return deal.Won() && deal.table.GameOver;
 }
 
 // A fresh table of the deal with the moves played on it; none when a move is not taken.
-std::unique_ptr<cw::test::NumberedDeal> Replayed(int game, uint32_t number,
-                                                 const std::vector<cw::SolverMove>& moves) {
-    auto deal = std::make_unique<cw::test::NumberedDeal>(game, number);
+std::unique_ptr<Deal> Replayed(const Options& o, uint32_t number,
+                               const std::vector<cw::SolverMove>& moves) {
+    auto deal = std::make_unique<Deal>(o, number);
     for (const cw::SolverMove& m : moves)
         if (!cw::PlayMove(deal->table, m)) return nullptr;
     return deal;
@@ -261,7 +287,7 @@ Attempt PlanStrategy(const Options& o, uint32_t number, const std::atomic<bool>&
     a.how = "no plan within the budget";
     const Clock::time_point start = Clock::now();
     for (uint32_t restart = 0; !stop && Since(start) < o.dealSeconds; ++restart) {
-        cw::test::NumberedDeal deal(o.game, number);
+        Deal deal(o, number);
         std::vector<int> stockCards;
         const cw::Pile& pile = deal.table.PileAt(13);
         for (int k = pile.CardCount; k >= 1; --k)
@@ -271,7 +297,7 @@ Attempt PlanStrategy(const Options& o, uint32_t number, const std::atomic<bool>&
         if (!planner.Plan(o.planNodes, where)) continue;
         a.moves = PlayStrategyPlan(deal.table, where);
         a.best = cw::GatheredCards(deal.table);
-        a.won = WinsFromTheDeal(o.game, number, a.moves);
+        a.won = WinsFromTheDeal(o, number, a.moves);
         a.how = a.won ? "plan" : "a plan that did not win on the table";
         break;
     }
@@ -368,8 +394,8 @@ bool MoveBefore(const cw::SolverMove& x, const cw::SolverMove& y) {
 // shares most of its moves with the one before.
 class Walker {
 public:
-    Walker(int game, uint32_t number) : game_(game), number_(number) { Reset(); }
-    cw::test::NumberedDeal& Here() { return *deal_; }
+    Walker(const Options& o, uint32_t number) : options_(o), number_(number) { Reset(); }
+    Deal& Here() { return *deal_; }
 
     bool GoTo(const std::vector<cw::SolverMove>& line) {
         std::size_t common = 0;
@@ -390,15 +416,15 @@ public:
     }
 
     void Reset() {
-        deal_ = std::make_unique<cw::test::NumberedDeal>(game_, number_);
+        deal_ = std::make_unique<Deal>(options_, number_);
         line_.clear();
         marks_.clear();
     }
 
 private:
-    int game_;
+    const Options& options_;
     uint32_t number_;
-    std::unique_ptr<cw::test::NumberedDeal> deal_;
+    std::unique_ptr<Deal> deal_;
     std::vector<cw::SolverMove> line_;
     std::vector<std::size_t> marks_;
 };
@@ -407,7 +433,7 @@ Attempt BeamSearch(const Options& o, uint32_t number, const std::atomic<bool>& s
     Attempt a;
     a.how = "beam search ran out of time";
     const Clock::time_point start = Clock::now();
-    Walker walker(o.game, number);
+    Walker walker(o, number);
     std::unordered_set<uint64_t> seen;
     std::vector<BeamNode> beam(1);
     beam[0].key = KeyHash(PositionKey(walker.Here().table));
@@ -429,14 +455,14 @@ Attempt BeamSearch(const Options& o, uint32_t number, const std::atomic<bool>& s
             const BeamNode& node = beam[n];
             if (!reach(node)) continue;
             for (cw::SolverMove m : Candidates(walker.Here().table)) {
-                cw::test::NumberedDeal& here = walker.Here();
+                Deal& here = walker.Here();
                 cw::Table& t = here.table;
                 const std::size_t logged = t.UndoLog.size();
                 const bool taken = cw::PlayMove(t, m);
-                if (taken && here.events.won != 0) {
+                if (taken && here.Won()) {
                     a.moves = node.moves;
                     a.moves.push_back(m);
-                    a.won = WinsFromTheDeal(o.game, number, a.moves);
+                    a.won = WinsFromTheDeal(o, number, a.moves);
                     a.best = cw::GatheredCards(t);
                     a.how = a.won ? "beam search" : "a beam line that did not win again";
                     return a;
@@ -488,13 +514,13 @@ Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop
     if (o.game == cw::GameNumberByName("Strategy")) return PlanStrategy(o, number, stop);
     if (o.beamWidth > 0) return BeamSearch(o, number, stop);
     Attempt a;
-    cw::test::NumberedDeal deal(o.game, number);
+    Deal deal(o, number);
     if (o.seconds > 0) {
         cw::SolverResult r = cw::Solve(deal.table, {o.seconds, o.memoryBytes});
         a.best = r.bestProgress;
         if (r.verdict == cw::Verdict::Winnable) {
             a.moves = r.moves;
-            a.won = WinsFromTheDeal(o.game, number, a.moves);
+            a.won = WinsFromTheDeal(o, number, a.moves);
             a.how = "whole search";
             return a;
         }
@@ -508,7 +534,7 @@ Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop
         return a;
     }
     const Clock::time_point start = Clock::now();
-    std::unique_ptr<cw::test::NumberedDeal> here = Replayed(o.game, number, {});
+    std::unique_ptr<Deal> here = Replayed(o, number, {});
     std::set<std::string> met{PositionKey(here->table)};
     double budget = o.stepSeconds;
     int backups = 0;
@@ -517,7 +543,7 @@ Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop
         cw::SolverResult r = cw::Solve(here->table, {budget, o.memoryBytes});
         if (r.verdict == cw::Verdict::Winnable) {
             a.moves.insert(a.moves.end(), r.moves.begin(), r.moves.end());
-            a.won = WinsFromTheDeal(o.game, number, a.moves);
+            a.won = WinsFromTheDeal(o, number, a.moves);
             a.how = "stepping, " + std::to_string(backups) + " moves taken back";
             break;
         }
@@ -525,7 +551,7 @@ Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop
         if (!dead) {
             // The guess is tried on a copy first, so that a move into a position already met
             // (or left as lost) is refused and the step searched again for longer.
-            std::unique_ptr<cw::test::NumberedDeal> trial = Replayed(o.game, number, a.moves);
+            std::unique_ptr<Deal> trial = Replayed(o, number, a.moves);
             if (trial && cw::PlayMove(trial->table, *r.guess) &&
                 met.insert(PositionKey(trial->table)).second) {
                 here = std::move(trial);
@@ -545,7 +571,7 @@ Attempt TryDeal(const Options& o, uint32_t number, const std::atomic<bool>& stop
         }
         a.moves.pop_back();
         ++backups;
-        here = Replayed(o.game, number, a.moves);
+        here = Replayed(o, number, a.moves);
         if (!here) {
             a.how = "the line so far no longer replays";
             break;
@@ -588,14 +614,77 @@ int Usage() {
                  "         [--seconds S] [--step-seconds S] [--deal-seconds S] [--wall-seconds S]\n"
                  "         [--memory-mib M] [--beam WIDTH]\n"
                  "         [--weights SPACE,DOWN,SUIT,RANK,STOCK] [--plan-nodes N] [--wins W]\n"
-                 "         [--out FOLDER]\n");
+                 "         [--out FOLDER] [--option KEY=VALUE]... [--numbers-out FILE]\n"
+                 "         [--sample-out FILE] [--sample K]\n"
+                 "       cardwright_win_finder --list-sets\n");
     return 2;
 }
 
 }  // namespace
 
+// Every game and option set that a list of proven deals is shipped for, one a line:
+// "<game> <option-set>", then the options as --option takes them.
+int ListSets() {
+    for (int game = 1; game <= cw::GameCount; ++game) {
+        for (const cw::OptionSettings& set : cw::ListedOptionSets(game)) {
+            cw::SilentTable s;
+            cw::SetUpCommandTable(s, game, set);
+            std::printf("%d %s", game, cw::OptionSetKey(s.table).c_str());
+            for (const auto& [key, value] : set) std::printf(" %s=%s", key.c_str(), value.c_str());
+            std::printf("\n");
+        }
+    }
+    return 0;
+}
+
+// The numbers won as the list's line for the run's game and option set, and the `o.sample`
+// shortest of their winning lines, "<number>: <move>, <move>, ...", both replaced whole.
+bool WriteLists(const Options& o,
+                std::vector<std::pair<uint32_t, std::vector<cw::SolverMove>>> won) {
+    std::sort(won.begin(), won.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    cw::SilentTable s;
+    cw::SetUpCommandTable(s, o.game, o.settings);
+    const std::string key = cw::OptionSetKey(s.table);
+    auto replace = [](const std::string& path, const std::string& text) {
+        const std::string temporary = path + ".tmp";
+        {
+            std::ofstream file(temporary, std::ios::trunc);
+            file << text;
+            if (!file.flush()) return false;
+        }
+        return std::rename(temporary.c_str(), path.c_str()) == 0;
+    };
+    bool ok = true;
+    if (!o.numbersOut.empty()) {
+        std::string line = std::to_string(o.game) + " " + key;
+        for (const auto& [number, moves] : won) line += " " + std::to_string(number);
+        ok = replace(o.numbersOut, won.empty() ? "" : line + "\n") && ok;
+    }
+    if (!o.sampleOut.empty()) {
+        // The shortest lines keep the sample small; they are written in the order of their
+        // numbers.
+        std::stable_sort(won.begin(), won.end(), [](const auto& x, const auto& y) {
+            return x.second.size() < y.second.size();
+        });
+        won.resize(std::min(won.size(), static_cast<std::size_t>(o.sample)));
+        std::sort(won.begin(), won.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::string text;
+        for (const auto& [number, moves] : won) {
+            text += std::to_string(number) + ":";
+            for (std::size_t k = 0; k < moves.size(); ++k)
+                text += (k == 0 ? " " : ", ") + cw::MoveText(moves[k]);
+            text += "\n";
+        }
+        ok = replace(o.sampleOut, text) && ok;
+    }
+    return ok;
+}
+
 int main(int argc, char** argv) {
     Options o;
+    if (argc == 2 && std::string(argv[1]) == "--list-sets") return ListSets();
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -631,16 +720,35 @@ int main(int argc, char** argv) {
             o.wins = std::max(1, std::atoi(v.c_str()));
         else if (a == "--out")
             o.out = v;
+        else if (a == "--option") {
+            std::size_t eq = v.find('=');
+            if (eq == std::string::npos) return Usage();
+            o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a == "--numbers-out")
+            o.numbersOut = v;
+        else if (a == "--sample-out")
+            o.sampleOut = v;
+        else if (a == "--sample")
+            o.sample = std::max(0, std::atoi(v.c_str()));
         else
             return Usage();
     }
     if (o.game < 1 || o.game > cw::GameCount || o.from == 0) return Usage();
+    {
+        cw::SilentTable s;
+        std::string problem = cw::SetUpCommandTable(s, o.game, o.settings);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return 2;
+        }
+    }
 
     const Clock::time_point start = Clock::now();
     std::atomic<uint32_t> next{0};
     std::atomic<int> wins{0};
     std::atomic<bool> stop{false};
     std::mutex printing;
+    std::vector<std::pair<uint32_t, std::vector<cw::SolverMove>>> won;
     // Stops the other threads' deals too once the run is out of time or has its wins.
     std::thread watch([&] {
         while (!stop) {
@@ -658,6 +766,7 @@ int main(int argc, char** argv) {
                          cw::GameName(o.game), number, a.won ? "won" : "not won", a.how.c_str(),
                          a.best, a.moves.size(), Since(dealStart));
             if (!a.won) continue;
+            won.emplace_back(number, a.moves);
             std::printf("deal %u\n", number);
             for (const cw::SolverMove& m : a.moves) std::printf("%s\n", cw::MoveText(m).c_str());
             std::fflush(stdout);
@@ -671,6 +780,16 @@ int main(int argc, char** argv) {
     for (std::thread& th : pool) th.join();
     stop = true;
     watch.join();
-    std::fprintf(stderr, "%d won in %.0f s\n", wins.load(), Since(start));
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    auto seconds = [](const timeval& v) {
+        return static_cast<double>(v.tv_sec) + static_cast<double>(v.tv_usec) * 1e-6;
+    };
+    std::fprintf(stderr, "%d won in %.0f s, %.1f s of CPU\n", wins.load(), Since(start),
+                 seconds(used.ru_utime) + seconds(used.ru_stime));
+    if (!WriteLists(o, won)) {
+        std::fprintf(stderr, "could not write the lists\n");
+        return 1;
+    }
     return wins > 0 ? 0 : 1;
 }

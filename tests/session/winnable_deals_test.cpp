@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "games/catalogue.h"
 #include "support/session_fixture.h"
@@ -16,8 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The search thread has a proven number in hand and has just seen the stop flag clear when the
-// finder is destroyed: the wake-up must not be lost, or the destructor waits for ever.
+// The search thread, not wanted, has just seen the stop flag clear when the finder is
+// destroyed: the wake-up must not be lost, or the destructor waits for ever.
 TEST(WinnableDealFinder, DestroyedAsItsThreadGoesToSleepItStops) {
     test::SessionFixture f;
     ASSERT_TRUE(f.session->OpenTable(GameNumberByName("FreeCell")));
@@ -32,8 +33,6 @@ TEST(WinnableDealFinder, DestroyedAsItsThreadGoesToSleepItStops) {
         // The destructor runs meanwhile, on the test's thread.
         std::this_thread::sleep_for(200ms);
     });
-    // A number proven before the hook was set is taken, so that the next sleep runs the hook.
-    finder->TakeProven();
     ASSERT_EQ(asleep.wait_for(60s), std::future_status::ready);
 
     auto stopped = std::make_shared<std::promise<void>>();
@@ -44,6 +43,30 @@ TEST(WinnableDealFinder, DestroyedAsItsThreadGoesToSleepItStops) {
         stopped->set_value();
     }).detach();
     EXPECT_EQ(done.wait_for(30s), std::future_status::ready);
+}
+
+// The finder searches only while wanted, and not at all while it yields to the window's own
+// searches: no search ends then. Once free again, it proves numbers.
+TEST(WinnableDealFinder, SearchesOnlyWhenWantedAndNotWhileItYields) {
+    test::SessionFixture f;
+    ASSERT_TRUE(f.session->OpenTable(GameNumberByName("FreeCell")));
+    WinnableDealFinder finder(f.table(), 7, 2.0, false);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(finder.Tried(), 0);
+    finder.SetYielding(true);
+    finder.SetWanted(true);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(finder.Tried(), 0);
+    EXPECT_TRUE(finder.TakeProven().empty());
+    finder.SetYielding(false);
+    std::vector<uint32_t> proven;
+    for (int i = 0; i < 600 && proven.empty(); ++i) {
+        std::this_thread::sleep_for(100ms);
+        proven = finder.TakeProven();
+    }
+    ASSERT_FALSE(proven.empty());
+    EXPECT_GT(finder.Tried(), 0);
+    EXPECT_GT(finder.CpuSeconds(), 0.0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/piles.h"
 #include "games/catalogue.h"
 #include "session/commands.h"
+#include "session/proven_deals.h"
 #include "session/solver_runner.h"
 #include "solver/move_text.h"
 #include "store/file_writer.h"
@@ -45,6 +46,8 @@ struct SolverForm : test::SessionFixture {
     SolverForm(int game, uint32_t deal) {
         form = std::make_unique<GameForm>(app, "");
         form->resize(900, 700);
+        // A search at the lowest priority may not run at all while the tests load the machine.
+        form->solverAssist()->SetLowestPriority(false);
         opened = form->OpenGame(game, deal);
         QCoreApplication::processEvents();
     }
@@ -376,11 +379,67 @@ TEST(SolverAssist, WinnableDealsOnlyDealsAProvenDeal) {
     f.form->action("mnuWinnableOnly")->trigger();
     EXPECT_TRUE(f.form->action("mnuWinnableOnly")->isChecked());
     EXPECT_TRUE(s.WinnableOnly());
-    f.form->solverAssist()->SetWinnableWait(60000);
     f.form->action("mnuNew")->trigger();
     ASSERT_TRUE(f.WaitFor([&] { return s.CurrentDealNumber() != QuickDeal; }, 60000));
     EXPECT_EQ(Solve(s.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
     EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
+}
+
+// With the shipped list, New Game in every game with its default options deals a number of
+// the list at once, inside the input: no search runs for it and nothing waits.
+TEST(SolverAssist, WinnableDealsOnlyDealsFromTheListAtOnceInEveryGame) {
+    for (int game = 1; game <= GameCount; ++game) {
+        SCOPED_TRACE(GameName(game));
+        SolverForm f(game, 1);
+        ASSERT_TRUE(f.opened);
+        ProvenDeals deals(std::string(CARDWRIGHT_SOURCE_DIR) + "/data/" + DealListFileName,
+                          f.folder.Path(ProvenDealsFileName), nullptr);
+        f.app.provenDeals = &deals;
+        Session& s = f.form->session();
+        f.form->action("mnuWinnableOnly")->trigger();
+        ASSERT_GT(deals.Unused(game, "-"), 0u);
+        f.form->action("mnuNew")->trigger();
+        EXPECT_FALSE(s.WaitingForDeal());
+        EXPECT_EQ(f.Looking(), "");
+        EXPECT_TRUE(deals.Shipped(game, "-", s.CurrentDealNumber())) << s.CurrentDealNumber();
+        EXPECT_EQ(ReadLosses(f.settings, GameName(game), "Ann"), 1);
+        f.app.provenDeals = nullptr;
+    }
+}
+
+// The background search runs while fewer than 20 proven deals are left for the game and
+// options, and what it proves is kept with them; once 20 are at hand it stops.
+TEST(SolverAssist, TheBackgroundSearchFillsTheListUpToTwenty) {
+    SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
+    ASSERT_TRUE(f.opened);
+    const std::string list = f.folder.Path(DealListFileName);
+    std::string numbers = "11 -";
+    for (int n = 1000; n < 1019; ++n) numbers += " " + std::to_string(n);
+    test::WriteBytes(list, numbers + "\n");
+    FileWriter writer([](std::function<void()> work) { work(); }, nullptr);
+    const std::string own = f.folder.Path(ProvenDealsFileName);
+    ProvenDeals deals(list, own, &writer);
+    f.app.provenDeals = &deals;
+    f.form->action("mnuWinnableOnly")->trigger();
+    // Quick deals may be proven several at once, between two looks at the list.
+    ASSERT_TRUE(f.WaitFor([&] { return deals.Unused(11, "-") >= 20; }, 60000));
+    const int tried = f.form->solverAssist()->Finder()->Tried();
+    const std::size_t unused = deals.Unused(11, "-");
+    f.WaitFor([] { return false; }, 1500);
+    // A search under way as the twentieth came may still finish.
+    EXPECT_LE(f.form->solverAssist()->Finder()->Tried(), tried + 1);
+    EXPECT_LE(deals.Unused(11, "-"), unused + 1);
+    writer.WaitIdle();
+    const DealLists proven = ParseDealLists(test::ReadBytes(own).value_or(""), "proven");
+    ASSERT_EQ(proven.size(), 1u);
+    const std::vector<uint32_t>& found = proven.begin()->second;
+    ASSERT_EQ(proven.begin()->first, (std::pair<int, std::string>{11, "-"}));
+    ASSERT_FALSE(found.empty());
+    SilentTable check;
+    ASSERT_EQ(SetUpCommandTable(check, 11, {}), "");
+    DealNumberOn(check.table, found.front());
+    EXPECT_EQ(Solve(check.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
+    f.app.provenDeals = nullptr;
 }
 
 // Beleaguered Castle deal 1 is lost as dealt; deal 2 is winnable.
@@ -425,7 +484,6 @@ TEST(SolverAssist, WinnableNewGameWaitsWithTheOldGameOnTheTable) {
     SolverAssist& assist = *f.form->solverAssist();
     f.form->action("mnuWinnableOnly")->trigger();
     assist.HoldBackDeals(true);
-    assist.SetWinnableWait(60000);
     f.DragCard("5S", 9);
     ASSERT_EQ(s.table.PileAt(9).CardCount, 1);
     ASSERT_TRUE(f.form->progressSaver()->Waiting());
@@ -464,31 +522,24 @@ TEST(SolverAssist, WinnableNewGameWaitsWithTheOldGameOnTheTable) {
     EXPECT_EQ(Solve(s.table, {.cpuSeconds = 20}).verdict, Verdict::Winnable);
 }
 
-// When waiting is over with nothing proven, the candidate is dealt first and said to be
-// unproven after: the box opens over the new deal, the game left already counted.
-TEST(SolverAssist, AnUnprovenDealIsNamedSoOverTheNewDeal) {
+// With nothing proven, New Game waits as long as it takes: nothing unproven is dealt, no box
+// opens, and the game left is not counted.
+TEST(SolverAssist, NothingUnprovenIsDealtHoweverLongTheWait) {
     SolverForm f(GameNumberByName("FreeCell"), QuickDeal);
     ASSERT_TRUE(f.opened);
     Session& s = f.form->session();
     SolverAssist& assist = *f.form->solverAssist();
     f.form->action("mnuWinnableOnly")->trigger();
     assist.HoldBackDeals(true);
-    assist.SetWinnableWait(300);
-    bool shown = false;
-    test::InsideNextMessageBox(QMessageBox::Ok, [&] {
-        shown = true;
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->text().startsWith("No deal was proven winnable in time."))
-            << box->text().toStdString();
-        EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
-        EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 1);
-        EXPECT_EQ(f.Looking(), "");
-    });
+    test::MessageRecorder boxes;
     f.form->action("mnuNew")->trigger();
+    // Longer than the wait once was before an unproven deal came.
+    f.WaitFor([] { return false; }, 5000);
+    EXPECT_TRUE(s.WaitingForDeal());
     EXPECT_EQ(s.CurrentDealNumber(), QuickDeal);
-    ASSERT_TRUE(f.WaitFor([&] { return shown; }, 10000));
-    EXPECT_NE(s.CurrentDealNumber(), QuickDeal);
+    EXPECT_EQ(f.Looking(), "Looking for a winnable deal...");
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(ReadLosses(f.settings, "FreeCell", "Ann"), 0);
 }
 
 // While New Game waits, the player's move, Undo or a second New Game calls the wait off: the
@@ -518,7 +569,6 @@ TEST(SolverAssist, AMoveUndoOrNewGameCallsTheWaitOff) {
         SolverAssist& assist = *f.form->solverAssist();
         f.form->action("mnuWinnableOnly")->trigger();
         assist.HoldBackDeals(true);
-        assist.SetWinnableWait(60000);
         f.DragCard("5S", 9);
         f.form->action("mnuNew")->trigger();
         ASSERT_TRUE(s.WaitingForDeal());
