@@ -62,9 +62,18 @@ int main(int argc, char** argv) {
             seconds = std::atof(next().c_str());
         else if (a == "--threads")
             threads = std::atoi(next().c_str());
-        else if (a == "--game")
-            games.push_back(std::atoi(next().c_str()));
-        else if (a == "--open-cap")
+        else if (a == "--game") {
+            // A number or a name; anything else is refused before a search starts.
+            const std::string g = next();
+            int number = std::atoi(g.c_str());
+            for (const cw::GameRecord& r : cw::Games())
+                if (g == r.name) number = r.number;
+            if (!cw::FindGame(number)) {
+                std::fprintf(stderr, "no game %s\n", g.c_str());
+                return 2;
+            }
+            games.push_back(number);
+        } else if (a == "--open-cap")
             openCap = std::atoi(next().c_str());
         else if (a == "--order")
             order = next();
