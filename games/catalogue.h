@@ -96,6 +96,11 @@ struct SolverData {
     // cards of every pile: above 0 the search keeps the stock for when it has nothing better.
     int stockWorth = 0;
     double beamShare = 1.0;
+    // Cards leave the tableau only by the moves of the move input and the autoplay, the top
+    // card or a run from a pile at a time: no redeal gathers the piles, no run is taken off
+    // whole, and the game is won only with every card on the foundations. Then a tableau card
+    // that no play could ever free makes the game lost; the test asks the placement rules.
+    bool tableauLeftOnlyByMoves = false;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

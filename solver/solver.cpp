@@ -13,6 +13,7 @@
 #include "core/placement.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
+#include "solver/builder_knowledge.h"
 #include "solver/search_table.h"
 #include "solver/state_set.h"
 
@@ -222,7 +223,8 @@ public:
           control_(control),
           work_(position),
           coder_(work_.table),
-          seen_(limits.memoryBytes / 4 * 3) {}
+          seen_(limits.memoryBytes / 4 * 3),
+          stuck_(position) {}
 
     SolverResult Run();
 
@@ -265,6 +267,7 @@ private:
     SearchTable work_;
     PositionCoder coder_;
     StateSet seen_;
+    StuckCards stuck_;
     std::vector<Node> nodes_;
     std::vector<Open> open_;
     std::size_t openBytes_ = 0;
@@ -389,7 +392,7 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
     dirty_ = true;
     coder_.Encode(t, scratch_);
     if (scratch_ == from) return;
-    if (work_.Lost() || StuckForGood(t)) return;
+    if (work_.Lost() || StuckForGood(t) || stuck_.Lost(t)) return;
     const std::size_t others = BytesInUse() - seen_.Bytes();
     seen_.SetRoom(limits_.memoryBytes > others ? limits_.memoryBytes - others : 0);
     switch (seen_.Add(coder_.Print(scratch_))) {

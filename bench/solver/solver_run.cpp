@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
     int openCap = 1 << 30;
     // To try another search order than the game's own: "best", "depth" or "detours".
     std::string order;
+    // The window holds each search to 64 MiB; the default is the solver's own cap.
+    std::size_t memoryBytes = cw::SolverLimits{}.memoryBytes;
+    // To try a beam of another width than the game's own; -1 keeps the game's.
+    int beam = -1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -60,21 +64,35 @@ int main(int argc, char** argv) {
             seconds = std::atof(next().c_str());
         else if (a == "--threads")
             threads = std::atoi(next().c_str());
-        else if (a == "--game")
-            games.push_back(std::atoi(next().c_str()));
-        else if (a == "--open-cap")
+        else if (a == "--game") {
+            // A number or a game's exact name.
+            std::string g = next();
+            int number = cw::GameNumberByName(g);
+            games.push_back(number != 0 ? number : std::atoi(g.c_str()));
+        } else if (a == "--open-cap")
             openCap = std::atoi(next().c_str());
         else if (a == "--order")
             order = next();
+        else if (a == "--memory")
+            memoryBytes = static_cast<std::size_t>(std::atof(next().c_str()) * (1 << 20));
+        else if (a == "--beam")
+            beam = std::atoi(next().c_str());
         else if (a == "--verbose")
             verbose = true;
         else {
             std::fprintf(stderr,
                          "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
-                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--verbose]\n");
+                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--memory MiB] "
+                         "[--beam N] "
+                         "[--verbose]\n");
             return 2;
         }
     }
+    for (int g : games)
+        if (!cw::FindGame(g)) {
+            std::fprintf(stderr, "no such game: %d\n", g);
+            return 2;
+        }
     if (games.empty())
         for (int g = 1; g <= cw::GameCount; ++g) games.push_back(g);
     std::printf("%-20s %6s %6s %6s %7s %7s %8s %8s %6s\n", "game", "deals", "won", "lost", "<=1s",
@@ -85,6 +103,7 @@ int main(int argc, char** argv) {
         if (order == "best") record.solver.order = cw::SearchOrder::BestFirst;
         if (order == "depth") record.solver.order = cw::SearchOrder::DepthFirst;
         if (order == "detours") record.solver.order = cw::SearchOrder::FewestDetours;
+        if (beam >= 0) record.solver.beamWidth = beam;
         std::mutex printing;
         // Runs the deals of `which` with a budget, one deal per thread.
         auto run = [&](const std::vector<int>& which, double budget) {
@@ -97,7 +116,8 @@ int main(int argc, char** argv) {
                     cw::test::NumberedDeal deal(game, number);
                     deal.table.game = &record;
                     double start = ThreadSeconds();
-                    cw::SolverResult r = cw::Solve(deal.table, {.cpuSeconds = budget});
+                    cw::SolverResult r =
+                        cw::Solve(deal.table, {.cpuSeconds = budget, .memoryBytes = memoryBytes});
                     Outcome& o = out[static_cast<std::size_t>(i)];
                     o.verdict = r.verdict;
                     o.seconds = ThreadSeconds() - start;
