@@ -207,7 +207,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealStHelena, .afterMove = StHelenaAfterMove, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = StHelenaTableClicked,
          .dragRefused = FoundationBaseRefused, .moveRefused = StHelenaMoveRefused,
-         .solver = {.order = SearchOrder::BestFirst},
+         .solver = {.order = SearchOrder::BestFirst, .redealWorth = 80},
          .group = TwoDeck, .place = 4, .caption = "St. Helena", .allFaceUp = true, .helpTopic = 1113},
         {.number = 14, .name = "Four Seasons",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 5,

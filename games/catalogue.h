@@ -101,6 +101,9 @@ struct SolverData {
     // whole, and the game is won only with every card on the foundations. Then a tableau card
     // that no play could ever free makes the game lost; the test asks the placement rules.
     bool tableauLeftOnlyByMoves = false;
+    // What each redeal still to come is worth to the measure, in the games that count them:
+    // above 0 the search keeps a redeal for when the piles as they lie give nothing more.
+    int redealWorth = 0;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

@@ -132,6 +132,8 @@ int Score(Table& t) {
     if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);
     if (t.game && t.StockPile != 0)
         score += t.game->solver.stockWorth * t.PileAt(t.StockPile).CardCount;
+    if (t.game && t.CountsRedeals)
+        score += t.game->solver.redealWorth * std::max(0, t.MaxShuffles - t.RedealsDone);
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (HoldsGatheredCards(t, where, p)) continue;
         const Pile& pile = t.PileAt(p);
