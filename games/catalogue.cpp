@@ -85,6 +85,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
          .solver = {.interchangeable = {{{8, 11}}}, .tableauLeftOnlyByMoves = true},
          .group = Klondike, .place = 3, .caption = "EastHaven", .helpTopic = 1103},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 55% to 81%).
         {.number = 4, .name = "Busy Aces",
          .config = {.cardTotal = 104, .pileTotal = 22, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -95,7 +97,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealBusyAces,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 12}, {13, 20}}}, .tableauLeftOnlyByMoves = true},
+         .solver = {.interchangeable = {{{1, 12}, {13, 20}}},
+                    .stockWorth = 8, .tableauLeftOnlyByMoves = true},
          .group = TwoDeck, .place = 1, .caption = "Busy Aces", .helpTopic = 1104},
         {.number = 5, .name = "Spiderette",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 7,
@@ -196,6 +199,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
          .solver = {.interchangeable = {{{1, 13}, {14, 17}}}, .tableauLeftOnlyByMoves = true},
          .group = Misc, .place = 2, .caption = "Baker's Dozen", .allFaceUp = true, .helpTopic = 1112},
+        // A redeal still to come is worth a little more than a card gathered: the search keeps
+        // the redeals for when the piles give nothing more.
         {.number = 13, .name = "St. Helena",
          .config = {.cardTotal = 104, .pileTotal = 21, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -209,6 +214,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .dragRefused = FoundationBaseRefused, .moveRefused = StHelenaMoveRefused,
          .solver = {.order = SearchOrder::BestFirst, .redealWorth = 80},
          .group = TwoDeck, .place = 4, .caption = "St. Helena", .allFaceUp = true, .helpTopic = 1113},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 50% to 77.5%).
         {.number = 14, .name = "Four Seasons",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 5,
                     .firstTableau = 1, .lastTableau = 5, .firstFoundation = 6, .lastFoundation = 9,
@@ -220,7 +227,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 5}, {6, 9}}}, .tableauLeftOnlyByMoves = true},
+         .solver = {.interchangeable = {{{1, 5}, {6, 9}}},
+                    .stockWorth = 8, .tableauLeftOnlyByMoves = true},
          .group = Misc, .place = 5, .caption = "Four Seasons", .helpTopic = 1114},
         // Verdict on by default: 99% of deals 1-200 decided within 1 s (bench, 2027-01)
         {.number = 15, .name = "Seahaven Towers",
@@ -255,6 +263,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .dragRefused = WasteRefused,
          .solver = {.interchangeable = {{{1, 12}}}},
          .group = Simple, .place = 2, .caption = "Fourteen Out", .allFaceUp = true, .helpTopic = 1117, .gathering = Waste},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 67.5% to 94%).
         {.number = 18, .name = "Rouge et Noir",
          .config = {.cardTotal = 104, .pileTotal = 18, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -266,7 +276,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}, .stockWorth = 8},
          .group = TwoDeck, .place = 5, .caption = "Rouge et Noir", .helpTopic = 1118},
         {.number = 19, .name = "Five Piles",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 5,
@@ -399,6 +409,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .dragRefused = FoundationBaseRefused,
          .solver = {.interchangeable = {{{1, 12}, {13, 16}}}},
          .group = Simple, .place = 5, .caption = "Fortune's Favor", .helpTopic = 1128},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 11% to 27.5%).
         {.number = 29, .name = "Three's Company",
          .config = {.cardTotal = 104, .pileTotal = 18, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -409,7 +421,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}, .tableauLeftOnlyByMoves = true},
+         .solver = {.interchangeable = {{{1, 8}, {9, 16}}},
+                    .stockWorth = 8, .tableauLeftOnlyByMoves = true},
          .group = TwoDeck, .place = 3, .caption = "Three's Company", .helpTopic = 1129},
         {.number = 30, .name = "Duke",
          .config = {.cardTotal = 52, .pileTotal = 15, .columnCount = 4,
