@@ -100,12 +100,13 @@ bool StuckCards::CanGoHome(int card, int base) const {
 }
 
 // Some card the card may go onto is free to move to where it could take it, or could come to
-// lie on top of its pile.
+// lie on top of its tableau pile: nothing is dropped onto a card off the tableau.
 bool StuckCards::CanBeCoveredFrom(const Table& t, int card) const {
     for (int16_t target : onto_[static_cast<std::size_t>(card)]) {
         if (free_[static_cast<std::size_t>(target)]) return true;
         const int q = t.Lib.GetUser2(target);
-        if (t.PileAt(q).CardCount - t.Lib.GetUser3(target) <= freeTop_[static_cast<std::size_t>(q)])
+        if (t.IsTableau(q) &&
+            t.PileAt(q).CardCount - t.Lib.GetUser3(target) <= freeTop_[static_cast<std::size_t>(q)])
             return true;
     }
     return false;
@@ -121,11 +122,13 @@ bool StuckCards::CanGoToSpace(Table& t, int card, int pile) const {
     return false;
 }
 
-// A card is free when some play could ever take it from where it lies. Off the tableau every
-// card counts as free. A tableau card is free when it can be reached (every card above it free,
-// or, where runs move, it is face up) and then has somewhere to go: home, once one copy of each
-// card its foundation needs first is free; onto a card it may go onto, once that is free or
-// could lie on top of its pile; to a pile that takes it when empty, once that pile could be
+// A card is free when some play could ever take it from where it lies; a card on a foundation
+// counts as free. A card off the tableau (stock, waste) may be reached however it lies, which
+// asks nothing of the order a stock is turned in, and then needs somewhere to go as any other.
+// A tableau card is free when it can be reached (every card above it free, or, where runs
+// move, it is face up) and then has somewhere to go: home, once one copy of each card its
+// foundation needs first is free; onto a card it may go onto, once that is free or could lie
+// on top of its tableau pile; to a pile that takes it when empty, once that pile could be
 // emptied. Where runs move, a card with a face-up card below it may be carried off with it.
 // What is free grows until it settles. Whatever play does, the first time a card leaves its
 // place every card it needed to leave before it has already left, so a card that never becomes
@@ -136,20 +139,21 @@ bool StuckCards::Lost(Table& t) {
     const int base = FoundationBase(t);
     if (base == 0) return false;
     free_.fill(true);
-    for (int p = t.FirstTableau; p <= t.LastTableau; ++p) {
+    for (int p = 1; p <= t.PileTotal; ++p) {
         const Pile& pile = t.PileAt(p);
-        for (int j = 1; j <= pile.CardCount; ++j)
-            free_[static_cast<std::size_t>(pile.Cards[j])] = false;
+        if (!t.IsFoundation(p))
+            for (int j = 1; j <= pile.CardCount; ++j)
+                free_[static_cast<std::size_t>(pile.Cards[static_cast<std::size_t>(j)])] = false;
         freeTop_[static_cast<std::size_t>(p)] = 0;
     }
-    for (int p = 1; p <= t.PileTotal; ++p)
-        if (!t.IsTableau(p)) freeTop_[static_cast<std::size_t>(p)] = t.PileAt(p).CardCount;
     bool changed = true;
     bool stuck = false;
     while (changed) {
         changed = false;
         stuck = false;
-        for (int p = t.FirstTableau; p <= t.LastTableau; ++p) {
+        for (int p = 1; p <= t.PileTotal; ++p) {
+            if (t.IsFoundation(p)) continue;
+            const bool tableau = t.IsTableau(p);
             const Pile& pile = t.PileAt(p);
             bool aboveFree = true;
             bool faceUpBelow = false;
@@ -157,14 +161,16 @@ bool StuckCards::Lost(Table& t) {
                 const int card = pile.Cards[static_cast<std::size_t>(j)];
                 bool& isFree = free_[static_cast<std::size_t>(card)];
                 if (!isFree) {
-                    if (!singleCards_) {
+                    const bool runs = tableau && !singleCards_;
+                    if (runs) {
                         faceUpBelow = false;
                         for (int k = 1; k < j && !faceUpBelow; ++k)
                             faceUpBelow =
                                 t.Lib.GetCardStatus(pile.Cards[static_cast<std::size_t>(k)]);
                     }
-                    const bool reached = aboveFree || (!singleCards_ && t.Lib.GetCardStatus(card));
-                    if ((!singleCards_ && faceUpBelow) ||
+                    const bool reached =
+                        !tableau || aboveFree || (runs && t.Lib.GetCardStatus(card));
+                    if ((runs && faceUpBelow) ||
                         (reached && (CanGoHome(card, base) || CanBeCoveredFrom(t, card) ||
                                      CanGoToSpace(t, card, p)))) {
                         isFree = true;
@@ -173,7 +179,8 @@ bool StuckCards::Lost(Table& t) {
                 }
                 if (!isFree) stuck = true;
                 aboveFree = aboveFree && isFree;
-                if (aboveFree) freeTop_[static_cast<std::size_t>(p)] = pile.CardCount - j + 1;
+                if (tableau && aboveFree)
+                    freeTop_[static_cast<std::size_t>(p)] = pile.CardCount - j + 1;
             }
         }
     }

@@ -67,6 +67,11 @@ TEST(StuckCards, ACardThatCanNeverLeaveItsPileLosesTheGame) {
          {{1, "4C* 4S* 2H* 3H"}, {8, "AH"}},
          true},
         {"a black 4 lies in the stock", 1, {{1, "4C* 2H* 3H"}, {8, "AH"}, {12, "4S*"}}, false},
+        {"the one black 4 not under the 3 lies in the stock with nowhere to go: not home over "
+         "its 3, not onto a red 5, both under the 3",
+         1,
+         {{1, "5D* 5H* 4S* 3C* 2H* 3H"}, {8, "AH"}, {12, "4C*"}},
+         true},
         {"a face-up card under the 3 can carry it off",
          1,
          {{1, "4C* 4S* 2H* 9D 3H"}, {8, "AH"}},
