@@ -74,6 +74,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
          .solver = {.interchangeable = {{{1, 7}, {8, 11}}}, .tableauLeftOnlyByMoves = true},
          .group = Klondike, .place = 2, .caption = "Yukon", .helpTopic = 1102},
+        // Each row dealt from the stock buries every pile: the search keeps the stock for when
+        // the piles give nothing more (bench, deals 1-200 within 1 s: 73.5% to 84%).
         {.number = 3, .name = "EastHaven",
          .config = {.cardTotal = 52, .pileTotal = 12, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7,
@@ -83,7 +85,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoAndKing(),
          .deal = DealEastHaven, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{8, 11}}}, .tableauLeftOnlyByMoves = true},
+         .solver = {.interchangeable = {{{8, 11}}}, .stockWorth = 30, .tableauLeftOnlyByMoves = true},
          .group = Klondike, .place = 3, .caption = "EastHaven", .helpTopic = 1103},
         // Turning the stock buries the waste's top card for good: the search keeps the stock
         // for when the piles give nothing more (bench, deals 1-80 within 1 s: 55% to 81%).
