@@ -193,7 +193,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
          .solver = {.interchangeable = {{{1, 8}, {9, 12}, {13, 16}}}},
          .group = Misc, .place = 1, .caption = "FreeCell", .allFaceUp = true, .helpTopic = 1111},
-        // Verdict on by default: 92.5% of deals 1-200 decided within 1 s in 64 MiB (bench, 2027-01)
+        // Verdict on by default: 94% of deals 1-200 decided within 1 s in 64 MiB (bench, 2027-01),
+        // a narrow beam first finding the easy wins.
         {.number = 12, .name = "Baker's Dozen",
          .config = {.cardTotal = 52, .pileTotal = 17, .columnCount = 13,
                     .firstTableau = 1, .lastTableau = 13,
@@ -203,10 +204,13 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealBakersDozen,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 13}, {14, 17}}}, .tableauLeftOnlyByMoves = true},
+         .solver = {.interchangeable = {{{1, 13}, {14, 17}}}, .beamWidth = 10, .beamShare = 0.3,
+                    .tableauLeftOnlyByMoves = true},
          .group = Misc, .place = 2, .caption = "Baker's Dozen", .allFaceUp = true, .helpTopic = 1112},
         // A redeal still to come is worth a little more than a card gathered: the search keeps
-        // the redeals for when the piles give nothing more.
+        // the redeals for when the piles give nothing more; a narrow beam first finds the easy
+        // wins. Verdict on by default: 99% of deals 1-200 decided within 1 s in 64 MiB (bench,
+        // 2027-01; 24% before).
         {.number = 13, .name = "St. Helena",
          .config = {.cardTotal = 104, .pileTotal = 21, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -218,7 +222,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealStHelena, .afterMove = StHelenaAfterMove, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = StHelenaTableClicked,
          .dragRefused = FoundationBaseRefused, .moveRefused = StHelenaMoveRefused,
-         .solver = {.order = SearchOrder::BestFirst, .redealWorth = 80},
+         .solver = {.order = SearchOrder::BestFirst, .beamWidth = 10, .beamShare = 0.3,
+                    .redealWorth = 80},
          .group = TwoDeck, .place = 4, .caption = "St. Helena", .allFaceUp = true, .helpTopic = 1113},
         // Turning the stock buries the waste's top card for good: the search keeps the stock
         // for when the piles give nothing more (bench, deals 1-80 within 1 s: 50% to 77.5%).
@@ -351,6 +356,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .clickPress = LaBelleLuciePress,
          .solver = {.interchangeable = {{{19, 22}}}},
          .group = Misc, .place = 6, .caption = "La Belle Lucie", .allFaceUp = true, .helpTopic = 1123},
+        // A narrow beam first finds the easy wins (bench, deals 1-200 within 1 s in 64 MiB: 83% to
+        // 89.5%).
         {.number = 24, .name = "Shamrocks",
          .config = {.cardTotal = 52, .pileTotal = 22, .columnCount = 18,
                     .firstTableau = 1, .lastTableau = 18,
@@ -360,7 +367,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoOnly(),
          .deal = DealShamrocks, .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 18}, {19, 22}}}, .tableauLeftOnlyByMoves = true},
+         .solver = {.interchangeable = {{{1, 18}, {19, 22}}}, .beamWidth = 10, .beamShare = 0.3,
+                    .tableauLeftOnlyByMoves = true},
          .group = Misc, .place = 7, .caption = "Shamrocks", .allFaceUp = true, .helpTopic = 1124},
         {.number = 25, .name = "Strategy",
          .config = {.cardTotal = 52, .pileTotal = 13, .columnCount = 8,

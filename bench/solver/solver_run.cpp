@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     std::size_t memoryBytes = cw::SolverLimits{}.memoryBytes;
     // To try a beam of another width than the game's own; -1 keeps the game's.
     int beam = -1;
+    double beamShare = -1;
     // The same for the measure's weights; -1000 keeps the game's.
     int inSuit = -1000, stockWorth = -1000, redealWorth = -1000;
     for (int i = 1; i < argc; ++i) {
@@ -83,16 +84,19 @@ int main(int argc, char** argv) {
             inSuit = std::atoi(next().c_str());
         else if (a == "--stock-worth")
             stockWorth = std::atoi(next().c_str());
+        else if (a == "--beam-share")
+            beamShare = std::atof(next().c_str());
         else if (a == "--redeal-worth")
             redealWorth = std::atoi(next().c_str());
         else if (a == "--verbose")
             verbose = true;
         else {
-            std::fprintf(stderr,
-                         "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
-                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--memory MiB] "
-                         "[--beam N] [--in-suit N] [--stock-worth N] [--redeal-worth N] "
-                         "[--verbose]\n");
+            std::fprintf(
+                stderr,
+                "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
+                "[--game G]... [--open-cap N] [--order best|depth|detours] [--memory MiB] "
+                "[--beam N] [--beam-share F] [--in-suit N] [--stock-worth N] [--redeal-worth N] "
+                "[--verbose]\n");
             return 2;
         }
     }
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
         if (order == "depth") record.solver.order = cw::SearchOrder::DepthFirst;
         if (order == "detours") record.solver.order = cw::SearchOrder::FewestDetours;
         if (beam >= 0) record.solver.beamWidth = beam;
+        if (beamShare >= 0) record.solver.beamShare = beamShare;
         if (inSuit != -1000) record.solver.inSuitWorth = inSuit;
         if (stockWorth != -1000) record.solver.stockWorth = stockWorth;
         if (redealWorth != -1000) record.solver.redealWorth = redealWorth;
