@@ -63,7 +63,7 @@ std::array<GameRecord, GameCount> MakeGames() {
           .autoPlay = 1, .kingOnly = 1, .ruleType = 0, .changeWinnable = A | K | R},
          .deal = DealKlondike, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = TurnOneOrThree, .tableClicked = RedealUnlimited,
-         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}},
+         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}, .tableauLeftOnlyByMoves = true},
          .group = Klondike, .place = 1, .caption = "Klondike", .helpTopic = 1101},
         {.number = 2, .name = "Yukon",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 7,
@@ -74,8 +74,10 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoOnly(),
          .deal = DealYukon, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}},
+         .solver = {.interchangeable = {{{1, 7}, {8, 11}}}, .tableauLeftOnlyByMoves = true},
          .group = Klondike, .place = 2, .caption = "Yukon", .helpTopic = 1102},
+        // Each row dealt from the stock buries every pile: the search keeps the stock for when
+        // the piles give nothing more (bench, deals 1-200 within 1 s: 73.5% to 84%).
         {.number = 3, .name = "EastHaven",
          .config = {.cardTotal = 52, .pileTotal = 12, .columnCount = 7,
                     .firstTableau = 1, .lastTableau = 7,
@@ -85,8 +87,10 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoAndKing(),
          .deal = DealEastHaven, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{8, 11}}}},
+         .solver = {.interchangeable = {{{8, 11}}}, .stockWorth = 30, .tableauLeftOnlyByMoves = true},
          .group = Klondike, .place = 3, .caption = "EastHaven", .helpTopic = 1103},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 55% to 81%).
         {.number = 4, .name = "Busy Aces",
          .config = {.cardTotal = 104, .pileTotal = 22, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -97,7 +101,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealBusyAces,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 12}, {13, 20}}}},
+         .solver = {.interchangeable = {{{1, 12}, {13, 20}}},
+                    .stockWorth = 8, .tableauLeftOnlyByMoves = true},
          .group = TwoDeck, .place = 1, .caption = "Busy Aces", .helpTopic = 1104},
         {.number = 5, .name = "Spiderette",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 7,
@@ -124,6 +129,9 @@ std::array<GameRecord, GameCount> MakeGames() {
          .solver = {.inSuitWorth = 40, .beamWidth = 100, .stockWorth = 6, .beamSkipsSpaces = true,
                     .tableauAlikeWithoutStock = true},
          .group = Klondike, .place = 5, .caption = "Will o the Wisp", .helpTopic = 1106, .gathering = Waste},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more, and follows its measure as the other builders do
+        // (bench, deals 1-80 within 1 s: 26% best first, 64% so).
         {.number = 7, .name = "Deuces",
          .config = {.cardTotal = 104, .pileTotal = 22, .columnCount = 10,
                     .firstTableau = 1, .lastTableau = 10,
@@ -135,7 +143,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}, .order = SearchOrder::BestFirst},
+         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}, .stockWorth = 8,
+                    .tableauLeftOnlyByMoves = true},
          .group = TwoDeck, .place = 2, .caption = "Deuces", .helpTopic = 1107},
         {.number = 8, .name = "Scorpion",
          .config = {.cardTotal = 52, .pileTotal = 8, .columnCount = 7,
@@ -188,6 +197,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
          .solver = {.interchangeable = {{{1, 8}, {9, 12}, {13, 16}}}},
          .group = Misc, .place = 1, .caption = "FreeCell", .allFaceUp = true, .helpTopic = 1111},
+        // Verdict on by default: 94% of deals 1-200 decided within 1 s in 64 MiB (bench, 2027-01),
+        // a narrow beam first finding the easy wins.
         {.number = 12, .name = "Baker's Dozen",
          .config = {.cardTotal = 52, .pileTotal = 17, .columnCount = 13,
                     .firstTableau = 1, .lastTableau = 13,
@@ -197,8 +208,13 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealBakersDozen,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 13}, {14, 17}}}},
+         .solver = {.interchangeable = {{{1, 13}, {14, 17}}}, .beamWidth = 10, .beamShare = 0.3,
+                    .tableauLeftOnlyByMoves = true},
          .group = Misc, .place = 2, .caption = "Baker's Dozen", .allFaceUp = true, .helpTopic = 1112},
+        // A redeal still to come is worth a little more than a card gathered: the search keeps
+        // the redeals for when the piles give nothing more; a narrow beam first finds the easy
+        // wins. Verdict on by default: 99% of deals 1-200 decided within 1 s in 64 MiB (bench,
+        // 2027-01; 24% before).
         {.number = 13, .name = "St. Helena",
          .config = {.cardTotal = 104, .pileTotal = 21, .columnCount = 12,
                     .firstTableau = 1, .lastTableau = 12,
@@ -210,8 +226,11 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealStHelena, .afterMove = StHelenaAfterMove, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = StHelenaTableClicked,
          .dragRefused = FoundationBaseRefused, .moveRefused = StHelenaMoveRefused,
-         .solver = {.order = SearchOrder::BestFirst},
+         .solver = {.order = SearchOrder::BestFirst, .beamWidth = 10, .beamShare = 0.3,
+                    .redealWorth = 80},
          .group = TwoDeck, .place = 4, .caption = "St. Helena", .allFaceUp = true, .helpTopic = 1113},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 50% to 77.5%).
         {.number = 14, .name = "Four Seasons",
          .config = {.cardTotal = 52, .pileTotal = 11, .columnCount = 5,
                     .firstTableau = 1, .lastTableau = 5, .firstFoundation = 6, .lastFoundation = 9,
@@ -223,7 +242,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 5}, {6, 9}}}},
+         .solver = {.interchangeable = {{{1, 5}, {6, 9}}},
+                    .stockWorth = 8, .tableauLeftOnlyByMoves = true},
          .group = Misc, .place = 5, .caption = "Four Seasons", .helpTopic = 1114},
         // Verdict on by default: 99% of deals 1-200 decided within 1 s (bench, 2027-01)
         {.number = 15, .name = "Seahaven Towers",
@@ -258,6 +278,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .dragRefused = WasteRefused,
          .solver = {.interchangeable = {{{1, 12}}}},
          .group = Simple, .place = 2, .caption = "Fourteen Out", .allFaceUp = true, .helpTopic = 1117, .gathering = Waste},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 67.5% to 94%).
         {.number = 18, .name = "Rouge et Noir",
          .config = {.cardTotal = 104, .pileTotal = 18, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -269,7 +291,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}, .stockWorth = 8},
          .group = TwoDeck, .place = 5, .caption = "Rouge et Noir", .helpTopic = 1118},
         {.number = 19, .name = "Five Piles",
          .config = {.cardTotal = 52, .pileTotal = 9, .columnCount = 5,
@@ -340,6 +362,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .clickPress = LaBelleLuciePress,
          .solver = {.interchangeable = {{{19, 22}}}},
          .group = Misc, .place = 6, .caption = "La Belle Lucie", .allFaceUp = true, .helpTopic = 1123},
+        // A narrow beam first finds the easy wins (bench, deals 1-200 within 1 s in 64 MiB: 83% to
+        // 89.5%).
         {.number = 24, .name = "Shamrocks",
          .config = {.cardTotal = 52, .pileTotal = 22, .columnCount = 18,
                     .firstTableau = 1, .lastTableau = 18,
@@ -349,7 +373,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoOnly(),
          .deal = DealShamrocks, .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = CancelPress, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 18}, {19, 22}}}},
+         .solver = {.interchangeable = {{{1, 18}, {19, 22}}}, .beamWidth = 10, .beamShare = 0.3,
+                    .tableauLeftOnlyByMoves = true},
          .group = Misc, .place = 7, .caption = "Shamrocks", .allFaceUp = true, .helpTopic = 1124},
         // Verdict on by default: 100% of deals 1-200 decided within 1 s, at most 7.2 MiB (bench,
         // 2027-01)
@@ -392,7 +417,7 @@ std::array<GameRecord, GameCount> MakeGames() {
          .deal = DealFortyThieves,
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}},
+         .solver = {.interchangeable = {{{1, 10}, {11, 18}}}, .tableauLeftOnlyByMoves = true},
          .group = LargeScreen, .place = 3, .caption = "Forty Thieves", .helpTopic = 1127},
         {.number = 28, .name = "Fortune's Favor",
          .config = {.cardTotal = 52, .pileTotal = 18, .columnCount = 12,
@@ -407,6 +432,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .dragRefused = FoundationBaseRefused,
          .solver = {.interchangeable = {{{1, 12}, {13, 16}}}},
          .group = Simple, .place = 5, .caption = "Fortune's Favor", .helpTopic = 1128},
+        // Turning the stock buries the waste's top card for good: the search keeps the stock
+        // for when the piles give nothing more (bench, deals 1-80 within 1 s: 11% to 27.5%).
         {.number = 29, .name = "Three's Company",
          .config = {.cardTotal = 104, .pileTotal = 18, .columnCount = 8,
                     .firstTableau = 1, .lastTableau = 8,
@@ -417,7 +444,8 @@ std::array<GameRecord, GameCount> MakeGames() {
          .afterMove = AutoPlayIfOn, .isWon = FoundationsComplete,
          .stockClicked = TurnOne, .tableClicked = CancelTablePress,
          .dragRefused = FoundationBaseRefused,
-         .solver = {.interchangeable = {{{1, 8}, {9, 16}}}},
+         .solver = {.interchangeable = {{{1, 8}, {9, 16}}},
+                    .stockWorth = 8, .tableauLeftOnlyByMoves = true},
          .group = TwoDeck, .place = 3, .caption = "Three's Company", .helpTopic = 1129},
         {.number = 30, .name = "Duke",
          .config = {.cardTotal = 52, .pileTotal = 15, .columnCount = 4,

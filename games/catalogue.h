@@ -128,6 +128,14 @@ struct SolverData {
     // positions that differ only in the order of the tableau's contents play alike. Exact where
     // the stock's deal onto the piles in order is the only rule that tells them apart.
     bool tableauAlikeWithoutStock = false;
+    // Cards leave the tableau only by the moves of the move input and the autoplay, the top
+    // card or a run from a pile at a time: no redeal gathers the piles, no run is taken off
+    // whole, and the game is won only with every card on the foundations. Then a tableau card
+    // that no play could ever free makes the game lost; the test asks the placement rules.
+    bool tableauLeftOnlyByMoves = false;
+    // What each redeal still to come is worth to the measure, in the games that count them:
+    // above 0 the search keeps a redeal for when the piles as they lie give nothing more.
+    int redealWorth = 0;
 };
 
 // One game: its name, its set-up values and options, and its behaviour for each dispatch

@@ -13,6 +13,7 @@
 #include "core/placement.h"
 #include "games/catalogue.h"
 #include "games/dispatch.h"
+#include "solver/builder_knowledge.h"
 #include "solver/search_table.h"
 #include "solver/spider_knowledge.h"
 #include "solver/state_set.h"
@@ -155,6 +156,8 @@ int Score(Table& t) {
     if (homeByCard) score -= CoverWeight * CardsOverNextHome(t);
     if (t.game && t.StockPile != 0)
         score += t.game->solver.stockWorth * t.PileAt(t.StockPile).CardCount;
+    if (t.game && t.CountsRedeals)
+        score += t.game->solver.redealWorth * std::max(0, t.MaxShuffles - t.RedealsDone);
     for (int p = 1; p <= t.PileTotal; ++p) {
         if (HoldsGatheredCards(t, where, p)) continue;
         const Pile& pile = t.PileAt(p);
@@ -246,7 +249,8 @@ public:
           control_(control),
           work_(position),
           coder_(work_.table),
-          seen_(limits.memoryBytes / 4 * 3) {}
+          seen_(limits.memoryBytes / 4 * 3),
+          stuck_(position) {}
 
     SolverResult Run();
 
@@ -296,6 +300,7 @@ private:
     SearchTable work_;
     PositionCoder coder_;
     StateSet seen_;
+    StuckCards stuck_;
     std::vector<Node> nodes_;
     std::vector<Open> open_;
     std::size_t openBytes_ = 0;
@@ -469,7 +474,7 @@ void Search::Consider(const PositionCode& from, const SolverMove& played) {
     if (change == Change::Layout) return;
     coder_.EncodeNear(t, changed, scratch_);
     if (scratch_ == from) return;
-    if (work_.Lost() || StuckForGood(t)) return;
+    if (work_.Lost() || StuckForGood(t) || stuck_.Lost(t)) return;
     const std::size_t others = BytesInUse() - seen_.Bytes();
     seen_.SetRoom(limits_.memoryBytes > others ? limits_.memoryBytes - others : 0);
     switch (seen_.Add(coder_.PrintNear(scratch_, changed))) {

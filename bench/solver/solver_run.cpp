@@ -49,10 +49,15 @@ int main(int argc, char** argv) {
     std::vector<int> games;
     bool verbose = false;
     int openCap = 1 << 30;
-    // The most one search may hold, as the window's searches are held to 64 MiB.
-    std::size_t memoryBytes = cw::SolverLimits{}.memoryBytes;
     // To try another search order than the game's own: "best", "depth" or "detours".
     std::string order;
+    // The window holds each search to 64 MiB; the default is the solver's own cap.
+    std::size_t memoryBytes = cw::SolverLimits{}.memoryBytes;
+    // To try a beam of another width than the game's own; -1 keeps the game's.
+    int beam = -1;
+    double beamShare = -1;
+    // The same for the measure's weights; -1000 keeps the game's.
+    int inSuit = -1000, stockWorth = -1000, redealWorth = -1000;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -63,11 +68,10 @@ int main(int argc, char** argv) {
         else if (a == "--threads")
             threads = std::atoi(next().c_str());
         else if (a == "--game") {
-            // A number or a name; anything else is refused before a search starts.
-            const std::string g = next();
-            int number = std::atoi(g.c_str());
-            for (const cw::GameRecord& r : cw::Games())
-                if (g == r.name) number = r.number;
+            // A number or a game's exact name.
+            std::string g = next();
+            int number = cw::GameNumberByName(g);
+            if (number == 0) number = std::atoi(g.c_str());
             if (!cw::FindGame(number)) {
                 std::fprintf(stderr, "no game %s\n", g.c_str());
                 return 2;
@@ -78,17 +82,34 @@ int main(int argc, char** argv) {
         else if (a == "--order")
             order = next();
         else if (a == "--memory")
-            memoryBytes = static_cast<std::size_t>(std::atoi(next().c_str())) << 20;
+            memoryBytes = static_cast<std::size_t>(std::atof(next().c_str()) * (1 << 20));
+        else if (a == "--beam")
+            beam = std::atoi(next().c_str());
+        else if (a == "--in-suit")
+            inSuit = std::atoi(next().c_str());
+        else if (a == "--stock-worth")
+            stockWorth = std::atoi(next().c_str());
+        else if (a == "--beam-share")
+            beamShare = std::atof(next().c_str());
+        else if (a == "--redeal-worth")
+            redealWorth = std::atoi(next().c_str());
         else if (a == "--verbose")
             verbose = true;
         else {
-            std::fprintf(stderr,
-                         "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
-                         "[--game G]... [--open-cap N] [--order best|depth|detours] [--memory MiB] "
-                         "[--verbose]\n");
+            std::fprintf(
+                stderr,
+                "usage: cardwright_solver_run [--deals N] [--seconds S] [--threads J] "
+                "[--game G]... [--open-cap N] [--order best|depth|detours] [--memory MiB] "
+                "[--beam N] [--beam-share F] [--in-suit N] [--stock-worth N] [--redeal-worth N] "
+                "[--verbose]\n");
             return 2;
         }
     }
+    for (int g : games)
+        if (!cw::FindGame(g)) {
+            std::fprintf(stderr, "no such game: %d\n", g);
+            return 2;
+        }
     if (games.empty())
         for (int g = 1; g <= cw::GameCount; ++g) games.push_back(g);
     std::printf("%-20s %6s %6s %6s %7s %7s %8s %8s %6s\n", "game", "deals", "won", "lost", "<=1s",
@@ -99,6 +120,11 @@ int main(int argc, char** argv) {
         if (order == "best") record.solver.order = cw::SearchOrder::BestFirst;
         if (order == "depth") record.solver.order = cw::SearchOrder::DepthFirst;
         if (order == "detours") record.solver.order = cw::SearchOrder::FewestDetours;
+        if (beam >= 0) record.solver.beamWidth = beam;
+        if (beamShare >= 0) record.solver.beamShare = beamShare;
+        if (inSuit != -1000) record.solver.inSuitWorth = inSuit;
+        if (stockWorth != -1000) record.solver.stockWorth = stockWorth;
+        if (redealWorth != -1000) record.solver.redealWorth = redealWorth;
         std::mutex printing;
         // Runs the deals of `which` with a budget, one deal per thread.
         auto run = [&](const std::vector<int>& which, double budget) {
