@@ -123,6 +123,7 @@ void Session::ToggleDropTargets() {
 void Session::ToggleAutoPlay() {
     table.AutoPlay = !table.Menu.mnuAuto.checked;
     table.Menu.mnuAuto.checked = table.AutoPlay;
+    verdicts.OptionsChanged();
     MenuChanged();
 }
 
@@ -132,6 +133,7 @@ void Session::ToggleKingOnly() {
     t.Menu.mnuKing.checked = t.KingOnly;
     for (int p = t.FirstTableau; p <= t.LastTableau && p > 0; ++p)
         t.PileAt(p).EmptyRank = t.KingOnly ? EmptyRank::King : EmptyRank::Any;
+    verdicts.OptionsChanged();
     MenuChanged();
 }
 
@@ -172,6 +174,7 @@ void Session::ChooseRuleType(int index) {
         if (auto sequence = table.game->options.sequenceByRule[static_cast<size_t>(index)])
             table.SequenceRule = *sequence;
     }
+    verdicts.OptionsChanged();
     MenuChanged();
 }
 

@@ -40,6 +40,11 @@ void VerdictMemory::Moved(std::optional<Verdict> left) {
     asDealt_ = false;
 }
 
+void VerdictMemory::OptionsChanged() {
+    beforeLastMove_.reset();
+    dealLost_ = false;
+}
+
 std::string VerdictMemory::Proven(Verdict verdict) {
     switch (verdict) {
         case Verdict::Winnable:

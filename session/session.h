@@ -68,6 +68,9 @@ public:
     // The position changed by a move, Undo or Redo: `left` is the verdict proven of the position
     // left behind, if any.
     void Moved(std::optional<Verdict> left);
+    // An option that changes what can be won: what was proven with the old options no longer
+    // holds, neither of the deal nor of the position before the last move.
+    void OptionsChanged();
     // Takes the verdict proven of the position on the table and gives the words for it.
     std::string Proven(Verdict verdict);
     bool DealLost() const { return dealLost_; }

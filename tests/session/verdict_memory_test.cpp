@@ -154,5 +154,36 @@ TEST(VerdictMemory, TheSessionStartsItAtEveryDealRestartRestoreAndSelectDeal) {
     EXPECT_EQ(s.verdicts.Proven(Verdict::Lost), "Cannot be won from here");
 }
 
+// A verdict is for the options in use: one proven with other options neither makes the deal
+// lost nor blames the last move.
+TEST(VerdictMemory, AnOptionChangeForgetsWhatTheOldOptionsProved) {
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> change;
+    };
+    const Case cases[] = {
+        {"autoplay", [](Session& s) { s.ToggleAutoPlay(); }},
+        {"king only", [](Session& s) { s.ToggleKingOnly(); }},
+        {"rule type", [](Session& s) { s.ChooseRuleType(1 - s.table.RuleType); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SessionFixture f;
+        Session& s = *f.session;
+        ASSERT_TRUE(s.OpenTable(GameNumberByName("Klondike")));
+        s.DealNumbered(3);
+        EXPECT_EQ(s.verdicts.Proven(Verdict::Lost), "This deal cannot be won");
+        s.verdicts.Moved(Verdict::Lost);
+        c.change(s);
+        EXPECT_EQ(s.verdicts.Proven(Verdict::Lost), "Cannot be won from here");
+
+        s.DealNumbered(4);
+        s.verdicts.Proven(Verdict::Winnable);
+        s.verdicts.Moved(Verdict::Winnable);
+        c.change(s);
+        EXPECT_EQ(s.verdicts.Proven(Verdict::Lost), "Cannot be won from here");
+    }
+}
+
 }  // namespace
 }  // namespace cw
