@@ -87,7 +87,12 @@ std::array<GameRecord, GameCount> MakeGames() {
          .options = AutoAndKing(),
          .deal = DealEastHaven, .afterMove = TurnUpThenAutoPlay, .isWon = FoundationsComplete,
          .stockClicked = DealRow, .tableClicked = CancelTablePress,
-         .solver = {.interchangeable = {{{8, 11}}}, .stockWorth = 30, .tableauLeftOnlyByMoves = true},
+         // Once the rows are all dealt nothing reads the tableau piles' order: they build alike
+         // and take the same cards on an empty place.
+         .solver = {.interchangeable = {{{8, 11}}},
+                    .stockWorth = 30,
+                    .tableauAlikeWithoutStock = true,
+                    .tableauLeftOnlyByMoves = true},
          .group = Klondike, .place = 3, .caption = "EastHaven", .helpTopic = 1103},
         // Turning the stock buries the waste's top card for good: the search keeps the stock
         // for when the piles give nothing more (bench, deals 1-80 within 1 s: 55% to 81%).
