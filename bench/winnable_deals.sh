@@ -1,5 +1,5 @@
 #!/bin/sh
-# Makes the list of deals proven winnable that the program ships (data/winnable-deals.txt) and
+# Makes the list of deals proven winnable that the program ships (data/winnable-deals.list) and
 # the winning lines of a sample of them (tests/data/winnable/), for every game and option set
 # that the win finder's --list-sets names. A bench job of minutes per game, never run in CI.
 #
@@ -21,7 +21,7 @@ work="${WORK:-.winnable-work}"
 from="${FROM:-1}"
 below="${BELOW:-}"
 samples=tests/data/winnable
-list=data/winnable-deals.txt
+list=data/winnable-deals.list
 # Deals that take under a second each: 1,000 numbers, each deal given FAST_SECONDS.
 fast_seconds="${FAST_SECONDS:-0.3}"
 fast_wall="${FAST_WALL:-40}"

@@ -75,6 +75,6 @@ private:
 // Where the program keeps its own numbers, in the data folder, and the shipped list's name
 // beside the help file.
 inline constexpr const char* ProvenDealsFileName = "proven-deals.txt";
-inline constexpr const char* DealListFileName = "winnable-deals.txt";
+inline constexpr const char* DealListFileName = "winnable-deals.list";
 
 }  // namespace cw

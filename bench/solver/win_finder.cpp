@@ -1,7 +1,7 @@
 // Looks for numbered deals of one game that can be won, with the game's default options or
 // those --option changes, and prints each one found with its winning line as move text, one
 // move a line. With --numbers-out it also writes the numbers won as one line of the list of
-// winnable deals that the program ships (data/winnable-deals.txt), and with --sample-out the
+// winnable deals that the program ships (data/winnable-deals.list), and with --sample-out the
 // shortest of their winning lines; bench/winnable_deals.sh runs it for every game and
 // option set that --list-sets names.
 //

@@ -76,7 +76,7 @@ TEST(DealLists, OptionSetNamesTheOptionsChangedFromTheDefaults) {
 
 struct ProvenDealsFiles {
     test::TempFolder folder;
-    std::string list = folder.Path("winnable-deals.txt");
+    std::string list = folder.Path("winnable-deals.list");
     std::string own = folder.Path("proven-deals.txt");
     FileWriter writer{[](std::function<void()> work) { work(); }, nullptr};
 };

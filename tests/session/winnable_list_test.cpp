@@ -20,7 +20,7 @@ namespace {
 const std::string Source = CARDWRIGHT_SOURCE_DIR;
 
 DealLists ShippedLists() {
-    return ParseDealLists(test::ReadBytes(Source + "/data/winnable-deals.txt").value_or(""));
+    return ParseDealLists(test::ReadBytes(Source + "/data/winnable-deals.list").value_or(""));
 }
 
 OptionSettings SettingsOf(const std::string& set) {
