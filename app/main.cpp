@@ -128,13 +128,16 @@ int RunWindowless(const cw::CommandLine& line, const char* argv0) {
 }
 
 // Ends a start that may not run: on stderr, and in a box when there is a screen to show it on.
-int Refuse(const std::string& message) {
-    std::cerr << message << "\n";
+int Refuse(const cw::Phrase& message) {
+    std::cerr << cw::English(message) << "\n";
     const QString platform = QGuiApplication::platformName();
     if (platform != "offscreen" && platform != "minimal")
-        QMessageBox::critical(nullptr, "Cardwright",
-                              QCoreApplication::translate("Message", message.c_str()));
+        QMessageBox::critical(nullptr, "Cardwright", cw::Translated(message));
     return 1;
+}
+
+int Refuse(const char* message) {
+    return Refuse(cw::Marked("Message", message));
 }
 
 void Raise(QWidget* w) {
@@ -238,7 +241,7 @@ int main(int argc, char** argv) {
                   << instance.Answer().toStdString() << "\n";
         return 0;
     }
-    if (outcome != cw::SingleInstance::Outcome::First) return Refuse(instance.Message());
+    if (outcome != cw::SingleInstance::Outcome::First) return Refuse(instance.MessagePhrase());
 
     cw::RemoveLeftoverTempFiles(folder);
     cw::DialogHost dialogs;

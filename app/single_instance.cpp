@@ -73,13 +73,16 @@ std::string Why(int error) {
 
 // Empty when the folder is this user's alone to write to: whoever else could write there could
 // stand in for the program or listen in on it.
-std::string Untrusted(const std::string& folder) {
+// Why this user may not trust the folder for a socket; an empty phrase when it may.
+Phrase Untrusted(const std::string& folder) {
     struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) return Why(errno);
-    if (!S_ISDIR(info.st_mode)) return "it is not a folder";
-    if (info.st_uid != ::geteuid()) return "it belongs to another user";
-    if ((info.st_mode & 022) != 0) return "others may write to it";
-    return "";
+    if (::lstat(folder.c_str(), &info) != 0) return Verbatim(Why(errno));
+    if (!S_ISDIR(info.st_mode)) return Marked("Message", CW_TEXT("Message", "it is not a folder"));
+    if (info.st_uid != ::geteuid())
+        return Marked("Message", CW_TEXT("Message", "it belongs to another user"));
+    if ((info.st_mode & 022) != 0)
+        return Marked("Message", CW_TEXT("Message", "others may write to it"));
+    return {};
 }
 
 // The socket the holder named in the lock file, when it is one for this data folder in a folder
@@ -96,7 +99,7 @@ std::string ToldSocket(int lockFd, const std::string& name) {
     if (told.size() <= tail.size() || told[0] != '/' ||
         told.compare(told.size() - tail.size(), tail.size(), tail) != 0)
         return "";
-    return Untrusted(told.substr(0, told.size() - tail.size())).empty() ? told : "";
+    return Untrusted(told.substr(0, told.size() - tail.size())).text.empty() ? told : "";
 }
 
 }  // namespace
@@ -118,8 +121,8 @@ std::string SingleInstance::SocketName(unsigned long long device, unsigned long 
     return name;
 }
 
-std::string SingleInstance::SocketFolder(std::string& why) {
-    why.clear();
+std::string SingleInstance::SocketFolder(Phrase& why) {
+    why = {};
     std::string folder;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && runtime[0] == '/') {
@@ -129,13 +132,16 @@ std::string SingleInstance::SocketFolder(std::string& why) {
         folder = std::string(temp != nullptr && temp[0] == '/' ? temp : "/tmp") + "/cardwright-" +
                  std::to_string(::geteuid());
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            why = "Cardwright cannot make " + folder + " for its socket: " + Why(errno) + ".";
+            why = Marked("Message",
+                         CW_TEXT("Message", "Cardwright cannot make %1 for its socket: %2."),
+                         {Verbatim(folder), Verbatim(Why(errno))});
             return "";
         }
     }
-    why = Untrusted(folder);
-    if (why.empty()) return folder;
-    why = "Cardwright will not use " + folder + " for its socket: " + why + ".";
+    Phrase reason = Untrusted(folder);
+    if (reason.text.empty()) return folder;
+    why = Marked("Message", CW_TEXT("Message", "Cardwright will not use %1 for its socket: %2."),
+                 {Verbatim(folder), std::move(reason)});
     return "";
 }
 
@@ -197,10 +203,10 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
                 continue;
             }
             lockFd_ = fd;
-            std::string why;
+            Phrase why;
             const std::string socketFolder = SocketFolder(why);
             if (socketFolder.empty())
-                warnings_ += why + "\n";
+                warnings_ += English(why) + "\n";
             else
                 Listen(socketFolder, name);
             return Outcome::First;
@@ -227,14 +233,14 @@ SingleInstance::Outcome SingleInstance::Start(const QString& requestText) {
                                "Cardwright is already running on this folder for another user.");
             return Outcome::OtherUser;
         }
-        std::string why;
+        Phrase why;
         const std::string socketFolder = SocketFolder(why);
         // A start from another session (without XDG_RUNTIME_DIR, say) still meets the holder.
         const std::string socket = !told.empty()          ? told
                                    : socketFolder.empty() ? ""
                                                           : socketFolder + "/" + name;
         if (socket.empty()) {
-            message_ = why;
+            messagePhrase_ = why;
             return Outcome::NoMeetingPlace;
         }
         switch (HandOver(socket, request, answerBy)) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+#include "core/phrase.h"
+
 class QSocketNotifier;
 
 namespace cw {
@@ -34,7 +36,11 @@ public:
     // What the running program answered to a handed-over request.
     QString Answer() const { return answer_; }
     // Why the start ends, for every outcome but First and HandedOver.
-    std::string Message() const { return message_; }
+    std::string Message() const { return English(MessagePhrase()); }
+    // The same, for a box in the player's language.
+    Phrase MessagePhrase() const {
+        return messagePhrase_.text.empty() ? Marked("Message", message_) : messagePhrase_;
+    }
     // Lines for stderr that do not stop the program: no lock could be had, a socket was refused.
     std::string Warnings() const { return warnings_; }
 
@@ -42,7 +48,7 @@ public:
     static std::string SocketName(unsigned long long device, unsigned long long inode);
     // The folder the socket lives in, made when missing. Empty, with why, when it is not a
     // folder of this user that nobody else may write to.
-    static std::string SocketFolder(std::string& why);
+    static std::string SocketFolder(Phrase& why);
 
 signals:
     // A later start asked for this; the slot's return value is sent back through `reply`.
@@ -62,6 +68,8 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     QString answer_;
     std::string message_;
+    // Set instead of message_ where the reason is a sentence with parts.
+    Phrase messagePhrase_;
     std::string warnings_;
 };
 

@@ -894,6 +894,26 @@
         <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
         <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>others may write to it</source>
+        <translation>andere dürfen hineinschreiben</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot make %1 for its socket: %2.</source>
+        <translation>Cardwright kann %1 für seinen Socket nicht anlegen: %2.</translation>
+    </message>
+    <message>
+        <source>Cardwright will not use %1 for its socket: %2.</source>
+        <translation>Cardwright verwendet %1 nicht für seinen Socket: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -894,6 +894,26 @@
         <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>others may write to it</source>
+        <translation>d&apos;autres peuvent y écrire</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot make %1 for its socket: %2.</source>
+        <translation>Cardwright ne peut pas créer %1 pour son socket&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cardwright will not use %1 for its socket: %2.</source>
+        <translation>Cardwright n&apos;utilisera pas %1 pour son socket&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

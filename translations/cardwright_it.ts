@@ -894,6 +894,26 @@
         <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
         <translation>Impossibile scrivere %1: %2.</translation>
     </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>others may write to it</source>
+        <translation>altri possono scriverci</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot make %1 for its socket: %2.</source>
+        <translation>Cardwright non può creare %1 per il suo socket: %2.</translation>
+    </message>
+    <message>
+        <source>Cardwright will not use %1 for its socket: %2.</source>
+        <translation>Cardwright non userà %1 per il suo socket: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -894,6 +894,26 @@
         <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
         <translation>Kon %1 niet schrijven: %2.</translation>
     </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>het is geen map</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>hij is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>others may write to it</source>
+        <translation>anderen mogen erin schrijven</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot make %1 for its socket: %2.</source>
+        <translation>Cardwright kan %1 niet aanmaken voor zijn socket: %2.</translation>
+    </message>
+    <message>
+        <source>Cardwright will not use %1 for its socket: %2.</source>
+        <translation>Cardwright gebruikt %1 niet voor zijn socket: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -896,6 +896,26 @@
         <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
         <translation>Nie udało się zapisać %1: %2.</translation>
     </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>others may write to it</source>
+        <translation>inni mogą w nim zapisywać</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot make %1 for its socket: %2.</source>
+        <translation>Cardwright nie może utworzyć %1 na swoje gniazdo: %2.</translation>
+    </message>
+    <message>
+        <source>Cardwright will not use %1 for its socket: %2.</source>
+        <translation>Cardwright nie użyje %1 na swoje gniazdo: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

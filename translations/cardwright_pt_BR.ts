@@ -894,6 +894,26 @@
         <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
         <translation>Não foi possível gravar %1: %2.</translation>
     </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>others may write to it</source>
+        <translation>outros podem gravar nela</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot make %1 for its socket: %2.</source>
+        <translation>O Cardwright não pode criar %1 para o seu socket: %2.</translation>
+    </message>
+    <message>
+        <source>Cardwright will not use %1 for its socket: %2.</source>
+        <translation>O Cardwright não vai usar %1 para o seu socket: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>

@@ -896,6 +896,26 @@
         <extracomment>%1 the file&apos;s path, %2 why it could not be written.</extracomment>
         <translation>Не удалось записать %1: %2.</translation>
     </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>она принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>others may write to it</source>
+        <translation>другие могут в неё писать</translation>
+    </message>
+    <message>
+        <source>Cardwright cannot make %1 for its socket: %2.</source>
+        <translation>Cardwright не может создать %1 для своего сокета: %2.</translation>
+    </message>
+    <message>
+        <source>Cardwright will not use %1 for its socket: %2.</source>
+        <translation>Cardwright не будет использовать %1 для своего сокета: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Move</name>
