@@ -17,6 +17,13 @@ std::string CardTitle(int card);
 enum class GrammaticalCase { Nominative, Accusative };
 // CardTitle's name, marked for translation in the case the sentence needs.
 Phrase CardPhrase(int card, GrammaticalCase grammaticalCase);
+// A card as a sentence's subject, and as the card a move puts cards onto.
+inline Phrase SubjectCard(int card) {
+    return CardPhrase(card, GrammaticalCase::Nominative);
+}
+inline Phrase TargetedCard(int card) {
+    return CardPhrase(card, GrammaticalCase::Accusative);
+}
 // "Kings", as "Discard the four Kings" names a rank's four cards.
 Phrase FourOfARankPhrase(int card);
 // "Clubs", as "Run of Clubs removed" names the suit.

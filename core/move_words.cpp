@@ -13,21 +13,6 @@ namespace {
 
 constexpr const char* Context = "Move";
 
-// Sentences are templates, so that a translation may put the cards in its own order.
-Phrase Sentence(const char* pattern, std::vector<Phrase> parts = {}) {
-    Phrase sentence = Marked(Context, pattern, std::move(parts));
-    sentence.capital = true;
-    return sentence;
-}
-
-Phrase Name(int card) {
-    return CardPhrase(card, GrammaticalCase::Nominative);
-}
-
-Phrase Target(int card) {
-    return CardPhrase(card, GrammaticalCase::Accusative);
-}
-
 bool ValidPile(const Table& t, int p) {
     return p >= 1 && p <= t.PileTotal;
 }
@@ -48,16 +33,16 @@ bool IsCell(const Table& t, int p) {
 
 Phrase PlacedSentence(const Table& t, const PileCards& before, int card, int to) {
     if (!ValidPile(t, to)) {
-        Phrase name = Name(card);
+        Phrase name = SubjectCard(card);
         name.capital = true;
         return name;
     }
-    if (t.IsFoundation(to)) return PlacedPhrase(PlaceKind::Foundation, Name(card));
+    if (t.IsFoundation(to)) return PlacedPhrase(PlaceKind::Foundation, SubjectCard(card));
     if (int below = TopOf(before, to))
-        return PlacedPhrase(PlaceKind::OntoCard, Name(card), Target(below));
-    if (to == t.WastePile) return PlacedPhrase(PlaceKind::Waste, Name(card));
-    if (IsCell(t, to)) return PlacedPhrase(PlaceKind::FreeCell, Name(card));
-    return PlacedPhrase(PlaceKind::EmptyPile, Name(card));
+        return PlacedPhrase(PlaceKind::OntoCard, SubjectCard(card), TargetedCard(below));
+    if (to == t.WastePile) return PlacedPhrase(PlaceKind::Waste, SubjectCard(card));
+    if (IsCell(t, to)) return PlacedPhrase(PlaceKind::FreeCell, SubjectCard(card));
+    return PlacedPhrase(PlaceKind::EmptyPile, SubjectCard(card));
 }
 
 // The card a turn of `count` cards lays on top: it was `count` deep, as a turn reverses what it
@@ -144,17 +129,19 @@ PileCards PilesOf(const Table& t) {
 Phrase PlacedPhrase(PlaceKind kind, Phrase card, Phrase below) {
     switch (kind) {
         case PlaceKind::OntoCard:
-            return Sentence(CW_TEXT("Move", "%1 onto %2"), {std::move(card), std::move(below)});
+            return MarkedSentence(Context, CW_TEXT("Move", "%1 onto %2"),
+                                  {std::move(card), std::move(below)});
         case PlaceKind::Foundation:
-            return Sentence(CW_TEXT("Move", "%1 to a foundation"), {std::move(card)});
+            return MarkedSentence(Context, CW_TEXT("Move", "%1 to a foundation"),
+                                  {std::move(card)});
         case PlaceKind::Waste:
-            return Sentence(CW_TEXT("Move", "%1 to the waste"), {std::move(card)});
+            return MarkedSentence(Context, CW_TEXT("Move", "%1 to the waste"), {std::move(card)});
         case PlaceKind::FreeCell:
-            return Sentence(CW_TEXT("Move", "%1 to a free cell"), {std::move(card)});
+            return MarkedSentence(Context, CW_TEXT("Move", "%1 to a free cell"), {std::move(card)});
         case PlaceKind::EmptyPile:
             break;
     }
-    return Sentence(CW_TEXT("Move", "%1 to an empty pile"), {std::move(card)});
+    return MarkedSentence(Context, CW_TEXT("Move", "%1 to an empty pile"), {std::move(card)});
 }
 
 std::string StepSentence(const Table& t, const PileCards& before,
@@ -174,26 +161,29 @@ Phrase StepPhrase(const Table& t, const PileCards& before, std::span<const MoveR
             if (step.size() < 2) return {};
             return PlacedSentence(t, before, step[step.size() - 2].Card, r.ToPile);
         case MoveKind::TurnUp:
-            return Sentence(CW_TEXT("Move", "%1 turned up"), {Name(r.Card)});
+            return MarkedSentence(Context, CW_TEXT("Move", "%1 turned up"), {SubjectCard(r.Card)});
         case MoveKind::Turn: {
             const int card = TurnedCard(before, r.FromPile, r.Card);
-            return card ? Sentence(CW_TEXT("Move", "Stock turned: %1"), {Name(card)})
-                        : Sentence(CW_TEXT("Move", "Stock turned"));
+            return card ? MarkedSentence(Context, CW_TEXT("Move", "Stock turned: %1"),
+                                         {SubjectCard(card)})
+                        : MarkedSentence(Context, CW_TEXT("Move", "Stock turned"));
         }
         case MoveKind::Redeal:
-            return r.FromPile == t.WastePile ? Sentence(CW_TEXT("Move", "Waste turned back"))
-                                             : Sentence(CW_TEXT("Move", "Cards turned back"));
+            return r.FromPile == t.WastePile
+                       ? MarkedSentence(Context, CW_TEXT("Move", "Waste turned back"))
+                       : MarkedSentence(Context, CW_TEXT("Move", "Cards turned back"));
         case MoveKind::DealRound:
-            return Sentence(CW_TEXT("Move", "Row dealt"));
+            return MarkedSentence(Context, CW_TEXT("Move", "Row dealt"));
         case MoveKind::CompletedRun: {
             const int card = TopOf(before, r.FromPile);
-            return card ? Sentence(CW_TEXT("Move", "Run of %1 removed"), {SuitOfRunPhrase(card)})
-                        : Sentence(CW_TEXT("Move", "Run removed"));
+            return card ? MarkedSentence(Context, CW_TEXT("Move", "Run of %1 removed"),
+                                         {SuitOfRunPhrase(card)})
+                        : MarkedSentence(Context, CW_TEXT("Move", "Run removed"));
         }
         case MoveKind::Pair:
             if (step.size() < 2) return {};
-            return Sentence(CW_TEXT("Move", "%1 and %2 removed"),
-                            {Name(step[step.size() - 2].Card), Name(r.Card)});
+            return MarkedSentence(Context, CW_TEXT("Move", "%1 and %2 removed"),
+                                  {SubjectCard(step[step.size() - 2].Card), SubjectCard(r.Card)});
         default:
             return {};
     }
@@ -251,19 +241,19 @@ std::string RedoneSentence(const std::string& moves) {
 }
 
 Phrase WentBackPhrase(int card) {
-    return Sentence(CW_TEXT("Move", "%1 went back"), {Name(card)});
+    return MarkedSentence(Context, CW_TEXT("Move", "%1 went back"), {SubjectCard(card)});
 }
 
 Phrase RedealPhrase() {
-    return Sentence(CW_TEXT("Move", "Cards dealt again"));
+    return MarkedSentence(Context, CW_TEXT("Move", "Cards dealt again"));
 }
 
 Phrase UndonePhrase(Phrase moves) {
-    return Sentence(CW_TEXT("Move", "Undone: %1"), {std::move(moves)});
+    return MarkedSentence(Context, CW_TEXT("Move", "Undone: %1"), {std::move(moves)});
 }
 
 Phrase RedonePhrase(Phrase moves) {
-    return Sentence(CW_TEXT("Move", "Redone: %1"), {std::move(moves)});
+    return MarkedSentence(Context, CW_TEXT("Move", "Redone: %1"), {std::move(moves)});
 }
 
 }  // namespace cw

@@ -13,6 +13,12 @@ Phrase Marked(const char* context, std::string text, std::vector<Phrase> parts) 
     return phrase;
 }
 
+Phrase MarkedSentence(const char* context, std::string text, std::vector<Phrase> parts) {
+    Phrase sentence = Marked(context, std::move(text), std::move(parts));
+    sentence.capital = true;
+    return sentence;
+}
+
 Phrase Verbatim(std::string text) {
     Phrase phrase;
     phrase.text = std::move(text);

@@ -25,6 +25,9 @@ struct Phrase {
 
 // A marked template and its parts.
 Phrase Marked(const char* context, std::string text, std::vector<Phrase> parts = {});
+// A marked template that opens a sentence: its first letter is said as a capital. Sentences
+// are templates, so that a translation may put the cards in its own order.
+Phrase MarkedSentence(const char* context, std::string text, std::vector<Phrase> parts = {});
 // Said as it is, never translated.
 Phrase Verbatim(std::string text);
 // "1 card" when n is 1, else "%n cards" said with n: English keeps the singular and plural it

@@ -76,20 +76,6 @@ namespace {
 
 constexpr const char* Context = "Hint";
 
-Phrase Said(const char* pattern, std::vector<Phrase> parts = {}) {
-    Phrase phrase = Marked(Context, pattern, std::move(parts));
-    phrase.capital = true;
-    return phrase;
-}
-
-Phrase Name(int card) {
-    return CardPhrase(card, GrammaticalCase::Nominative);
-}
-
-Phrase Target(int card) {
-    return CardPhrase(card, GrammaticalCase::Accusative);
-}
-
 // Where every card lies, as pile * Spot + its place in the pile (1 at the bottom); 0 where it
 // lies on no pile. A redeal may leave a card on its pile at another place.
 constexpr int Spot = MaxCards + 1;
@@ -116,26 +102,30 @@ bool Contains(const std::vector<int>& v, int x) {
 
 // Where a card goes, as the player knows the place.
 Phrase Destination(const Position& before, int card, int pile) {
-    if (before.IsFoundation(pile)) return PlacedPhrase(PlaceKind::Foundation, Name(card));
+    if (before.IsFoundation(pile)) return PlacedPhrase(PlaceKind::Foundation, SubjectCard(card));
     if (int top = TopOf(before, pile))
-        return PlacedPhrase(PlaceKind::OntoCard, Name(card), Target(top));
-    if (before.IsTableau(pile)) return PlacedPhrase(PlaceKind::EmptyPile, Name(card));
-    if (pile == before.WastePile) return PlacedPhrase(PlaceKind::Waste, Name(card));
-    return PlacedPhrase(PlaceKind::FreeCell, Name(card));
+        return PlacedPhrase(PlaceKind::OntoCard, SubjectCard(card), TargetedCard(top));
+    if (before.IsTableau(pile)) return PlacedPhrase(PlaceKind::EmptyPile, SubjectCard(card));
+    if (pile == before.WastePile) return PlacedPhrase(PlaceKind::Waste, SubjectCard(card));
+    return PlacedPhrase(PlaceKind::FreeCell, SubjectCard(card));
 }
 
 // The same for the stock's card, which the player places there.
 Phrase FromStock(const Position& before, int card, int pile) {
     if (before.IsFoundation(pile))
-        return Said(CW_TEXT("Hint", "Place %1 from the stock to a foundation"), {Target(card)});
+        return MarkedSentence(Context, CW_TEXT("Hint", "Place %1 from the stock to a foundation"),
+                              {TargetedCard(card)});
     if (int top = TopOf(before, pile))
-        return Said(CW_TEXT("Hint", "Place %1 from the stock onto %2"),
-                    {Target(card), Target(top)});
+        return MarkedSentence(Context, CW_TEXT("Hint", "Place %1 from the stock onto %2"),
+                              {TargetedCard(card), TargetedCard(top)});
     if (before.IsTableau(pile))
-        return Said(CW_TEXT("Hint", "Place %1 from the stock to an empty pile"), {Target(card)});
+        return MarkedSentence(Context, CW_TEXT("Hint", "Place %1 from the stock to an empty pile"),
+                              {TargetedCard(card)});
     if (pile == before.WastePile)
-        return Said(CW_TEXT("Hint", "Place %1 from the stock to the waste"), {Target(card)});
-    return Said(CW_TEXT("Hint", "Place %1 from the stock to a free cell"), {Target(card)});
+        return MarkedSentence(Context, CW_TEXT("Hint", "Place %1 from the stock to the waste"),
+                              {TargetedCard(card)});
+    return MarkedSentence(Context, CW_TEXT("Hint", "Place %1 from the stock to a free cell"),
+                          {TargetedCard(card)});
 }
 
 HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
@@ -163,7 +153,7 @@ HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
     };
 
     if (m.kind == ActionKind::ReDeal) {
-        d.words = Said(CW_TEXT("Hint", "Redeal the cards"));
+        d.words = MarkedSentence(Context, CW_TEXT("Hint", "Redeal the cards"));
         d.cards = moved;
         if (t.StockPile) addTarget(t.StockPile);
         return d;
@@ -175,7 +165,7 @@ HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
         if (stock && fromPile(c) == stock) fromStock.push_back(c);
     if (std::any_of(moved.begin(), moved.end(),
                     [&](int c) { return stock && toPile(c) == stock && fromPile(c) != stock; })) {
-        d.words = Said(CW_TEXT("Hint", "Turn the waste back into the stock"));
+        d.words = MarkedSentence(Context, CW_TEXT("Hint", "Turn the waste back into the stock"));
         if (m.card == 0) d.pressedPlace = m.fromPile;
         if (m.card != 0) d.cards = {m.card};
         addTarget(stock);
@@ -196,10 +186,10 @@ HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
                 spread.push_back(toPile(c));
         }
         if (!toWaste && spread.size() > 1) {
-            d.words = Said(CW_TEXT("Hint", "Deal a row from the stock"));
+            d.words = MarkedSentence(Context, CW_TEXT("Hint", "Deal a row from the stock"));
             for (int p : spread) addTarget(p);
         } else {
-            d.words = Said(CW_TEXT("Hint", "Turn the stock"));
+            d.words = MarkedSentence(Context, CW_TEXT("Hint", "Turn the stock"));
             addTarget(t.WastePile ? t.WastePile : toPile(fromStock.front()));
         }
         return d;
@@ -221,14 +211,15 @@ HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
             return CardLibrary::GetCardValue(c) == CardLibrary::GetCardValue(moved.front()) &&
                    toPile(c) == toPile(moved.front()) && !t.IsFoundation(toPile(c));
         })) {
-        d.words = Said(CW_TEXT("Hint", "Discard the four %1"), {FourOfARankPhrase(moved.front())});
+        d.words = MarkedSentence(Context, CW_TEXT("Hint", "Discard the four %1"),
+                                 {FourOfARankPhrase(moved.front())});
         d.cards = moved;
         addTarget(toPile(moved.front()));
         return d;
     }
     // A press on the table's own place gathers the cards and deals them again.
     if (m.card == 0) {
-        d.words = Said(CW_TEXT("Hint", "Redeal the cards"));
+        d.words = MarkedSentence(Context, CW_TEXT("Hint", "Redeal the cards"));
         d.pressedPlace = m.fromPile;
         for (int c : moved) addTarget(toPile(c));
         return d;
@@ -241,8 +232,8 @@ HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
             moved.begin(), moved.end(), [&](int c) { return toPile(c) == toPile(m.card); }));
         if (partner && landed == 2 && toPile(m.card) != m.toPile && toPile(partner) != m.toPile &&
             toPile(m.card) == toPile(partner) && !t.IsFoundation(toPile(m.card))) {
-            d.words = Said(CW_TEXT("Hint", "Remove the pair %1 and %2"),
-                           {Target(m.card), Target(partner)});
+            d.words = MarkedSentence(Context, CW_TEXT("Hint", "Remove the pair %1 and %2"),
+                                     {TargetedCard(m.card), TargetedCard(partner)});
             d.cards = {m.card, partner};
             addTarget(toPile(m.card));
             return d;
@@ -261,7 +252,8 @@ HintDescription DescribeHintWords(const Table& t, const SolverMove& m) {
         const int gap =
             top ? std::abs(CardLibrary::GetCardValue(top) - CardLibrary::GetCardValue(m.card)) : 0;
         if (gap != 1 && gap != 12) {
-            d.words = Said(CW_TEXT("Hint", "Discard %1"), {Target(m.card)});
+            d.words =
+                MarkedSentence(Context, CW_TEXT("Hint", "Discard %1"), {TargetedCard(m.card)});
             return d;
         }
     }
